@@ -1,0 +1,47 @@
+#include "app/main_form.h"
+
+#include "gui/loader/layout_loader.h"
+
+TfrmMain::TfrmMain(TComponent* owner) : TForm(owner) {
+    LoadOwnLayout(*this, "TfrmMain");
+    BindFields();
+}
+
+void TfrmMain::BindFields() {
+    auto Bind = [this](auto*& field, const char* name) { BindComponent(*this, field, name, "layouts/TfrmMain.layout"); };
+    Bind(stylbk1, "stylbk1");
+    Bind(btn1, "btn1");
+    Bind(chk1, "chk1");
+    Bind(RadioButton1, "RadioButton1");
+    Bind(pnl1, "pnl1");
+    Bind(swtch1, "swtch1");
+    Bind(Expander1, "Expander1");
+    Bind(chk2, "chk2");
+    Bind(RadioButton2, "RadioButton2");
+    Bind(ScrollBar1, "ScrollBar1");
+    Bind(pb1, "pb1");
+    Bind(pnl2, "pnl2");
+    Bind(CalloutPanel1, "CalloutPanel1");
+    Bind(trckbr1, "trckbr1");
+    Bind(swtch2, "swtch2");
+    Bind(od1, "od1");
+    Bind(lb1, "lb1");
+    Bind(slctn1, "slctn1");
+    Bind(lay1, "lay1");
+    Bind(btn2, "btn2");
+    Bind(btn3, "btn3");
+    Bind(rect1, "rect1");
+    Bind(fraTitleBar, "fraTitleBar");
+    Bind(lbl1, "lbl1");
+    Bind(img1, "img1");
+    Bind(btn4, "btn4");
+    Bind(btn5, "btn5");
+}
+
+void TfrmMain::FormCreate(TObject* /*Sender*/) {}
+
+// The commands come with the main window's command set.
+void TfrmMain::btn1Click(TObject*) {}
+void TfrmMain::btn3Click(TObject*) {}
+void TfrmMain::btn4Click(TObject*) {}
+void TfrmMain::btn5Click(TObject*) {}

@@ -1,0 +1,201 @@
+#include "gui/controls/control.h"
+
+#include <cmath>
+#include "gui/controls/control_align.h"
+#include "gui/core/root.h"
+
+TControl::TControl(TComponent* owner)
+    : TFmxObject(owner),
+      fPosition([this](TPointF old) { PositionChanged(old); }),
+      fScale([this](TPointF old) { ScaleChanged(old); }, {1, 1}),
+      fMargins([this] { ParentRealign(); }),
+      fPadding([this] { Realign(); }) {}
+
+TControl::~TControl() = default;
+
+void TControl::SetSize(float w, float h) { SetBoundsInternal(fPosition.X(), fPosition.Y(), w, h, false); }
+
+void TControl::SetBounds(float x, float y, float w, float h) { SetBoundsInternal(x, y, w, h, false); }
+
+void TControl::SetBoundsInternal(float x, float y, float w, float h, bool fromAlign) {
+    AdjustSize(w, h);
+    w = std::max(0.0f, w);
+    h = std::max(0.0f, h);
+    const bool moved = x != fPosition.X() || y != fPosition.Y();
+    const bool resized = w != fWidth || h != fHeight;
+    if (!moved && !resized) return;
+    Repaint();
+    fPosition.SetSilently({x, y});
+    fWidth = w;
+    fHeight = h;
+    Repaint();
+    if (resized) {
+        Resize();
+        Realign();
+    }
+    if (!fromAlign) ParentRealign();
+}
+
+void TControl::RepaintAt(TPointF position) {
+    TPointF now = fPosition.Point();
+    fPosition.SetSilently(position);
+    Repaint();
+    fPosition.SetSilently(now);
+}
+
+void TControl::PositionChanged(TPointF old) {
+    RepaintAt(old);
+    Repaint();
+    ParentRealign();
+}
+
+void TControl::ScaleChanged(TPointF old) {
+    TPointF now = fScale.Point();
+    fScale.SetSilently(old);
+    Repaint();
+    fScale.SetSilently(now);
+    Repaint();
+}
+
+void TControl::SetAlign(TAlignLayout a) {
+    if (a == fAlign) return;
+    fAlign = a;
+    ParentRealign();
+}
+
+void TControl::SetVisible(bool v) {
+    if (v == fVisible) return;
+    if (!v) Repaint();
+    fVisible = v;
+    if (v) Repaint();
+    ParentRealign();
+}
+
+void TControl::SetClipChildren(bool v) {
+    if (v == fClipChildren) return;
+    Repaint();
+    fClipChildren = v;
+}
+
+void TControl::SetOpacity(float v) {
+    if (v == fOpacity) return;
+    fOpacity = v;
+    Repaint();
+}
+
+void TControl::SetEnabled(bool v) {
+    if (v == fEnabled) return;
+    fEnabled = v;
+    Repaint();
+}
+
+void TControl::SetCursor(TCursor c) {
+    if (c == fCursor) return;
+    fCursor = c;
+    if (auto* r = Root()) r->CursorChanged(this);
+}
+
+TControl* TControl::ParentControl() const { return dynamic_cast<TControl*>(Parent()); }
+
+TPointF TControl::LocalToAbsolute(TPointF p) const {
+    for (const TControl* c = this; c; c = c->ParentControl()) {
+        p = {c->fPosition.X() + p.X * c->fScale.X(), c->fPosition.Y() + p.Y * c->fScale.Y()};
+    }
+    return p;
+}
+
+TPointF TControl::AbsoluteToLocal(TPointF p) const {
+    if (const TControl* pc = ParentControl()) p = pc->AbsoluteToLocal(p);
+    const float sx = fScale.X() == 0 ? 1 : fScale.X();
+    const float sy = fScale.Y() == 0 ? 1 : fScale.Y();
+    return {(p.X - fPosition.X()) / sx, (p.Y - fPosition.Y()) / sy};
+}
+
+TRectF TControl::AbsoluteRect() const {
+    TPointF a = LocalToAbsolute({0, 0});
+    TPointF b = LocalToAbsolute({fWidth, fHeight});
+    return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+}
+
+TRectF TControl::AbsoluteVisualRect() const {
+    TRectF r = AbsoluteRect();
+    if (fClipChildren) return r;
+    for (int i = 0; i < ChildrenCount(); ++i)
+        if (auto* c = dynamic_cast<TControl*>(Children(i)); c && c->fVisible) r = r.Union(c->AbsoluteVisualRect());
+    return r;
+}
+
+void TControl::Repaint() {
+    if (!fVisible) return;
+    for (const TControl* c = ParentControl(); c; c = c->ParentControl())
+        if (!c->fVisible) return;
+    if (auto* r = Root()) r->InvalidateRect(AbsoluteVisualRect());
+}
+
+void TControl::Realign() {
+    if (Loading() || fRealigning) {
+        fRealignPending = true;
+        return;
+    }
+    ++fRealigning;
+    fRealignPending = false;
+    DoRealign();
+    --fRealigning;
+}
+
+void TControl::DoRealign() { AlignChildren(*this, fPadding, fWidth, fHeight); }
+
+void TControl::ParentRealign() {
+    if (fAlign == TAlignLayout::None || !Parent()) return;
+    Parent()->ChildLayoutChanged();
+}
+
+void TControl::Resize() {
+    if (!Loading()) OnResize(this);
+}
+
+void TControl::Loaded() {
+    TFmxObject::Loaded();
+    if (fRealignPending) Realign();
+}
+
+void TControl::ParentChanging() { Repaint(); }
+
+void TControl::ParentChanged() {
+    fStyleApplied = false;
+    ParentRealign();
+    Repaint();
+}
+
+void TControl::ChildrenChanged() { Realign(); }
+
+void TControl::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
+    fPressed = true;
+    OnMouseDown(this, button, shift, x, y);
+}
+
+void TControl::MouseMove(TShiftState shift, float x, float y) { OnMouseMove(this, shift, x, y); }
+
+void TControl::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
+    fPressed = false;
+    OnMouseUp(this, button, shift, x, y);
+}
+
+void TControl::MouseEnter() {
+    fIsMouseOver = true;
+    OnMouseEnter(this);
+}
+
+void TControl::MouseLeave() {
+    fIsMouseOver = false;
+    OnMouseLeave(this);
+}
+
+void TControl::Click() { OnClick(this); }
+
+void TControl::DblClick() { OnDblClick(this); }
+
+void TControl::ApplyStyleLookup() {
+    fStyleApplied = true;
+    OnApplyStyleLookup(this);
+}

@@ -1,0 +1,144 @@
+#pragma once
+#include "gui/core/cursor.h"
+#include "gui/core/events.h"
+#include "gui/core/fmx_object.h"
+#include "gui/core/geometry.h"
+
+class TCanvas;
+
+enum class TAlignLayout {
+    None, Top, Left, Right, Bottom, MostTop, MostBottom, MostLeft, MostRight,
+    Client, Contents, Center, VertCenter, HorzCenter, Horizontal, Vertical,
+    Scale, Fit, FitLeft, FitRight,
+};
+
+// A visual element: bounds relative to its parent, alignment, hit testing,
+// the pointer events, and a Paint hook. Children that are controls are laid
+// out by the alignment rules in control_align.cpp.
+class TControl : public TFmxObject {
+public:
+    explicit TControl(TComponent* owner);
+    ~TControl() override;
+
+    // Geometry (logical pixels, relative to the parent).
+    TPosition& Position() { return fPosition; }
+    const TPosition& Position() const { return fPosition; }
+    float Width() const { return fWidth; }
+    float Height() const { return fHeight; }
+    void SetWidth(float v) { SetSize(v, fHeight); }
+    void SetHeight(float v) { SetSize(fWidth, v); }
+    void SetSize(float w, float h);
+    void SetBounds(float x, float y, float w, float h);
+    TRectF LocalRect() const { return {0, 0, fWidth, fHeight}; }
+    TRectF BoundsRect() const { return TRectF::FromSize(fPosition.X(), fPosition.Y(), fWidth, fHeight); }
+
+    TAlignLayout Align() const { return fAlign; }
+    void SetAlign(TAlignLayout a);
+    TBounds& Margins() { return fMargins; }
+    TBounds& Padding() { return fPadding; }
+    const TBounds& Margins() const { return fMargins; }
+    const TBounds& Padding() const { return fPadding; }
+
+    bool Visible() const { return fVisible; }
+    void SetVisible(bool v);
+    bool HitTest() const { return fHitTest; }
+    void SetHitTest(bool v) { fHitTest = v; }
+    bool Locked() const { return fLocked; }
+    void SetLocked(bool v) { fLocked = v; }
+    bool ClipChildren() const { return fClipChildren; }
+    void SetClipChildren(bool v);
+    float Opacity() const { return fOpacity; }
+    void SetOpacity(float v);
+    TPosition& Scale() { return fScale; }
+    const TPosition& Scale() const { return fScale; }
+    TCursor Cursor() const { return fCursor; }
+    void SetCursor(TCursor c);
+    bool AutoCapture() const { return fAutoCapture; }
+    void SetAutoCapture(bool v) { fAutoCapture = v; }
+    bool Enabled() const { return fEnabled; }
+    void SetEnabled(bool v);
+
+    // Whole-window coordinates: the translation of every parent, with scale.
+    TPointF LocalToAbsolute(TPointF p) const;
+    TPointF AbsoluteToLocal(TPointF p) const;
+    TRectF AbsoluteRect() const;
+    // Own area plus, where children are not clipped, theirs.
+    TRectF AbsoluteVisualRect() const;
+    TControl* ParentControl() const;
+
+    // Asks the window to redraw this control's area.
+    virtual void Repaint();
+    // Marks the area for redrawing; Repaint is the public spelling of it.
+    void Invalidate() { Repaint(); }
+    // Lays out the aligned children again.
+    void Realign();
+
+    // Events.
+    TNotifyEvent OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnResize, OnApplyStyleLookup;
+    TMouseEvent OnMouseDown, OnMouseUp;
+    TMouseMoveEvent OnMouseMove;
+
+    // Pointer input, called by the form's dispatcher; they raise the events.
+    virtual void MouseDown(TMouseButton button, TShiftState shift, float x, float y);
+    virtual void MouseMove(TShiftState shift, float x, float y);
+    virtual void MouseUp(TMouseButton button, TShiftState shift, float x, float y);
+    virtual void MouseEnter();
+    virtual void MouseLeave();
+    virtual void Click();
+    virtual void DblClick();
+    bool IsMouseOver() const { return fIsMouseOver; }
+    bool IsPressed() const { return fPressed; }
+
+    // Whether a point in local coordinates lies on the control.
+    virtual bool PointInObject(TPointF local) const { return LocalRect().Contains(local); }
+
+    // Drawing: the control paints itself, then its children, then overlays.
+    virtual void Paint(TCanvas& canvas) { (void)canvas; }
+    virtual void AfterPaint(TCanvas& canvas) { (void)canvas; }
+
+    // Styles: raised before first drawn and whenever styles are applied anew.
+    virtual void ApplyStyleLookup();
+    bool StyleApplied() const { return fStyleApplied; }
+    void NeedStyleLookup() { fStyleApplied = false; }
+
+    void Loaded() override;
+
+protected:
+    void ParentChanging() override;
+    void ParentChanged() override;
+    void ChildrenChanged() override;
+    void ChildLayoutChanged() override { Realign(); }
+    virtual void Resize();
+    virtual void DoRealign();
+    // Lets a control veto or adapt a size before it is applied.
+    virtual void AdjustSize(float& w, float& h) { (void)w; (void)h; }
+
+private:
+    friend void AlignChildren(TFmxObject&, const TBounds&, float, float);
+    void PositionChanged(TPointF old);
+    void RepaintAt(TPointF position);
+    // Tells the parent that this control's place in its layout changed.
+    void ParentRealign();
+    void ScaleChanged(TPointF old);
+    void SetBoundsInternal(float x, float y, float w, float h, bool fromAlign);
+
+    TPosition fPosition;
+    TPosition fScale;
+    TBounds fMargins;
+    TBounds fPadding;
+    float fWidth = 0, fHeight = 0;
+    TAlignLayout fAlign = TAlignLayout::None;
+    bool fVisible = true;
+    bool fHitTest = true;
+    bool fLocked = false;
+    bool fClipChildren = false;
+    bool fAutoCapture = false;
+    bool fEnabled = true;
+    float fOpacity = 1;
+    TCursor fCursor = crDefault;
+    bool fIsMouseOver = false;
+    bool fPressed = false;
+    bool fStyleApplied = false;
+    int fRealigning = 0;
+    bool fRealignPending = false;
+};

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include "gui/controls/styled_control.h"
+
+// A one-line text field. It may hold buttons (a search button) as children.
+class TEdit : public TStyledControl {
+public:
+    explicit TEdit(TComponent* owner) : TStyledControl(owner) {
+        SetSize(100, 22);
+        SetCursor(crIBeam);
+    }
+    const std::string& Text() const { return fText; }
+    void SetText(const std::string& t) { fText = t; Repaint(); }
+
+private:
+    std::string fText;
+};

@@ -1,0 +1,22 @@
+#pragma once
+#include "gui/controls/control.h"
+#include "gui/paint/bitmap.h"
+
+enum class TImageWrapMode { Fit, Stretch, Tile, Original, Center, Place };
+
+// A picture, drawn inside the control less its BitmapMargins.
+class TImage : public TControl {
+public:
+    explicit TImage(TComponent* owner);
+    const TBitmap& Bitmap() const { return fBitmap; }
+    void SetBitmap(const TBitmap& b) { fBitmap = b; Repaint(); }
+    TBounds& BitmapMargins() { return fBitmapMargins; }
+    const TBounds& BitmapMargins() const { return fBitmapMargins; }
+    TImageWrapMode WrapMode() const { return fWrapMode; }
+    void SetWrapMode(TImageWrapMode m) { fWrapMode = m; Repaint(); }
+
+private:
+    TBitmap fBitmap;
+    TBounds fBitmapMargins;
+    TImageWrapMode fWrapMode = TImageWrapMode::Fit;
+};

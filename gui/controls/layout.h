@@ -1,0 +1,11 @@
+#pragma once
+#include "gui/controls/control.h"
+
+// An invisible container for alignment; takes no hits unless told to.
+class TLayout : public TControl {
+public:
+    explicit TLayout(TComponent* owner) : TControl(owner) {
+        SetHitTest(false);
+        SetSize(50, 50);
+    }
+};

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "gui/controls/styled_control.h"
+
+// A framed list of text items, one row per ItemHeight.
+class TListBox : public TStyledControl {
+public:
+    explicit TListBox(TComponent* owner) : TStyledControl(owner) { SetSize(200, 200); }
+    float ItemHeight() const { return fItemHeight; }
+    void SetItemHeight(float h) { fItemHeight = h; Repaint(); }
+    const std::vector<std::string>& Items() const { return fItems; }
+    void AddItem(const std::string& text) { fItems.push_back(text); Repaint(); }
+    int ItemIndex() const { return fItemIndex; }
+    void SetItemIndex(int i) { fItemIndex = i; Repaint(); }
+    // Names of the item styles; kept as the layout data gives them.
+    std::string DefaultItemStyle, GroupHeaderStyle, GroupFooterStyle;
+    void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+
+private:
+    float fItemHeight = 19;
+    std::vector<std::string> fItems;
+    int fItemIndex = -1;
+};

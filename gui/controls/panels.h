@@ -1,0 +1,49 @@
+#pragma once
+#include "gui/controls/styled_control.h"
+
+class TPanel : public TStyledControl {
+public:
+    explicit TPanel(TComponent* owner) : TStyledControl(owner) {
+        SetSize(120, 100);
+        SetCanFocus(false);
+    }
+};
+
+enum class TCalloutPosition { Top, Left, Bottom, Right };
+
+// A panel with a pointer (the callout) on one side.
+class TCalloutPanel : public TPanel {
+public:
+    explicit TCalloutPanel(TComponent* owner) : TPanel(owner) {}
+    float CalloutWidth() const { return fCalloutWidth; }
+    void SetCalloutWidth(float v) { fCalloutWidth = v; Repaint(); }
+    float CalloutLength() const { return fCalloutLength; }
+    void SetCalloutLength(float v) { fCalloutLength = v; Repaint(); }
+    TCalloutPosition CalloutPosition() const { return fPosition; }
+    void SetCalloutPosition(TCalloutPosition p) { fPosition = p; Repaint(); }
+    float CalloutOffset() const { return fOffset; }
+    void SetCalloutOffset(float v) { fOffset = v; Repaint(); }
+
+private:
+    float fCalloutWidth = 23, fCalloutLength = 11, fOffset = 0;
+    TCalloutPosition fPosition = TCalloutPosition::Top;
+};
+
+// A header that expands and collapses the content below it.
+class TExpander : public TTextControl {
+public:
+    explicit TExpander(TComponent* owner);
+    bool IsExpanded() const { return fExpanded; }
+    void SetIsExpanded(bool v);
+    bool ShowCheck() const { return fShowCheck; }
+    void SetShowCheck(bool v) { fShowCheck = v; Repaint(); }
+    float ContentHeight() const { return fContentHeight; }
+    void SetContentHeight(float h);
+    static constexpr float HeaderHeight = 25;
+    void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+
+private:
+    bool fExpanded = true;
+    bool fShowCheck = false;
+    float fContentHeight = 0;
+};

@@ -1,0 +1,80 @@
+#pragma once
+#include "gui/controls/styled_control.h"
+
+enum class TOrientation { Horizontal, Vertical };
+
+// Value within [Min, Max], shared by progress, track and scroll bars.
+class TRangeControl : public TStyledControl {
+public:
+    explicit TRangeControl(TComponent* owner) : TStyledControl(owner) {}
+    float Min() const { return fMin; }
+    float Max() const { return fMax; }
+    float Value() const { return fValue; }
+    void SetMin(float v) { fMin = v; SetValue(fValue); }
+    void SetMax(float v) { fMax = v; SetValue(fValue); }
+    void SetValue(float v);
+    float ViewportSize() const { return fViewport; }
+    void SetViewportSize(float v) { fViewport = v; SetValue(fValue); }
+    float SmallChange() const { return fSmallChange; }
+    void SetSmallChange(float v) { fSmallChange = v; }
+    TOrientation Orientation() const { return fOrientation; }
+    void SetOrientation(TOrientation o);
+    TNotifyEvent OnChange;
+
+protected:
+    // Largest value reachable (the viewport takes part of the range).
+    float MaxValue() const;
+
+private:
+    float fMin = 0, fMax = 100, fValue = 0, fViewport = 0, fSmallChange = 1;
+    TOrientation fOrientation = TOrientation::Horizontal;
+};
+
+class TProgressBar : public TRangeControl {
+public:
+    explicit TProgressBar(TComponent* owner);
+};
+
+// Track bar and scroll bar: a thumb that follows drags and track clicks.
+class TThumbRangeControl : public TRangeControl {
+public:
+    explicit TThumbRangeControl(TComponent* owner) : TRangeControl(owner) { SetAutoCapture(true); }
+    // The thumb's rectangle in local coordinates.
+    virtual TRectF ThumbRect() const = 0;
+    void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+    void MouseMove(TShiftState shift, float x, float y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
+    bool Dragging() const { return fDragging; }
+
+protected:
+    float TrackLength() const;
+    float ThumbLength() const;
+    float ValueAt(float along) const;
+    float Along(float x, float y) const { return Orientation() == TOrientation::Horizontal ? x : y; }
+    virtual void TrackClick(float along);
+
+private:
+    bool fDragging = false;
+    float fGrabOffset = 0;
+};
+
+class TTrackBar : public TThumbRangeControl {
+public:
+    explicit TTrackBar(TComponent* owner);
+    TRectF ThumbRect() const override;
+    bool CanParentFocus() const { return fCanParentFocus; }
+    void SetCanParentFocus(bool v) { fCanParentFocus = v; }
+
+protected:
+    void TrackClick(float along) override;
+
+private:
+    bool fCanParentFocus = false;
+};
+
+class TScrollBar : public TThumbRangeControl {
+public:
+    explicit TScrollBar(TComponent* owner);
+    TRectF ThumbRect() const override;
+    static constexpr float kArrowSize = 18;
+};

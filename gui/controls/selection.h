@@ -1,0 +1,38 @@
+#pragma once
+#include "gui/controls/control.h"
+#include "gui/paint/color.h"
+
+// A frame with grips that the user drags to move and resize it.
+class TSelection : public TControl {
+public:
+    explicit TSelection(TComponent* owner);
+    TAlphaColor Color() const { return fColor; }
+    void SetColor(TAlphaColor c) { fColor = c; Repaint(); }
+    float GripSize() const { return fGripSize; }
+    void SetGripSize(float g) { fGripSize = g; Repaint(); }
+    float MinSize() const { return fMinSize; }
+    void SetMinSize(float m) { fMinSize = m; }
+    bool HideSelection() const { return fHideSelection; }
+    void SetHideSelection(bool v) { fHideSelection = v; Repaint(); }
+    bool Proportional() const { return fProportional; }
+    void SetProportional(bool v) { fProportional = v; }
+    bool ShowHandles() const { return fShowHandles; }
+    void SetShowHandles(bool v) { fShowHandles = v; Repaint(); }
+
+    // Which grip (or the body) a local point is on.
+    enum class Part { None, Body, TopLeft, TopRight, BottomLeft, BottomRight };
+    Part PartAt(TPointF local) const;
+    bool PointInObject(TPointF local) const override;
+
+    void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+    void MouseMove(TShiftState shift, float x, float y) override;
+    void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
+
+private:
+    TAlphaColor fColor = 0xFF1E90FF;
+    float fGripSize = 3, fMinSize = 15;
+    bool fHideSelection = false, fProportional = false, fShowHandles = true;
+    Part fDragPart = Part::None;
+    TPointF fDragStart{};   // pointer at the press, in parent coordinates
+    TRectF fStartBounds{};  // bounds at the press
+};

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include "gui/controls/control.h"
+#include "gui/controls/text_settings.h"
+#include "gui/paint/brush.h"
+
+// Which edges of a rectangle its stroke draws.
+enum class TSide : uint8_t { Top = 1, Left = 2, Bottom = 4, Right = 8 };
+using TSides = uint8_t;
+constexpr TSides AllSides = 15;
+
+// Base of the filled and stroked shapes.
+class TShape : public TControl {
+public:
+    explicit TShape(TComponent* owner);
+    TBrush& Fill() { return fFill; }
+    TStrokeBrush& Stroke() { return fStroke; }
+    const TBrush& Fill() const { return fFill; }
+    const TStrokeBrush& Stroke() const { return fStroke; }
+
+private:
+    TBrush fFill{TBrushKind::Solid, TAlphaColors::White};
+    TStrokeBrush fStroke{TBrushKind::Solid, TAlphaColors::Black};
+};
+
+class TRectangle : public TShape {
+public:
+    explicit TRectangle(TComponent* owner);
+    float XRadius() const { return fXRadius; }
+    float YRadius() const { return fYRadius; }
+    void SetXRadius(float v) { fXRadius = v; Repaint(); }
+    void SetYRadius(float v) { fYRadius = v; Repaint(); }
+    TSides Sides() const { return fSides; }
+    void SetSides(TSides s) { fSides = s; Repaint(); }
+
+private:
+    float fXRadius = 0, fYRadius = 0;
+    TSides fSides = AllSides;
+};
+
+// Plain text drawn with its own settings (no style involved).
+class TText : public TControl {
+public:
+    explicit TText(TComponent* owner);
+    const std::string& Text() const { return fText; }
+    void SetText(const std::string& t);
+    TTextSettings& TextSettings() { return fTextSettings; }
+    const TTextSettings& TextSettings() const { return fTextSettings; }
+
+private:
+    std::string fText;
+    TTextSettings fTextSettings;
+};

@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+#include "gui/paint/color.h"
+
+enum class TTextAlign { Center, Leading, Trailing };
+
+enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+
+// Which font settings come from the active style rather than the control.
+enum class TStyledSetting : uint8_t { Family = 1, Size = 2, Style = 4, FontColor = 8, Other = 16 };
+using TStyledSettings = uint8_t;
+constexpr TStyledSettings AllStyledSettings = 31;
+constexpr bool HasSetting(TStyledSettings set, TStyledSetting s) { return (set & uint8_t(s)) != 0; }
+
+struct TFont {
+    std::string Family = "sans";
+    float Size = 12;
+    uint8_t Style = 0;
+    bool operator==(const TFont&) const = default;
+};
+
+// Font, colour and alignment of a control's text. A change tells the holder.
+class TTextSettings {
+public:
+    explicit TTextSettings(std::function<void()> changed = {}) : fChanged(std::move(changed)) {}
+    const TFont& Font() const { return fFont; }
+    void SetFontFamily(const std::string& f) { fFont.Family = f; Changed(); }
+    void SetFontSize(float s) { fFont.Size = s; Changed(); }
+    void SetFontStyle(uint8_t s) { fFont.Style = s; Changed(); }
+    TAlphaColor FontColor() const { return fFontColor; }
+    void SetFontColor(TAlphaColor c) { fFontColor = c; Changed(); }
+    TTextAlign HorzAlign() const { return fHorzAlign; }
+    void SetHorzAlign(TTextAlign a) { fHorzAlign = a; Changed(); }
+    TTextAlign VertAlign() const { return fVertAlign; }
+    void SetVertAlign(TTextAlign a) { fVertAlign = a; Changed(); }
+    bool WordWrap() const { return fWordWrap; }
+    void SetWordWrap(bool w) { fWordWrap = w; Changed(); }
+
+private:
+    void Changed() { if (fChanged) fChanged(); }
+    TFont fFont;
+    TAlphaColor fFontColor = TAlphaColors::Black;
+    TTextAlign fHorzAlign = TTextAlign::Leading;
+    TTextAlign fVertAlign = TTextAlign::Center;
+    bool fWordWrap = false;
+    std::function<void()> fChanged;
+};

@@ -1,0 +1,59 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include "gui/core/tobject.h"
+
+enum class TMouseButton { mbLeft, mbRight, mbMiddle };
+
+// Shift and button state of a pointer event, as a bit set.
+enum class TShiftState : uint32_t {
+    None = 0,
+    ssShift = 1 << 0, ssAlt = 1 << 1, ssCtrl = 1 << 2,
+    ssLeft = 1 << 3, ssRight = 1 << 4, ssMiddle = 1 << 5,
+    ssDouble = 1 << 6,
+};
+constexpr TShiftState operator|(TShiftState a, TShiftState b) { return TShiftState(uint32_t(a) | uint32_t(b)); }
+constexpr TShiftState operator&(TShiftState a, TShiftState b) { return TShiftState(uint32_t(a) & uint32_t(b)); }
+constexpr TShiftState operator~(TShiftState a) { return TShiftState(~uint32_t(a)); }
+constexpr bool Has(TShiftState set, TShiftState flag) { return (uint32_t(set) & uint32_t(flag)) != 0; }
+constexpr TShiftState ButtonShift(TMouseButton b) {
+    return b == TMouseButton::mbLeft ? TShiftState::ssLeft
+         : b == TMouseButton::mbRight ? TShiftState::ssRight : TShiftState::ssMiddle;
+}
+constexpr TShiftState AnyButton = TShiftState::ssLeft | TShiftState::ssRight | TShiftState::ssMiddle;
+
+// A method reference: a receiver object and one of its member functions.
+// It is a plain value, so handlers can be saved, swapped, put back and
+// compared exactly; it counts as assigned when its code part is set.
+template <typename... Args>
+class TMethodRef {
+public:
+    using Code = void (TObject::*)(Args...);
+
+    TMethodRef() = default;
+    TMethodRef(std::nullptr_t) {}
+    TMethodRef(TObject* data, Code code) : fData(data), fCode(code) {}
+    template <typename R, typename... A>
+    TMethodRef(R* receiver, void (R::*code)(A...))
+        : fData(static_cast<TObject*>(receiver)), fCode(static_cast<Code>(code)) {}
+
+    bool Assigned() const { return fCode != nullptr; }
+    explicit operator bool() const { return Assigned(); }
+    TObject* Data() const { return fData; }
+    Code CodePart() const { return fCode; }
+
+    // Calls the handler when assigned; does nothing otherwise.
+    void operator()(Args... args) const {
+        if (fCode) (fData->*fCode)(args...);
+    }
+    bool operator==(const TMethodRef& o) const { return fData == o.fData && fCode == o.fCode; }
+    bool operator!=(const TMethodRef& o) const { return !(*this == o); }
+
+private:
+    TObject* fData = nullptr;
+    Code fCode = nullptr;
+};
+
+using TNotifyEvent = TMethodRef<TObject*>;
+using TMouseEvent = TMethodRef<TObject*, TMouseButton, TShiftState, float, float>;
+using TMouseMoveEvent = TMethodRef<TObject*, TShiftState, float, float>;

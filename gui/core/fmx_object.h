@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "gui/core/component.h"
+
+class IRoot;
+
+// An object of the visual tree: it has a parent and children in drawing
+// order (later children lie above earlier ones). Effects, timers and style
+// books are tree objects too; only controls take part in layout and hits.
+class TFmxObject : public TComponent {
+public:
+    explicit TFmxObject(TComponent* owner);
+    ~TFmxObject() override;
+
+    TFmxObject* Parent() const { return fParent; }
+    // Re-parenting moves the object: it leaves its old parent's children.
+    void SetParent(TFmxObject* parent);
+
+    int ChildrenCount() const { return static_cast<int>(fChildren.size()); }
+    TFmxObject* Children(int index) const { return fChildren.at(static_cast<size_t>(index)); }
+    int IndexOfChild(const TFmxObject* child) const;
+
+    const std::string& StyleName() const { return fStyleName; }
+    virtual void SetStyleName(const std::string& value);
+    const std::string& TagString() const { return fTagString; }
+    void SetTagString(const std::string& value) { fTagString = value; }
+
+    void BringToFront();
+    void SendToBack();
+
+    // The form (or other root) this object lies in, through its parents.
+    virtual IRoot* Root() const;
+
+protected:
+    virtual void ParentChanging() {}
+    virtual void ParentChanged() {}
+    virtual void ChildrenChanged() {}
+
+public:
+    // A child's alignment, size or visibility changed: lay children out again.
+    virtual void ChildLayoutChanged() {}
+
+private:
+
+private:
+    void MoveChild(TFmxObject* child, size_t newIndex);
+
+    TFmxObject* fParent = nullptr;
+    std::vector<TFmxObject*> fChildren;
+    std::string fStyleName;
+    std::string fTagString;
+};

@@ -1,0 +1,10 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+// Cuts every character of code 32 or less from both ends.
+std::string TrimControlChars(std::string_view s);
+// Lower-cases UTF-8 text under the user's locale rules (non-ASCII included).
+std::string LowerCaseLocale(std::string_view s);
+// The key used for role tags and panel links: trimmed, then lower-cased.
+std::string RoleKey(std::string_view s);

@@ -1,0 +1,50 @@
+#pragma once
+#include <optional>
+#include "gui/core/component.h"
+#include "gui/core/timer.h"
+#include "gui/loader/resource_store.h"
+#include "gui/platform/backend.h"
+
+class TForm;
+
+// Owns the forms, the timer queue and the event loop of one program run.
+class TApplication : public TComponent, public ITimerHost, public IResourceHost {
+public:
+    explicit TApplication(IPlatform& platform);
+    ~TApplication() override;
+
+    void Initialize() {}
+    // Creates a form owned by the application; the first becomes the main form.
+    template <typename F>
+    void CreateForm(F*& reference) {
+        reference = new F(this);
+        if (!fMainForm) fMainForm = reference;
+    }
+    TForm* MainForm() const { return fMainForm; }
+    void SetMainForm(TForm* f) { fMainForm = f; }
+
+    // Shows the main form and handles events until Terminate.
+    void Run();
+    // One pass of the loop: input (or sleep until the next timer), due
+    // timers, painting. Tests call it with a virtual clock.
+    void HandleMessage();
+    void Terminate() { fTerminated = true; }
+    bool Terminated() const { return fTerminated; }
+
+    IPlatform& Platform() { return fPlatform; }
+    // Where the forms' layouts and pictures come from.
+    void SetResources(const TResourceStore& store) { fResources = &store; }
+    const TResourceStore& Resources() const override { return fResources ? *fResources : fNoResources; }
+    TTimerQueue& Timers() override { return fTimers; }
+
+    // Tells every control of the form that styles must be applied anew.
+    void StylesChanged(TForm& form);
+
+private:
+    IPlatform& fPlatform;
+    TTimerQueue fTimers;
+    TForm* fMainForm = nullptr;
+    const TResourceStore* fResources = nullptr;
+    TMapResourceStore fNoResources;
+    bool fTerminated = false;
+};

@@ -1,0 +1,161 @@
+#include "gui/form/form.h"
+
+#include "gui/controls/control_align.h"
+#include "gui/controls/styled_control.h"
+#include "gui/form/application.h"
+
+TStyleBackground::TStyleBackground(TComponent* owner) : TControl(owner) {
+    SetHitTest(false);
+    SetLocked(true);
+    SetAlign(TAlignLayout::Contents);
+}
+
+void TStyleBackground::Repaint() {
+    ++fRepaintCount;
+    // The background lies under everything: its repaint is the whole window.
+    if (auto* r = Root()) r->InvalidateRect(TRectF{-1e9f, -1e9f, 1e9f, 1e9f});
+}
+
+TForm::TForm(TComponent* owner) : TFmxObject(owner) {
+    fBackground = new TStyleBackground(nullptr);
+    fBackground->SetParent(this);
+    fBackground->SetSize(float(fClientWidth), float(fClientHeight));
+}
+
+TForm::~TForm() {
+    // Controls go before the window handle so that none reports damage to
+    // a window that no longer exists.
+    while (ChildrenCount() > 0) delete Children(ChildrenCount() - 1);
+    fHandle.reset();
+}
+
+TApplication* TForm::Application() const { return dynamic_cast<TApplication*>(Owner()); }
+
+void TForm::SetCaption(const std::string& c) {
+    fCaption = c;
+    if (fHandle) fHandle->SetCaption(c);
+}
+
+void TForm::SetClientSize(int w, int h) {
+    if (w == fClientWidth && h == fClientHeight) return;
+    if (fHandle)
+        fHandle->SetClientSize(w, h);  // the window reports back through HandleResize
+    else
+        HandleResize(w, h);
+}
+
+void TForm::HandleResize(int w, int h) {
+    if (w == fClientWidth && h == fClientHeight) return;
+    fClientWidth = w;
+    fClientHeight = h;
+    Realign();
+    InvalidateRect({0, 0, float(w), float(h)});
+}
+
+int TForm::Left() const { return fHandle ? fHandle->Position().X : fPos.X; }
+int TForm::Top() const { return fHandle ? fHandle->Position().Y : fPos.Y; }
+
+void TForm::SetLeft(int x) {
+    fPos = {x, Top()};
+    if (fHandle) fHandle->SetPosition(fPos);
+}
+
+void TForm::SetTop(int y) {
+    fPos = {Left(), y};
+    if (fHandle) fHandle->SetPosition(fPos);
+}
+
+TWindowState TForm::WindowState() const { return fHandle ? fHandle->State() : fState; }
+
+void TForm::SetWindowState(TWindowState s) {
+    fState = s;
+    if (fHandle) fHandle->SetState(s);
+}
+
+void TForm::HandleStateChanged() {
+    if (fHandle) fState = fHandle->State();
+}
+
+void TForm::SetStyleBook(TStyleBook* book) {
+    if (book == fStyleBook) return;
+    fStyleBook = book;
+    if (TApplication* app = Application()) app->StylesChanged(*this);
+    InvalidateRect({0, 0, float(fClientWidth), float(fClientHeight)});
+}
+
+void TForm::Show() {
+    if (!fHandle) {
+        TApplication* app = Application();
+        if (!app) return;
+        fHandle = app->Platform().CreateWindowFor(*this);
+        fHandle->SetCaption(fCaption);
+        if (fState != TWindowState::wsNormal) fHandle->SetState(fState);
+    }
+    fShown = true;
+    fHandle->Show();
+    InvalidateRect({0, 0, float(fClientWidth), float(fClientHeight)});
+}
+
+void TForm::Close() {
+    fShown = false;
+    if (fHandle) fHandle->Hide();
+    if (TApplication* app = Application(); app && app->MainForm() == this) app->Terminate();
+}
+
+void TForm::Realign() { AlignChildren(*this, TBounds(), float(fClientWidth), float(fClientHeight)); }
+
+void TForm::Loaded() {
+    TFmxObject::Loaded();
+    Realign();
+    OnCreate(this);
+}
+
+void TForm::InvalidateRect(const TRectF& r) {
+    TRectF clipped = r.Intersect({0, 0, float(fClientWidth), float(fClientHeight)});
+    if (clipped.IsEmpty()) return;
+    fDamage = fDamage.Union(clipped);
+    if (fHandle) fHandle->Invalidate(clipped);
+}
+
+TRectF TForm::TakeDamage() {
+    TRectF d = fDamage;
+    fDamage = {};
+    return d;
+}
+
+void TForm::SetFocused(TStyledControl* control) {
+    if (control == fFocused) return;
+    if (fFocused) {
+        fFocused->SetFocused(false);
+        Unwatch(fFocused);
+    }
+    fFocused = control;
+    if (fFocused) {
+        Watch(fFocused);
+        fFocused->SetFocused(true);
+    }
+}
+
+void TForm::ControlRemoved(TControl* control) { Notification(control); }
+
+void TForm::Watch(TControl* control) {
+    if (control) control->FreeNotification(this);
+}
+
+void TForm::Unwatch(TControl* control) {
+    if (!control || control == fHovered || control == fCaptured || control == fPressed ||
+        static_cast<TControl*>(fFocused) == control)
+        return;
+    control->RemoveFreeNotification(this);
+}
+
+void TForm::Notification(TComponent* component) {
+    // A control that goes away leaves no dangling pointer behind.
+    if (component == fHovered) fHovered = nullptr;
+    if (component == fCaptured) {
+        fCaptured = nullptr;
+        if (fHandle) fHandle->SetCapture(false);
+    }
+    if (component == fPressed) fPressed = nullptr;
+    if (component == static_cast<TComponent*>(static_cast<TControl*>(fFocused))) fFocused = nullptr;
+}

@@ -1,0 +1,128 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "gui/controls/control.h"
+#include "gui/core/fmx_object.h"
+#include "gui/core/root.h"
+#include "gui/platform/backend.h"
+
+class TApplication;
+class TStyleBook;
+class TStyledControl;
+
+enum class TFmxFormBorderStyle { None, Single, Sizeable };
+
+// The area behind a form's controls, painted from the active style. It is
+// always the form's first child, so repainting it redraws the whole window.
+class TStyleBackground : public TControl {
+public:
+    explicit TStyleBackground(TComponent* owner);
+    void Repaint() override;
+    int RepaintCount() const { return fRepaintCount; }
+
+private:
+    int fRepaintCount = 0;
+};
+
+// A top-level window: its settings, its controls, and the one place where
+// pointer input is routed to controls (form_pointer.cpp).
+class TForm : public TFmxObject, public IRoot {
+public:
+    explicit TForm(TComponent* owner);
+    ~TForm() override;
+
+    // Window settings.
+    const std::string& Caption() const { return fCaption; }
+    void SetCaption(const std::string& c);
+    TFmxFormBorderStyle BorderStyle() const { return fBorderStyle; }
+    void SetBorderStyle(TFmxFormBorderStyle b) { fBorderStyle = b; }
+    int ClientWidth() const { return fClientWidth; }
+    int ClientHeight() const { return fClientHeight; }
+    void SetClientWidth(int w) { SetClientSize(w, fClientHeight); }
+    void SetClientHeight(int h) { SetClientSize(fClientWidth, h); }
+    void SetClientSize(int w, int h);
+    int Left() const;
+    int Top() const;
+    void SetLeft(int x);
+    void SetTop(int y);
+    TWindowState WindowState() const;
+    void SetWindowState(TWindowState s);
+    TStyleBook* StyleBook() const { return fStyleBook; }
+    void SetStyleBook(TStyleBook* book);
+    TApplication* Application() const;
+
+    void Show();
+    // Asks the form to close; the main form ends the application's loop.
+    // The form object lives on until its owner frees it, after the handler
+    // that closed it has returned.
+    void Close();
+    bool Visible() const { return fShown; }
+    TNotifyEvent OnCreate;
+
+    // IRoot.
+    TControl* Hovered() const override { return fHovered; }
+    TControl* Captured() const override { return fCaptured; }
+    TStyledControl* Focused() const { return fFocused; }
+    void SetFocused(TStyledControl* control);
+    void InvalidateRect(const TRectF& r) override;
+    void CursorChanged(TControl* control) override;
+    void ControlRemoved(TControl* control) override;
+
+    // Pointer input in client coordinates, from the window (or a test).
+    void MouseMove(float x, float y, TShiftState shift);
+    void MouseDown(TMouseButton button, float x, float y, TShiftState shift);
+    void MouseUp(TMouseButton button, float x, float y, TShiftState shift);
+    void MouseLeaveWindow();
+    // The topmost control that takes hits at a client point, and the point
+    // in its own coordinates.
+    TControl* ObjectAtPoint(TPointF client, TPointF* local = nullptr) const;
+
+    // The window tells the form about changes made outside it.
+    void HandleResize(int w, int h);
+    void HandleStateChanged();
+
+    // Damage not yet drawn, in client coordinates; taken by the painter.
+    TRectF TakeDamage();
+    bool HasDamage() const { return !fDamage.IsEmpty(); }
+    TStyleBackground* Background() const { return fBackground; }
+    IWindowHandle* Handle() const { return fHandle.get(); }
+    void Realign();
+    void ChildLayoutChanged() override { Realign(); }
+    void Loaded() override;
+
+protected:
+    void Notification(TComponent* component) override;
+
+private:
+    void SetHovered(TControl* control);
+    void Watch(TControl* control);
+    void Unwatch(TControl* control);
+    void UpdateCursor();
+    bool IsDoubleClick(TMouseButton button, TPointF p, int64_t now);
+    int64_t Now() const;
+
+    std::string fCaption;
+    TFmxFormBorderStyle fBorderStyle = TFmxFormBorderStyle::Sizeable;
+    int fClientWidth = 640, fClientHeight = 480;
+    TWindowPos fPos{};
+    TWindowState fState = TWindowState::wsNormal;
+    TStyleBook* fStyleBook = nullptr;
+    std::unique_ptr<IWindowHandle> fHandle;
+    bool fShown = false;
+    TStyleBackground* fBackground = nullptr;
+
+    TControl* fHovered = nullptr;
+    TControl* fCaptured = nullptr;
+    TControl* fPressed = nullptr;
+    TStyledControl* fFocused = nullptr;
+    TShiftState fButtonsDown = TShiftState::None;
+    bool fPressWasDouble = false;
+    // The last press, for double-click counting.
+    struct {
+        bool valid = false;
+        TMouseButton button{};
+        TPointF point{};
+        int64_t time = 0;
+    } fLastPress;
+    TRectF fDamage{};
+};

@@ -1,0 +1,169 @@
+// Pointer routing: hit testing, hover, capture, clicks and double-clicks.
+//
+//   event    | with capture              | without capture
+//   ---------+---------------------------+---------------------------------------
+//   move     | captured control          | control under the pointer; hover moves
+//   press    | control under the pointer; it captures after its handler when
+//            | its AutoCapture is set; a second press within the double-click
+//            | time and distance adds ssDouble and is followed by DblClick
+//   release  | captured control, then    | control under the pointer
+//            | capture ends              |
+//   click    | release on the pressed control, inside it, not ending a double-click
+#include <cmath>
+
+#include "gui/controls/styled_control.h"
+#include "gui/form/application.h"
+#include "gui/form/form.h"
+
+namespace {
+
+// Children lie above their parent and later siblings above earlier ones,
+// so the search runs children-first in reverse drawing order.
+TControl* FindAt(const TFmxObject& parent, TPointF p, TPointF* local) {
+    for (int i = parent.ChildrenCount() - 1; i >= 0; --i) {
+        auto* c = dynamic_cast<TControl*>(parent.Children(i));
+        if (!c || !c->Visible()) continue;
+        const float sx = c->Scale().X() == 0 ? 1 : c->Scale().X();
+        const float sy = c->Scale().Y() == 0 ? 1 : c->Scale().Y();
+        TPointF cp{(p.X - c->Position().X()) / sx, (p.Y - c->Position().Y()) / sy};
+        const bool inside = c->PointInObject(cp);
+        if (c->ClipChildren() && !inside) continue;
+        if (TControl* hit = FindAt(*c, cp, local)) return hit;
+        if (inside && c->HitTest() && c->Enabled()) {
+            if (local) *local = cp;
+            return c;
+        }
+    }
+    return nullptr;
+}
+
+TStyledControl* FocusTarget(TControl* c) {
+    for (; c; c = c->ParentControl())
+        if (auto* s = dynamic_cast<TStyledControl*>(c); s && s->CanFocus()) return s;
+    return nullptr;
+}
+
+}  // namespace
+
+TControl* TForm::ObjectAtPoint(TPointF client, TPointF* local) const { return FindAt(*this, client, local); }
+
+int64_t TForm::Now() const {
+    TApplication* app = Application();
+    return app ? app->Platform().Clock().NowMicros() : 0;
+}
+
+void TForm::SetHovered(TControl* control) {
+    if (control == fHovered) return;
+    TControl* old = fHovered;
+    // Leave goes to the old control before enter reaches the new one.
+    if (old) {
+        fHovered = nullptr;
+        Unwatch(old);
+        old->MouseLeave();
+    }
+    fHovered = control;
+    if (control) {
+        Watch(control);
+        control->MouseEnter();
+    }
+    UpdateCursor();
+}
+
+void TForm::MouseMove(float x, float y, TShiftState shift) {
+    if (fCaptured) {
+        TPointF local = fCaptured->AbsoluteToLocal({x, y});
+        fCaptured->MouseMove(shift, local.X, local.Y);
+        return;
+    }
+    TPointF local{};
+    TControl* target = ObjectAtPoint({x, y}, &local);
+    SetHovered(target);
+    if (target && target == fHovered) target->MouseMove(shift, local.X, local.Y);
+}
+
+bool TForm::IsDoubleClick(TMouseButton button, TPointF p, int64_t now) {
+    TApplication* app = Application();
+    const int64_t limit = app ? app->Platform().DoubleClickTimeMicros() : 500'000;
+    const float distance = app ? app->Platform().DoubleClickDistance() : 4;
+    const bool dbl = fLastPress.valid && fLastPress.button == button && now - fLastPress.time <= limit &&
+                     std::fabs(p.X - fLastPress.point.X) <= distance && std::fabs(p.Y - fLastPress.point.Y) <= distance;
+    // A third press starts a new count rather than making a second double-click.
+    fLastPress = {!dbl, button, p, now};
+    return dbl;
+}
+
+void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) {
+    fButtonsDown = fButtonsDown | ButtonShift(button);
+    const bool dbl = IsDoubleClick(button, {x, y}, Now());
+    TPointF local{};
+    TControl* target = fCaptured ? fCaptured : ObjectAtPoint({x, y}, &local);
+    if (fCaptured) local = fCaptured->AbsoluteToLocal({x, y});
+    if (!fCaptured) SetHovered(target);
+    if (!target) return;
+    if (TStyledControl* f = FocusTarget(target)) SetFocused(f);
+
+    if (fPressed != target) {
+        TControl* old = fPressed;
+        fPressed = target;
+        Unwatch(old);
+        Watch(target);
+    }
+    fPressWasDouble = dbl;
+    shift = shift | ButtonShift(button) | (dbl ? TShiftState::ssDouble : TShiftState::None);
+    target->MouseDown(button, shift, local.X, local.Y);
+    // Handlers may free controls; fPressed is cleared if the target went away.
+    if (dbl && fPressed == target) target->DblClick();
+    if (fPressed == target && target->AutoCapture() && !fCaptured) {
+        fCaptured = target;
+        if (fHandle) fHandle->SetCapture(true);
+    }
+}
+
+void TForm::MouseUp(TMouseButton button, float x, float y, TShiftState shift) {
+    fButtonsDown = fButtonsDown & ~ButtonShift(button);
+    TPointF local{};
+    TControl* target = fCaptured;
+    if (target)
+        local = target->AbsoluteToLocal({x, y});
+    else
+        target = ObjectAtPoint({x, y}, &local);
+
+    TControl* pressed = fPressed;
+    if (target) {
+        target->MouseUp(button, shift, local.X, local.Y);
+        if (target == pressed && fPressed == target && !fPressWasDouble && target->PointInObject(local))
+            target->Click();
+    }
+    if (!Has(fButtonsDown, AnyButton)) {
+        if (fPressed) {
+            TControl* old = fPressed;
+            fPressed = nullptr;
+            Unwatch(old);
+        }
+        if (fCaptured) {
+            TControl* old = fCaptured;
+            fCaptured = nullptr;
+            Unwatch(old);
+            if (fHandle) fHandle->SetCapture(false);
+            // The pointer may have left the captured control meanwhile.
+            SetHovered(ObjectAtPoint({x, y}));
+        }
+    }
+}
+
+void TForm::MouseLeaveWindow() {
+    if (!fCaptured) SetHovered(nullptr);
+}
+
+void TForm::CursorChanged(TControl* control) {
+    (void)control;
+    UpdateCursor();
+}
+
+void TForm::UpdateCursor() {
+    if (!fHandle) return;
+    TCursor cursor = crDefault;
+    for (TControl* c = fCaptured ? fCaptured : fHovered; c && cursor == crDefault; c = c->ParentControl())
+        cursor = c->Cursor();
+    fHandle->SetCursor(cursor);
+}

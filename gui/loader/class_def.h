@@ -1,0 +1,58 @@
+#pragma once
+#include "gui/core/component.h"
+#include "gui/loader/class_registry.h"
+#include "gui/loader/resource_store.h"
+#include "gui/paint/bitmap.h"
+
+// Fluent registration of one class: its properties by path and the
+// handlers it publishes. Setters receive the object as the class itself.
+template <typename T>
+class ClassDef {
+public:
+    ClassDef(TClassRegistry& r, const std::string& name, const std::string& parent, bool creatable = true)
+        : fInfo(r.Register<T>(name, parent,
+                              creatable ? TComponentFactory([](TComponent* owner) -> TComponent* { return new T(owner); })
+                                        : TComponentFactory{})) {}
+
+    template <typename F>
+    ClassDef& Prop(const std::string& path, F set) {
+        fInfo.properties[path] = [set](TComponent& c, const LayoutValue& v, TLoadContext& ctx) {
+            if constexpr (std::is_invocable_v<F, T&, const LayoutValue&, TLoadContext&>)
+                set(static_cast<T&>(c), v, ctx);
+            else
+                set(static_cast<T&>(c), v);
+        };
+        return *this;
+    }
+
+    // Binds an event property to a handler the loading root publishes.
+    template <typename E>
+    ClassDef& Event(const char* path, E T::*event) {
+        return Prop(path, [event](T& t, const LayoutValue& v, TLoadContext& ctx) {
+            t.*event = ResolveHandler<E>(v, ctx);
+        });
+    }
+
+    template <typename R, typename... A>
+    ClassDef& Publish(const char* name, void (R::*method)(A...)) {
+        using Code = typename TMethodRef<A...>::Code;
+        fInfo.methods[name] = TPublishedMethod(static_cast<Code>(method));
+        return *this;
+    }
+
+    template <typename E>
+    static E ResolveHandler(const LayoutValue& v, const TLoadContext& ctx) {
+        const std::string& name = ValueIdent(v);
+        const TPublishedMethod* m = ctx.registry->FindMethod(ctx.rootClass, name);
+        if (!m) throw ELayoutValue("class " + ctx.rootClass + " publishes no handler '" + name + "'");
+        auto* code = std::get_if<typename E::Code>(m);
+        if (!code) throw ELayoutValue("handler '" + name + "' does not fit this event");
+        return E(ctx.root, *code);
+    }
+
+private:
+    TClassRegistry::ClassInfo& fInfo;
+};
+
+// A picture from the program's resources: picture("name.png").
+TBitmap ValuePicture(const LayoutValue& v, const TLoadContext& ctx);

@@ -1,0 +1,110 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include "gui/core/events.h"
+#include "gui/loader/layout_parser.h"
+
+class TComponent;
+class TResourceStore;
+
+// Raised by a property setter for a value it cannot take; the loader adds
+// the resource name and the value's position.
+class ELayoutValue : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raised when layout data cannot be loaded; what() is "name:line:col: message".
+class ELayoutError : public std::runtime_error {
+public:
+    explicit ELayoutError(ParseError e) : std::runtime_error(e.ToString()), fError(std::move(e)) {}
+    const ParseError& Error() const { return fError; }
+
+private:
+    ParseError fError;
+};
+
+// What a setter may need besides the value: the object whose handlers the
+// layout binds, pictures, and fix-ups that must wait for later objects.
+struct TLoadContext {
+    TComponent* root = nullptr;
+    std::string rootClass;
+    const class TClassRegistry* registry = nullptr;
+    const TResourceStore* resources = nullptr;
+    std::function<void(std::string name, std::function<void(TComponent*)> apply)> resolveLater;
+};
+
+using TPropertySetter = std::function<void(TComponent&, const LayoutValue&, TLoadContext&)>;
+using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
+// A published handler: the code part of one of the three event shapes.
+using TPublishedMethod = std::variant<TNotifyEvent::Code, TMouseEvent::Code, TMouseMoveEvent::Code>;
+
+// Classes by name: how to make one, how to set its properties by path, and
+// which handlers it publishes for layout data to bind.
+class TClassRegistry {
+public:
+    struct ClassInfo {
+        std::string name;
+        std::string parent;
+        TComponentFactory factory;
+        std::map<std::string, TPropertySetter> properties;
+        std::map<std::string, TPublishedMethod> methods;
+        // Tests that an object is of this class or a descendant.
+        std::function<bool(const TComponent&)> isInstance;
+    };
+
+    template <typename T>
+    ClassInfo& Register(const std::string& name, const std::string& parent, TComponentFactory factory = {}) {
+        ClassInfo& info = fClasses[name];
+        info.name = name;
+        info.parent = parent;
+        info.factory = std::move(factory);
+        info.isInstance = [](const TComponent& c) { return dynamic_cast<const T*>(&c) != nullptr; };
+        return info;
+    }
+    const ClassInfo* Find(const std::string& name) const;
+    const TPropertySetter* FindProperty(const std::string& className, const std::string& path) const;
+    const TPublishedMethod* FindMethod(const std::string& className, const std::string& method) const;
+    // The most derived registered class that the object is an instance of.
+    const ClassInfo* ClassOf(const TComponent& c) const;
+
+private:
+    std::map<std::string, ClassInfo> fClasses;
+};
+
+// The registry with every class of the GUI layer; programs add their own.
+TClassRegistry& ClassRegistry();
+
+// Helpers for setters.
+double ValueNumber(const LayoutValue& v);
+bool ValueBool(const LayoutValue& v);
+const std::string& ValueString(const LayoutValue& v);
+const std::string& ValueIdent(const LayoutValue& v);
+uint32_t ValueColor(const LayoutValue& v);
+
+template <typename E>
+E ValueEnum(const LayoutValue& v, std::initializer_list<std::pair<const char*, E>> names) {
+    const std::string& id = ValueIdent(v);
+    for (auto& [n, e] : names)
+        if (id == n) return e;
+    throw ELayoutValue("unknown value '" + id + "'");
+}
+
+template <typename T>
+T ValueSet(const LayoutValue& v, std::initializer_list<std::pair<const char*, T>> names) {
+    if (v.kind != LayoutValue::Kind::Set) throw ELayoutValue("expected a set like [A, B]");
+    T result{};
+    for (const LayoutValue& item : v.items) {
+        bool found = false;
+        for (auto& [n, bit] : names)
+            if (item.text == n) {
+                result = T(result | bit);
+                found = true;
+            }
+        if (!found) throw ELayoutValue("unknown set member '" + item.text + "'");
+    }
+    return result;
+}

@@ -1,0 +1,137 @@
+#include "gui/loader/layout_loader.h"
+
+#include <vector>
+#include "gui/core/fmx_object.h"
+#include "gui/loader/resource_store.h"
+
+namespace {
+
+class TBuilder {
+public:
+    TBuilder(TComponent& root, std::string_view resource, const TResourceStore& resources,
+             const TClassRegistry& registry)
+        : fRoot(root), fResource(resource), fRegistry(registry) {
+        fContext.root = &root;
+        fContext.registry = &registry;
+        fContext.resources = &resources;
+        fContext.resolveLater = [this](std::string name, std::function<void(TComponent*)> apply) {
+            fFixups.push_back({std::move(name), std::move(apply), fCurrentPos});
+        };
+    }
+
+    void Build(const LayoutObject& top, const std::string& rootClass) {
+        if (top.className != rootClass)
+            Fail(top.pos, "expected the root class '" + rootClass + "' but found '" + top.className + "'");
+        if (top.keyword != "object") Fail(top.pos, "expected 'object' for the root but found '" + top.keyword + "'");
+        fContext.rootClass = rootClass;
+        fRoot.SetName(top.name);
+        fRoot.BeginLoading();
+        ApplyProperties(fRoot, rootClass, top);
+        for (const LayoutObject& child : top.children) BuildChild(child, dynamic_cast<TFmxObject*>(&fRoot));
+        for (const Fixup& f : fFixups) {
+            TComponent* target = fRoot.FindComponentDeep(f.name);
+            if (!target) Fail(f.pos, "no component named '" + f.name + "'");
+            try {
+                f.apply(target);
+            } catch (const ELayoutValue& e) {
+                Fail(f.pos, "'" + f.name + "': " + e.what());
+            }
+        }
+        // Loaded runs parents before children, as they were created, so
+        // each control is laid out once its own settings are complete.
+        for (TComponent* c : fCreated) c->Loaded();
+        fRoot.Loaded();
+    }
+
+private:
+    struct Fixup {
+        std::string name;
+        std::function<void(TComponent*)> apply;
+        SourcePos pos;
+    };
+
+    [[noreturn]] void Fail(SourcePos pos, const std::string& message) const {
+        throw ELayoutError(ParseError{std::string(fResource), pos.line, pos.column, message});
+    }
+
+    void BuildChild(const LayoutObject& obj, TFmxObject* parent) {
+        if (obj.keyword == "inherited") Fail(obj.pos, "'inherited' is only allowed inside an inline frame");
+        const TClassRegistry::ClassInfo* info = fRegistry.Find(obj.className);
+        if (!info || !info->factory) Fail(obj.pos, "unknown class '" + obj.className + "'");
+        if (fRoot.FindComponent(obj.name)) Fail(obj.pos, "duplicate component name '" + obj.name + "'");
+        TComponent* c = info->factory(&fRoot);
+        c->SetName(obj.name);
+        if (auto* fo = dynamic_cast<TFmxObject*>(c)) fo->SetParent(parent);
+        if (obj.keyword == "inline") {
+            // The frame finished its own loading in its constructor; what
+            // follows are the hosting layout's overrides.
+            ApplyProperties(*c, obj.className, obj);
+            for (const LayoutObject& inner : obj.children) ApplyInherited(*c, inner);
+            return;
+        }
+        c->BeginLoading();
+        fCreated.push_back(c);
+        ApplyProperties(*c, obj.className, obj);
+        for (const LayoutObject& child : obj.children) BuildChild(child, dynamic_cast<TFmxObject*>(c));
+    }
+
+    void ApplyInherited(TComponent& frame, const LayoutObject& obj) {
+        if (obj.keyword != "inherited") Fail(obj.pos, "expected 'inherited' inside an inline frame");
+        TComponent* target = frame.FindComponentDeep(obj.name);
+        if (!target) Fail(obj.pos, "the frame has no component named '" + obj.name + "'");
+        const TClassRegistry::ClassInfo* info = fRegistry.Find(obj.className);
+        if (!info) Fail(obj.pos, "unknown class '" + obj.className + "'");
+        if (!info->isInstance(*target)) Fail(obj.pos, "'" + obj.name + "' is not a " + obj.className);
+        ApplyProperties(*target, obj.className, obj);
+        for (const LayoutObject& inner : obj.children) ApplyInherited(frame, inner);
+    }
+
+    void ApplyProperties(TComponent& c, const std::string& className, const LayoutObject& obj) {
+        for (const LayoutProperty& p : obj.properties) {
+            const TPropertySetter* setter = fRegistry.FindProperty(className, p.path);
+            if (!setter) Fail(p.pos, "class " + className + " has no property '" + p.path + "'");
+            fCurrentPos = p.value.pos;
+            try {
+                (*setter)(c, p.value, fContext);
+            } catch (const ELayoutValue& e) {
+                Fail(p.value.pos, p.path + ": " + e.what());
+            }
+        }
+    }
+
+    TComponent& fRoot;
+    std::string_view fResource;
+    const TClassRegistry& fRegistry;
+    TLoadContext fContext;
+    std::vector<TComponent*> fCreated;
+    std::vector<Fixup> fFixups;
+    SourcePos fCurrentPos;
+};
+
+}  // namespace
+
+void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view resourceName,
+                const TResourceStore& resources, const TClassRegistry& registry) {
+    std::optional<std::string_view> text = resources.Find(resourceName);
+    if (!text) throw ELayoutError(ParseError{std::string(resourceName), 0, 0, "Resource " + rootClass + " not found"});
+    ParseResult parsed = ParseLayoutText(*text, resourceName);
+    if (!parsed.ok()) throw ELayoutError(parsed.error);
+    const LayoutDocument& doc = *parsed.document;
+    auto fail = [&](const std::string& m) { throw ELayoutError(ParseError{std::string(resourceName), 1, 1, m}); };
+    if (doc.kind != "layout") fail("expected a layout but found '" + doc.kind + "'");
+    if (doc.version != 1) fail("unsupported layout version " + std::to_string(doc.version));
+    if (!doc.properties.empty()) fail("expected one root object, not properties at the top level");
+    if (doc.objects.size() != 1) fail("expected exactly one root object");
+    TBuilder(root, resourceName, resources, registry).Build(doc.objects.front(), rootClass);
+}
+
+void LoadOwnLayout(TComponent& root, const std::string& rootClass) {
+    LoadLayout(root, rootClass, "layouts/" + rootClass + ".layout", ResourcesFor(&root));
+}
+
+const TResourceStore& ResourcesFor(const TComponent* component) {
+    for (const TComponent* c = component; c; c = c->Owner())
+        if (auto* host = dynamic_cast<const IResourceHost*>(c)) return host->Resources();
+    static const TMapResourceStore kEmpty;
+    return kEmpty;
+}

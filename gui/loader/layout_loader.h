@@ -1,0 +1,32 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include "gui/core/component.h"
+#include "gui/loader/class_registry.h"
+
+class TComponent;
+class TResourceStore;
+
+// Builds a component tree from layout data into an existing root (a form
+// or a frame under construction): the root's own properties, then its
+// objects, created with the root as owner. Throws ELayoutError.
+//
+// The root's class must be registered; `object` creates a new component,
+// `inline` creates a frame (whose constructor loads its own layout) and
+// then applies the overrides and `inherited` blocks to its inner controls.
+void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view resourceName,
+                const TResourceStore& resources, const TClassRegistry& registry = ClassRegistry());
+
+// Loads the layout named after the root's class, "<Class>.layout", from
+// the root's resources; a missing one raises "Resource <Class> not found".
+void LoadOwnLayout(TComponent& root, const std::string& rootClass);
+
+// Points a published field at the component of that name the layout made;
+// a missing or mistyped one is an error in the layout data.
+template <typename T>
+void BindComponent(TComponent& root, T*& field, const char* name, std::string_view resourceName) {
+    field = dynamic_cast<T*>(root.FindComponent(name));
+    if (!field)
+        throw ELayoutError(ParseError{std::string(resourceName), 0, 0,
+                                      std::string("missing component '") + name + "' of the expected class"});
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// A colour as one 32-bit ARGB value, alpha in the top byte.
+using TAlphaColor = uint32_t;
+
+namespace TAlphaColors {
+constexpr TAlphaColor Null = 0x00000000;
+constexpr TAlphaColor Black = 0xFF000000;
+constexpr TAlphaColor White = 0xFFFFFFFF;
+constexpr TAlphaColor Slategray = 0xFF708090;
+constexpr TAlphaColor Gold = 0xFFFFD700;
+constexpr TAlphaColor Red = 0xFFFF0000;
+constexpr TAlphaColor Darkred = 0xFF8B0000;
+constexpr TAlphaColor Yellow = 0xFFFFFF00;
+constexpr TAlphaColor Tomato = 0xFFFF6347;
+constexpr TAlphaColor Brown = 0xFFA52A2A;
+constexpr TAlphaColor Aliceblue = 0xFFF0F8FF;
+constexpr TAlphaColor Lightsteelblue = 0xFFB0C4DE;
+constexpr TAlphaColor Mediumvioletred = 0xFFC71585;
+constexpr TAlphaColor Gray = 0xFF808080;
+}  // namespace TAlphaColors
+
+// The colour names accepted in layout data and themes ("claGold", "Gold").
+std::optional<TAlphaColor> ColorFromName(std::string_view name);
+
+constexpr uint8_t AlphaOf(TAlphaColor c) { return uint8_t(c >> 24); }
+constexpr uint8_t RedOf(TAlphaColor c) { return uint8_t(c >> 16); }
+constexpr uint8_t GreenOf(TAlphaColor c) { return uint8_t(c >> 8); }
+constexpr uint8_t BlueOf(TAlphaColor c) { return uint8_t(c); }

@@ -1,0 +1,51 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include "gui/core/clock.h"
+#include "gui/core/cursor.h"
+#include "gui/core/geometry.h"
+
+class TForm;
+
+enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+struct TWindowPos {
+    int X = 0, Y = 0;
+    bool operator==(const TWindowPos&) const = default;
+};
+
+// One native window. Forms talk to their window only through this, so the
+// same form runs on a real display or offscreen in tests.
+class IWindowHandle {
+public:
+    virtual ~IWindowHandle() = default;
+    virtual void Show() = 0;
+    virtual void Hide() = 0;
+    virtual void SetCaption(const std::string& caption) = 0;
+    virtual TWindowPos Position() const = 0;
+    virtual void SetPosition(TWindowPos pos) = 0;
+    virtual void SetClientSize(int width, int height) = 0;
+    virtual TWindowState State() const = 0;
+    virtual void SetState(TWindowState state) = 0;
+    virtual void SetCursor(TCursor cursor) = 0;
+    virtual void SetCapture(bool captured) = 0;
+    // Something in this client rectangle must be drawn again.
+    virtual void Invalidate(const TRectF& rect) = 0;
+};
+
+// The platform: windows, the clock, and waiting for input.
+class IPlatform {
+public:
+    virtual ~IPlatform() = default;
+    virtual std::unique_ptr<IWindowHandle> CreateWindowFor(TForm& form) = 0;
+    virtual const IClock& Clock() const = 0;
+    // Delivers pending input to the forms; with none pending, sleeps until
+    // input arrives or the deadline (microseconds on Clock) passes.
+    virtual void WaitAndDispatch(std::optional<int64_t> deadline) = 0;
+    // Draws every form whose window has damage.
+    virtual void PaintDamaged() = 0;
+    virtual int64_t DoubleClickTimeMicros() const { return 500'000; }
+    virtual float DoubleClickDistance() const { return 4; }
+};

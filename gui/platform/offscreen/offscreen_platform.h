@@ -1,0 +1,72 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <vector>
+#include "gui/platform/backend.h"
+
+// A platform with no display: windows keep their state in memory, time is
+// virtual, and tests queue input that the loop delivers like real input.
+class TOffscreenPlatform : public IPlatform {
+public:
+    TOffscreenPlatform(int screenWidth = 1920, int screenHeight = 1080)
+        : fScreenW(screenWidth), fScreenH(screenHeight) {}
+
+    std::unique_ptr<IWindowHandle> CreateWindowFor(TForm& form) override;
+    const IClock& Clock() const override { return fClock; }
+    TVirtualClock& VirtualClock() { return fClock; }
+    // Runs queued input; with none, moves the clock to the deadline.
+    void WaitAndDispatch(std::optional<int64_t> deadline) override;
+    void PaintDamaged() override { ++fPaintPasses; }
+
+    void Post(std::function<void()> input) { fQueue.push_back(std::move(input)); }
+    int ScreenWidth() const { return fScreenW; }
+    int ScreenHeight() const { return fScreenH; }
+    int PaintPasses() const { return fPaintPasses; }
+    // Set when the loop would have slept with nothing to wake it.
+    bool IdleForever() const { return fIdleForever; }
+
+private:
+    TVirtualClock fClock;
+    std::deque<std::function<void()>> fQueue;
+    int fScreenW, fScreenH;
+    int fPaintPasses = 0;
+    bool fIdleForever = false;
+};
+
+// The in-memory window; tests read what the form asked of it.
+class TOffscreenWindow : public IWindowHandle {
+public:
+    TOffscreenWindow(TForm& form, TOffscreenPlatform& platform) : fForm(form), fPlatform(platform) {}
+    void Show() override { fVisible = true; }
+    void Hide() override { fVisible = false; }
+    void SetCaption(const std::string& c) override { fCaption = c; }
+    TWindowPos Position() const override { return fPos; }
+    void SetPosition(TWindowPos p) override;
+    void SetClientSize(int w, int h) override;
+    TWindowState State() const override { return fState; }
+    void SetState(TWindowState s) override;
+    void SetCursor(TCursor c) override { fCursor = c; }
+    void SetCapture(bool c) override { fCaptured = c; }
+    void Invalidate(const TRectF&) override { ++fInvalidations; }
+
+    bool IsVisible() const { return fVisible; }
+    const std::string& Caption() const { return fCaption; }
+    TCursor Cursor() const { return fCursor; }
+    bool Capturing() const { return fCaptured; }
+    int PositionAssignments() const { return fPositionAssignments; }
+    int Invalidations() const { return fInvalidations; }
+
+private:
+    TForm& fForm;
+    TOffscreenPlatform& fPlatform;
+    bool fVisible = false;
+    std::string fCaption;
+    TWindowPos fPos{100, 100};
+    TWindowPos fRestoredPos{100, 100};
+    int fRestoredW = 0, fRestoredH = 0;
+    TWindowState fState = TWindowState::wsNormal;
+    TCursor fCursor = crDefault;
+    bool fCaptured = false;
+    int fPositionAssignments = 0;
+    int fInvalidations = 0;
+};
