@@ -1,0 +1,33 @@
+# Entry points. Every target installs what it needs first (a no-op when present).
+BUILD_DIR      ?= build
+TEST_DIR       ?= build-tests
+BENCH_DIR      ?= build-bench
+JOBS           ?= $(shell nproc)
+
+.PHONY: deps build run test bench clean
+
+deps:
+	@./scripts/install-deps
+
+# The program, optimised, at build/vostrel.
+build: deps
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSTREL_TESTS=OFF >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
+
+# Starts the program; without a display it runs on Xvfb and saves a screenshot.
+run: build
+	@./scripts/run-program $(BUILD_DIR)/vostrel
+
+# Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test: deps
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOSTREL_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS)
+	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: deps
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOSTREL_TESTS=OFF -DVOSTREL_BENCHMARKS=ON >/dev/null
+	@cmake --build $(BENCH_DIR) -j $(JOBS)
+	@./scripts/run-benchmarks $(BENCH_DIR)
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR)

@@ -1,0 +1,53 @@
+#pragma once
+#include <memory>
+#include <string>
+#include "app/main_form.h"
+#include "app/program_classes.h"
+#include "gui/form/application.h"
+#include "gui/loader/resource_store.h"
+#include "gui/platform/offscreen/offscreen_platform.h"
+#include "tests/support/title_bar_access.h"
+
+// Fixture resources over the program's own: what a test adds wins.
+class TOverlayResourceStore : public TResourceStore {
+public:
+    explicit TOverlayResourceStore(const TResourceStore& base) : fBase(base) {}
+    void Add(std::string name, std::string data) { fOverlay.Add(std::move(name), std::move(data)); }
+    std::optional<std::string_view> Find(std::string_view name) const override {
+        if (auto v = fOverlay.Find(name)) return v;
+        return fBase.Find(name);
+    }
+
+private:
+    const TResourceStore& fBase;
+    TMapResourceStore fOverlay;
+};
+
+// An application on the offscreen platform with the program's classes and
+// resources; tests add fixture resources before creating windows.
+struct TestApp {
+    TOffscreenPlatform platform;
+    TOverlayResourceStore resources{ProgramResources()};
+    std::unique_ptr<TApplication> app;
+
+    TestApp() {
+        RegisterProgramClasses();
+        app = std::make_unique<TApplication>(platform);
+        app->SetResources(resources);
+    }
+    TVirtualClock& Clock() { return platform.VirtualClock(); }
+    // The program's layout text, for fixtures that change a part of it.
+    static std::string ProgramText(const std::string& name) { return std::string(*ProgramResources().Find(name)); }
+};
+
+// The real main window, built and shown offscreen.
+struct MainWindow : TestApp {
+    TfrmMain* form = nullptr;
+    MainWindow() {
+        app->CreateForm(form);
+        form->Show();
+    }
+    TfraTitleBar& bar() { return *form->fraTitleBar; }
+    TitleBarAccess access() { return TitleBarAccess(bar()); }
+    TOffscreenWindow& window() { return static_cast<TOffscreenWindow&>(*form->Handle()); }
+};
