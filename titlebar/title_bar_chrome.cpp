@@ -1,13 +1,123 @@
 // Window chrome: caption buttons, dragging by the title bar, the picture's glow.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "gui/core/strings.h"
+#include "gui/form/form.h"
 #include "titlebar/title_bar.h"
 
-void TfraTitleBar::CaptionButtonApplyStyle(TObject*) {}
-void TfraTitleBar::CaptionButtonClick(TObject*) {}
-void TfraTitleBar::CaptionButtonMouseEnter(TObject*) {}
-void TfraTitleBar::CaptionButtonMouseLeave(TObject*) {}
-void TfraTitleBar::layTitleBarDblClick(TObject*) {}
-void TfraTitleBar::layTitleBarMouseDown(TObject*, TMouseButton, TShiftState, float, float) {}
-void TfraTitleBar::layTitleBarMouseMove(TObject*, TShiftState, float, float) {}
-void TfraTitleBar::layTitleBarMouseUp(TObject*, TMouseButton, TShiftState, float, float) {}
-void TfraTitleBar::layUserImageMouseEnter(TObject*) {}
-void TfraTitleBar::layUserImageMouseLeave(TObject*) {}
+namespace {
+
+// Cuts toward zero to a 32-bit whole number. A coordinate that is not a
+// number, or beyond the range, must not move the window somewhere absurd:
+// NaN counts as 0 and the rest is clamped.
+int64_t TruncToInt(float v) {
+    if (std::isnan(v)) return 0;
+    const double t = std::trunc(double(v));
+    return int64_t(std::clamp(t, double(std::numeric_limits<int32_t>::min()), double(std::numeric_limits<int32_t>::max())));
+}
+
+int ClampToInt(int64_t v) {
+    return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+void TfraTitleBar::CaptionButtonApplyStyle(TObject* Sender) {
+    auto* button = dynamic_cast<TLabel*>(Sender);
+    if (!button) return;
+    button->SetStyledSettings(uint8_t(TStyledSetting::Style) | uint8_t(TStyledSetting::FontColor));
+    button->TextSettings().SetFontFamily("Webdings");
+    button->TextSettings().SetFontSize(16);
+    button->TextSettings().SetHorzAlign(TTextAlign::Center);
+    button->SetAutoSize(false);
+    button->SetWidth(button->Height());
+    f_StyleN = RoleKey(button->StyleName());
+    if (f_StyleN == RoleTag::MinButton)
+        button->SetText("0");
+    else if (f_StyleN == RoleTag::MaxButton)
+        button->SetText("1");
+    else if (f_StyleN == RoleTag::CloseButton)
+        button->SetText("r");
+    button->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::CaptionButtonMouseEnter);
+    button->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::CaptionButtonMouseLeave);
+    button->OnClick = TNotifyEvent(this, &TfraTitleBar::CaptionButtonClick);
+}
+
+void TfraTitleBar::CaptionButtonClick(TObject* Sender) {
+    auto* button = dynamic_cast<TFmxObject*>(Sender);
+    f_StyleN = button ? RoleKey(button->StyleName()) : std::string();
+    auto* form = dynamic_cast<TForm*>(Owner());
+    if (!form) return;
+    if (f_StyleN == RoleTag::CloseButton) form->Close();
+    if (f_StyleN == RoleTag::MinButton) {
+        form->SetWindowState(TWindowState::wsMinimized);
+        lblMaxBtn->SetText("1");
+    }
+    if (f_StyleN == RoleTag::MaxButton) {
+        // The window's state decides; the glyph is only written.
+        if (form->WindowState() != TWindowState::wsNormal) {
+            form->SetWindowState(TWindowState::wsNormal);
+            lblMaxBtn->SetText("1");
+        } else {
+            form->SetWindowState(TWindowState::wsMaximized);
+            lblMaxBtn->SetText("2");
+        }
+    }
+}
+
+void TfraTitleBar::CaptionButtonMouseEnter(TObject* Sender) {
+    auto* button = dynamic_cast<TFmxObject*>(Sender);
+    f_StyleN = button ? RoleKey(button->StyleName()) : std::string();
+    if (f_StyleN == RoleTag::MinButton || f_StyleN == RoleTag::MaxButton) InnerGlowEffect->SetGlowColor(TAlphaColors::Gold);
+    if (f_StyleN == RoleTag::CloseButton) InnerGlowEffect->SetGlowColor(TAlphaColors::Red);
+    InnerGlowEffect->SetParent(button);
+    InnerGlowEffect->SetEnabled(true);
+}
+
+void TfraTitleBar::CaptionButtonMouseLeave(TObject* /*Sender*/) { InnerGlowEffect->SetEnabled(false); }
+
+void TfraTitleBar::layTitleBarDblClick(TObject* /*Sender*/) {
+    // Whatever handler the maximise button has at this moment, with it as sender.
+    if (lblMaxBtn->OnClick.Assigned()) lblMaxBtn->OnClick(lblMaxBtn);
+}
+
+void TfraTitleBar::layTitleBarMouseDown(TObject*, TMouseButton, TShiftState, float X, float Y) {
+    f_MouseDowned = true;
+    f_MouseDownPosition = {X, Y};
+}
+
+void TfraTitleBar::layTitleBarMouseMove(TObject*, TShiftState Shift, float X, float Y) {
+    if (!f_MouseDowned) return;
+    // A release that never reached the title bar: no button is held any more,
+    // so the drag ends here as a release would, and nothing moves.
+    if (!Has(Shift, AnyButton)) {
+        layTitleBar->SetCursor(crDefault);
+        f_MouseDowned = false;
+        return;
+    }
+    auto* form = dynamic_cast<TForm*>(Owner());
+    if (form && form->WindowState() == TWindowState::wsNormal) {
+        layTitleBar->SetCursor(crSizeAll);
+        // A comparison with a NaN on either side counts as a change.
+        const bool changed = !(X == f_MouseDownPosition.X) || !(Y == f_MouseDownPosition.Y);
+        if (changed) {
+            form->SetLeft(ClampToInt(form->Left() + (TruncToInt(X) - TruncToInt(f_MouseDownPosition.X))));
+            form->SetTop(ClampToInt(form->Top() + (TruncToInt(Y) - TruncToInt(f_MouseDownPosition.Y))));
+        }
+    }
+    layTitleBar->SetAutoCapture(true);
+}
+
+void TfraTitleBar::layTitleBarMouseUp(TObject*, TMouseButton, TShiftState, float, float) {
+    layTitleBar->SetCursor(crDefault);
+    f_MouseDowned = false;
+}
+
+void TfraTitleBar::layUserImageMouseEnter(TObject* /*Sender*/) {
+    if (!f_子菜单显示) GlowEffect1->SetEnabled(true);
+}
+
+void TfraTitleBar::layUserImageMouseLeave(TObject* /*Sender*/) { GlowEffect1->SetEnabled(false); }

@@ -1,7 +1,33 @@
 // The menu: role tags, panel links and wiring; opening, highlighting and
 // cascades; hover tracking that forwards clicks while a menu is open.
+#include <functional>
+
+#include "gui/core/root.h"
 #include "gui/core/strings.h"
 #include "titlebar/title_bar.h"
+
+namespace {
+
+// Repaints the owning window on every way out of a handler, exceptions included.
+class RepaintGuard {
+public:
+    explicit RepaintGuard(std::function<void()> repaint) : fRepaint(std::move(repaint)) {}
+    ~RepaintGuard() { fRepaint(); }
+    RepaintGuard(const RepaintGuard&) = delete;
+    RepaintGuard& operator=(const RepaintGuard&) = delete;
+
+private:
+    std::function<void()> fRepaint;
+};
+
+// A panel of the control whose link key is `key`: a rectangle whose
+// TagString, trimmed and lower-cased, is that key. Its own tag is not looked at.
+TRectangle* PanelFor(TComponent* c, const std::string& key) {
+    auto* r = dynamic_cast<TRectangle*>(c);
+    return r && RoleKey(r->TagString()) == key ? r : nullptr;
+}
+
+}  // namespace
 
 void TfraTitleBar::AssignMenuRoles() {
     auto tag = [](TFmxObject* c, const char* role) { c->SetStyleName(role); };
@@ -83,15 +109,208 @@ void TfraTitleBar::ApplyRoleSetup() {
     }
 }
 
-// Opening, highlight and cascades come with the menu's behaviour.
-void TfraTitleBar::MainMenuItemMouseDown(TObject*, TMouseButton, TShiftState, float, float) {}
-void TfraTitleBar::MenuItemMouseEnter(TObject*) {}
-void TfraTitleBar::MenuItemMouseLeave(TObject*) {}
-void TfraTitleBar::SubmenuItemClick(TObject*) {}
-void TfraTitleBar::HideAllSubmenus() {}
-void TfraTitleBar::MarkCascadeItem(TFmxObject*) {}
-bool TfraTitleBar::EnsureCascadeArrow(TFmxObject*, bool) { return false; }
-void TfraTitleBar::CreateCascadeArrow(TFmxObject*) {}
-void TfraTitleBar::tmrMenuTimer(TObject*) {}
-void TfraTitleBar::InterceptedClick(TObject*) {}
-void TfraTitleBar::InterceptedMouseLeave(TObject*) {}
+void TfraTitleBar::HideAllSubmenus() {
+    const int count = ComponentCount();
+    for (int i = 0; i < count; ++i)
+        if (auto* r = dynamic_cast<TRectangle*>(Components(i))) {
+            f_StyleN = RoleKey(r->StyleName());
+            if (f_StyleN == RoleTag::Panel) r->SetVisible(false);
+        }
+    RepaintOwnerForm();
+}
+
+void TfraTitleBar::MainMenuItemMouseDown(TObject* Sender, TMouseButton, TShiftState, float, float) {
+    RepaintGuard guard([this] { RepaintOwnerForm(); });
+    auto* item = dynamic_cast<TLabel*>(Sender);
+    if (!item) return;
+    f_子菜单显示 = !f_子菜单显示;
+    if (!f_子菜单显示) {
+        HideAllSubmenus();
+        return;
+    }
+    // Every panel of the item opens, right under it.
+    const std::string key = RoleKey(item->Name());
+    const int count = ComponentCount();
+    for (int i = 0; i < count; ++i) {
+        if (f_MouseLeave) return;
+        TRectangle* panel = PanelFor(Components(i), key);
+        if (!panel) continue;
+        panel->SetParent(item);
+        panel->Position().SetX(0);
+        panel->Position().SetY(item->Height() + item->Position().Y());
+        panel->SetVisible(true);
+        const int children = panel->ChildrenCount();
+        for (int k = 0; k < children; ++k) {
+            if (f_MouseLeave) return;
+            MarkCascadeItem(panel->Children(k));
+        }
+    }
+    tmrMenu->SetEnabled(true);
+}
+
+void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
+    f_MouseLeave = false;
+    RepaintGuard guard([this] { RepaintOwnerForm(); });
+    // Marks the cascade openers among an opened panel's children.
+    auto markPanelCascades = [this](TFmxObject* panel) {
+        const int children = panel->ChildrenCount();
+        for (int k = 0; k < children; ++k) {
+            if (f_MouseLeave) return;
+            MarkCascadeItem(panel->Children(k));
+        }
+    };
+
+    if (auto* item = dynamic_cast<TLabel*>(Sender)) {
+        f_StyleN = RoleKey(item->StyleName());
+        if (f_StyleN == RoleTag::MenuBarItem) {
+            HideAllSubmenus();
+            f_主菜单高亮显示条->SetParent(item);
+            f_主菜单高亮显示条->SetVisible(true);
+            if (f_子菜单显示) {
+                // Only the first panel opens here, unlike a press.
+                const std::string key = RoleKey(item->Name());
+                const int count = ComponentCount();
+                for (int i = 0; i < count; ++i) {
+                    if (f_MouseLeave) return;
+                    TRectangle* panel = PanelFor(Components(i), key);
+                    if (!panel) continue;
+                    panel->SetParent(item);
+                    panel->Position().SetX(0);
+                    panel->Position().SetY(item->Height() + item->Position().Y());
+                    panel->SetVisible(true);
+                    markPanelCascades(panel);
+                    return;
+                }
+            }
+        }
+    }
+
+    if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
+        f_StyleN = RoleKey(item->StyleName());
+        if (f_StyleN != RoleTag::Item) return;
+        item->Fill().Assign(*f_子菜单高亮背景颜色);
+        item->Stroke().Assign(*f_子菜单高亮边框颜色);
+        // Close the cascades open beside it (its own included)...
+        TFmxObject* holder = item->Parent();
+        if (holder) {
+            const int children = holder->ChildrenCount();
+            for (int k = 0; k < children; ++k) {
+                auto* sibling = dynamic_cast<TRectangle*>(holder->Children(k));
+                if (sibling && RoleKey(sibling->StyleName()) == RoleTag::Panel) sibling->SetVisible(false);
+            }
+        }
+        // ...then open its own to its right, overlapping it by one unit.
+        const std::string key = RoleKey(item->Name());
+        const int count = ComponentCount();
+        for (int i = 0; i < count; ++i) {
+            TRectangle* panel = PanelFor(Components(i), key);
+            if (!panel) continue;
+            panel->SetParent(holder);
+            panel->Position().SetX(item->Width() + item->Position().X() - 1);
+            panel->Position().SetY(item->Position().Y());
+            panel->SetVisible(true);
+            markPanelCascades(panel);
+        }
+    }
+}
+
+void TfraTitleBar::MenuItemMouseLeave(TObject* Sender) {
+    f_MouseLeave = true;
+    if (auto* item = dynamic_cast<TLabel*>(Sender)) {
+        f_StyleN = RoleKey(item->StyleName());
+        // While a menu is open the bar stays on the item that was left.
+        if (f_StyleN == RoleTag::MenuBarItem && !f_子菜单显示) f_主菜单高亮显示条->SetVisible(false);
+    }
+    if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
+        f_StyleN = RoleKey(item->StyleName());
+        if (f_StyleN == RoleTag::Item) {
+            item->Fill().Assign(*f_子菜单标准背景颜色);
+            item->Stroke().Assign(*f_子菜单标准边框颜色);
+        }
+    }
+}
+
+void TfraTitleBar::SubmenuItemClick(TObject* Sender) {
+    // An item with an arrow opens a cascade: clicking it leaves the menu open.
+    auto* item = dynamic_cast<TFmxObject*>(Sender);
+    if (item && HasChildOfClass<TText>(item)) return;
+    HideAllSubmenus();
+    f_子菜单显示 = false;
+    f_主菜单高亮显示条->SetVisible(false);
+}
+
+void TfraTitleBar::MarkCascadeItem(TFmxObject* Item) {
+    const std::string key = RoleKey(Item->Name());
+    const int count = ComponentCount();
+    for (int i = 0; i < count; ++i) {
+        if (f_MouseLeave) return;
+        if (PanelFor(Components(i), key)) EnsureCascadeArrow(Item, true);
+    }
+}
+
+bool TfraTitleBar::EnsureCascadeArrow(TFmxObject* Item, bool CreateIfMissing) {
+    const int children = Item->ChildrenCount();
+    for (int k = 0; k < children; ++k)
+        if (auto* arrow = dynamic_cast<TText*>(Item->Children(k))) {
+            arrow->SetVisible(true);
+            return true;
+        }
+    if (CreateIfMissing) CreateCascadeArrow(Item);
+    return false;
+}
+
+void TfraTitleBar::CreateCascadeArrow(TFmxObject* Item) {
+    auto* arrow = new TText(Item);
+    arrow->SetParent(Item);
+    arrow->SetAlign(TAlignLayout::MostRight);
+    arrow->TextSettings().SetFontFamily("Webdings");
+    arrow->TextSettings().SetFontSize(16);
+    arrow->TextSettings().SetFontColor(TAlphaColors::White);
+    arrow->SetText("4");
+    arrow->SetWidth(arrow->Height());
+    arrow->SetHitTest(false);
+    arrow->SetLocked(true);
+    arrow->SetVisible(true);
+}
+
+void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
+    IRoot* root = Root();
+    if (!root) return;
+    TControl* hovered = root->Hovered();
+    if (!hovered) return;
+    const std::string tag = RoleKey(hovered->StyleName());
+    const bool opener = tag == RoleTag::Item && EnsureCascadeArrow(hovered, false);
+    if (tag == RoleTag::MenuBarItem || tag == RoleTag::Panel || tag == RoleTag::Separator || opener) return;
+    f_HoveredControl = hovered;
+    f_SavedClickEvent = hovered->OnClick;
+    f_SavedMouseLeaveEvent = hovered->OnMouseLeave;
+    hovered->OnClick = TNotifyEvent(this, &TfraTitleBar::InterceptedClick);
+    hovered->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::InterceptedMouseLeave);
+    tmrMenu->SetEnabled(false);
+}
+
+void TfraTitleBar::InterceptedClick(TObject* Sender) {
+    RepaintGuard guard([this] { RepaintOwnerForm(); });
+    tmrMenu->SetEnabled(false);
+    HideAllSubmenus();
+    f_HoveredControl->OnClick = f_SavedClickEvent;
+    f_HoveredControl->OnMouseLeave = f_SavedMouseLeaveEvent;
+    f_子菜单显示 = false;
+    f_主菜单高亮显示条->SetVisible(false);
+    // The control's own handlers run with the menu closed: leave, then click.
+    if (f_HoveredControl->OnMouseLeave.Assigned()) f_HoveredControl->OnMouseLeave(Sender);
+    if (f_HoveredControl->OnClick.Assigned()) f_HoveredControl->OnClick(Sender);
+}
+
+void TfraTitleBar::InterceptedMouseLeave(TObject* Sender) {
+    if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
+        f_StyleN = RoleKey(item->StyleName());
+        if (f_StyleN == RoleTag::Item) {
+            item->Fill().Assign(*f_子菜单标准背景颜色);
+            item->Stroke().Assign(*f_子菜单标准边框颜色);
+        }
+    }
+    f_HoveredControl->OnClick = f_SavedClickEvent;
+    f_HoveredControl->OnMouseLeave = f_SavedMouseLeaveEvent;
+    tmrMenu->SetEnabled(f_子菜单显示);
+}

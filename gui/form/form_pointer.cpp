@@ -70,6 +70,9 @@ void TForm::SetHovered(TControl* control) {
 }
 
 void TForm::MouseMove(float x, float y, TShiftState shift) {
+    // The platform's word on held buttons wins: a release lost outside the
+    // window (nothing captured) must not leave a button down forever.
+    fButtonsDown = fButtonsDown & shift;
     if (fCaptured) {
         TPointF local = fCaptured->AbsoluteToLocal({x, y});
         fCaptured->MouseMove(shift, local.X, local.Y);
