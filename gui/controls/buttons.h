@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/controls/styled_control.h"
 #include "gui/paint/color.h"
+#include "gui/styles/transition.h"
 
 // Buttons, check boxes, radio buttons and switches share this base: they
 // capture the pointer while pressed and act on a click.
@@ -17,9 +18,15 @@ public:
 
 protected:
     virtual void CheckedChanged() {}
+    // Starts the hover and pressed transitions towards the current state.
+    void UpdateStateTransitions();
+    // How far the surface has moved to its hover and pressed colours, 0..1.
+    float HoverAmount(int64_t now) const { return fHover.ValueAt(now); }
+    float PressedAmount(int64_t now) const { return fPress.ValueAt(now); }
 
 private:
     bool fChecked = false;
+    TTransition fHover, fPress;
 };
 
 // Font colours a button shows by state (normal, hot, pressed, focused).
@@ -34,6 +41,12 @@ public:
     TButtonFontColors& FontColorForState() { return fStateColors; }
     const TButtonFontColors& FontColorForState() const { return fStateColors; }
     void Click() override;
+    void Paint(TCanvas& canvas) override;
+
+protected:
+    // The caption colour for the current state: FontColorForState when it
+    // names one, else the styled colour.
+    TAlphaColor StateTextColor(const TTheme& theme) const;
 
 private:
     TButtonFontColors fStateColors;
@@ -43,6 +56,7 @@ class TCheckBox : public TPressableControl {
 public:
     explicit TCheckBox(TComponent* owner);
     void Click() override;
+    void Paint(TCanvas& canvas) override;
 };
 
 // Radio buttons are exclusive among the radio buttons of one parent.
@@ -50,6 +64,7 @@ class TRadioButton : public TPressableControl {
 public:
     explicit TRadioButton(TComponent* owner);
     void Click() override;
+    void Paint(TCanvas& canvas) override;
 
 protected:
     void CheckedChanged() override;
@@ -59,10 +74,20 @@ class TSwitch : public TPressableControl {
 public:
     explicit TSwitch(TComponent* owner);
     void Click() override;
+    void Paint(TCanvas& canvas) override;
+    // Where the thumb is drawn now: 0 at the off end, 1 at the on end.
+    float ThumbPosition(int64_t now) const { return fThumb.ValueAt(now); }
+
+protected:
+    void CheckedChanged() override;
+
+private:
+    TTransition fThumb;
 };
 
 // The search button inside an edit box.
 class TSearchEditButton : public TButton {
 public:
     explicit TSearchEditButton(TComponent* owner);
+    void Paint(TCanvas& canvas) override;
 };

@@ -11,6 +11,7 @@ public:
     }
     const std::string& Text() const { return fText; }
     void SetText(const std::string& t) { fText = t; Repaint(); }
+    void Paint(TCanvas& canvas) override;
 
 private:
     std::string fText;

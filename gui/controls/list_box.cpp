@@ -1,7 +1,31 @@
 #include "gui/controls/list_box.h"
 
+#include "gui/paint/canvas.h"
+#include "gui/styles/style_paint.h"
+#include "gui/styles/theme.h"
+
 void TListBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
     const int row = fItemHeight > 0 ? static_cast<int>(y / fItemHeight) : -1;
     if (row >= 0 && row < static_cast<int>(fItems.size())) SetItemIndex(row);
+}
+
+// A framed field with one row per item; the chosen row is highlighted.
+void TListBox::Paint(TCanvas& canvas) {
+    const TTheme& theme = canvas.Theme();
+    const TRectF r = LocalRect();
+    canvas.FillRect(r, 0, theme.ListBox.Fill);
+    if (!fItems.empty() && fItemHeight > 0) {
+        canvas.Save();
+        canvas.IntersectClip(InsetRect(r, 1));
+        for (size_t i = 0; i < fItems.size(); ++i) {
+            const TRectF row = TRectF::FromSize(1, 1 + float(i) * fItemHeight, Width() - 2, fItemHeight);
+            if (row.Top >= r.Bottom) break;
+            if (static_cast<int>(i) == fItemIndex) canvas.FillRect(row, 0, theme.Accent.Selection);
+            canvas.DrawText(fItems[i], {row.Left + 4, row.Top, row.Right - 4, row.Bottom}, theme.Font,
+                            theme.TextColor, TTextAlign::Leading, TTextAlign::Center);
+        }
+        canvas.Restore();
+    }
+    canvas.StrokeRect(r, 0, ShowsFocus() ? theme.Accent.Focus : theme.ListBox.Outline);
 }

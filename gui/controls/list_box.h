@@ -16,6 +16,7 @@ public:
     // Names of the item styles; kept as the layout data gives them.
     std::string DefaultItemStyle, GroupHeaderStyle, GroupFooterStyle;
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+    void Paint(TCanvas& canvas) override;
 
 private:
     float fItemHeight = 19;

@@ -7,6 +7,7 @@ public:
         SetSize(120, 100);
         SetCanFocus(false);
     }
+    void Paint(TCanvas& canvas) override;
 };
 
 enum class TCalloutPosition { Top, Left, Bottom, Right };
@@ -23,6 +24,7 @@ public:
     void SetCalloutPosition(TCalloutPosition p) { fPosition = p; Repaint(); }
     float CalloutOffset() const { return fOffset; }
     void SetCalloutOffset(float v) { fOffset = v; Repaint(); }
+    void Paint(TCanvas& canvas) override;
 
 private:
     float fCalloutWidth = 23, fCalloutLength = 11, fOffset = 0;
@@ -41,6 +43,7 @@ public:
     void SetContentHeight(float h);
     static constexpr float HeaderHeight = 25;
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+    void Paint(TCanvas& canvas) override;
 
 private:
     bool fExpanded = true;

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "gui/paint/canvas.h"
+#include "gui/styles/style_paint.h"
+#include "gui/styles/theme.h"
 
 void TRangeControl::SetValue(float v) {
     v = std::clamp(v, fMin, std::max(fMin, MaxValue()));
@@ -22,6 +25,26 @@ void TRangeControl::SetOrientation(TOrientation o) {
 TProgressBar::TProgressBar(TComponent* owner) : TRangeControl(owner) {
     SetSize(100, 20);
     SetCanFocus(false);
+}
+
+// Vertical bars fill from the bottom up, horizontal ones from the left.
+void TProgressBar::Paint(TCanvas& canvas) {
+    const TProgressBarTheme& p = canvas.Theme().ProgressBar;
+    const TRectF r = LocalRect();
+    const float radius = std::min(3.0f, std::min(r.Width(), r.Height()) / 2);
+    canvas.FillRect(r, radius, p.Track);
+    const float range = Max() - Min();
+    const float frac = range > 0 ? std::clamp((Value() - Min()) / range, 0.0f, 1.0f) : 0;
+    if (frac > 0) {
+        const TRectF inner = InsetRect(r, 1);
+        TRectF fill = inner;
+        if (Orientation() == TOrientation::Horizontal)
+            fill.Right = inner.Left + frac * inner.Width();
+        else
+            fill.Top = inner.Bottom - frac * inner.Height();
+        canvas.FillRect(fill, std::max(0.0f, radius - 1), p.Fill);
+    }
+    canvas.StrokeRect(r, radius, canvas.Theme().Surface.Outline);
 }
 
 float TThumbRangeControl::TrackLength() const {
@@ -80,6 +103,27 @@ TRectF TTrackBar::ThumbRect() const {
     return TRectF::FromSize(0, frac * (Height() - thumb), Width(), thumb);
 }
 
+// A thin track along the middle, the part before the thumb in the accent
+// colour, and the thumb on top.
+void TTrackBar::Paint(TCanvas& canvas) {
+    const TTheme& theme = canvas.Theme();
+    const TTrackBarTheme& tb = theme.TrackBar;
+    const TRectF thumb = ThumbRect();
+    const float k = tb.TrackThickness;
+    const bool horizontal = Orientation() == TOrientation::Horizontal;
+    const TRectF track = horizontal ? TRectF{0, (Height() - k) / 2, Width(), (Height() + k) / 2}
+                                    : TRectF{(Width() - k) / 2, 0, (Width() + k) / 2, Height()};
+    canvas.FillRect(track, k / 2, tb.Track);
+    TRectF done = track;
+    if (horizontal)
+        done.Right = (thumb.Left + thumb.Right) / 2;
+    else
+        done.Bottom = (thumb.Top + thumb.Bottom) / 2;
+    if (!done.IsEmpty()) canvas.FillRect(done, k / 2, theme.Accent.Focus);
+    canvas.FillRect(thumb, 3, tb.Thumb);
+    canvas.StrokeRect(thumb, 3, ShowsFocus() ? theme.Accent.Focus : theme.Surface.Outline);
+}
+
 // A track bar jumps straight to the clicked place.
 void TTrackBar::TrackClick(float along) { SetValue(ValueAt(along - 6)); }
 
@@ -97,4 +141,21 @@ TRectF TScrollBar::ThumbRect() const {
     const float start = frac * (len - thumb);
     if (Orientation() == TOrientation::Horizontal) return TRectF::FromSize(start, 0, thumb, Height());
     return TRectF::FromSize(0, start, Width(), thumb);
+}
+
+void TScrollBar::Paint(TCanvas& canvas) {
+    const TScrollBarTheme& sb = canvas.Theme().ScrollBar;
+    const TRectF r = LocalRect();
+    canvas.FillRect(r, 0, sb.Track);
+    // The thumb sits a little inside the track across its width.
+    TRectF thumb = ThumbRect();
+    if (Orientation() == TOrientation::Horizontal) {
+        thumb.Top += 3;
+        thumb.Bottom -= 3;
+    } else {
+        thumb.Left += 3;
+        thumb.Right -= 3;
+    }
+    const float radius = std::min(thumb.Width(), thumb.Height()) / 2;
+    canvas.FillRect(thumb, radius, sb.Thumb);
 }

@@ -33,6 +33,7 @@ private:
 class TProgressBar : public TRangeControl {
 public:
     explicit TProgressBar(TComponent* owner);
+    void Paint(TCanvas& canvas) override;
 };
 
 // Track bar and scroll bar: a thumb that follows drags and track clicks.
@@ -64,6 +65,7 @@ public:
     TRectF ThumbRect() const override;
     bool CanParentFocus() const { return fCanParentFocus; }
     void SetCanParentFocus(bool v) { fCanParentFocus = v; }
+    void Paint(TCanvas& canvas) override;
 
 protected:
     void TrackClick(float along) override;
@@ -77,4 +79,5 @@ public:
     explicit TScrollBar(TComponent* owner);
     TRectF ThumbRect() const override;
     static constexpr float kArrowSize = 18;
+    void Paint(TCanvas& canvas) override;
 };

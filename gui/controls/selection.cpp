@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include "gui/core/root.h"
+#include "gui/paint/canvas.h"
+#include "gui/styles/theme.h"
 
 TSelection::TSelection(TComponent* owner) : TControl(owner) {
     SetAutoCapture(true);
@@ -51,4 +54,42 @@ void TSelection::MouseMove(TShiftState shift, float x, float y) {
 void TSelection::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {
     TControl::MouseUp(button, shift, x, y);
     fDragPart = Part::None;
+    if (fHideSelection) Repaint();
+}
+
+void TSelection::MouseEnter() {
+    TControl::MouseEnter();
+    if (fHideSelection) Repaint();
+}
+
+void TSelection::MouseLeave() {
+    TControl::MouseLeave();
+    if (fHideSelection) Repaint();
+}
+
+void TSelection::Repaint() {
+    TControl::Repaint();
+    if (!fShowHandles || !Visible()) return;
+    for (const TControl* c = ParentControl(); c; c = c->ParentControl())
+        if (!c->Visible()) return;
+    if (IRoot* root = Root()) {
+        const float g = fGripSize + 1;
+        const TPointF a = LocalToAbsolute({-g, -g}), b = LocalToAbsolute({Width() + g, Height() + g});
+        root->InvalidateRect({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});
+    }
+}
+
+// The frame in the control's Color, and square grips centred on the four
+// corners reaching GripSize out each way, as PartAt finds them.
+void TSelection::Paint(TCanvas& canvas) {
+    if (!FrameShown()) return;
+    const TSelectionTheme& s = canvas.Theme().Selection;
+    if (s.Thickness > 0) canvas.StrokeRect(LocalRect(), 0, fColor, s.Thickness);
+    if (!fShowHandles || fGripSize <= 0) return;
+    const float g = fGripSize;
+    for (TPointF c : {TPointF{0, 0}, TPointF{Width(), 0}, TPointF{0, Height()}, TPointF{Width(), Height()}}) {
+        const TRectF grip{c.X - g, c.Y - g, c.X + g, c.Y + g};
+        canvas.FillRect(grip, 0, s.Grip);
+        canvas.StrokeRect(grip, 0, s.GripOutline);
+    }
 }

@@ -27,6 +27,15 @@ public:
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseMove(TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
+    void MouseEnter() override;
+    void MouseLeave() override;
+
+    void Paint(TCanvas& canvas) override;
+    // The grips reach out of the bounds, so their area is redrawn too.
+    void Repaint() override;
+    // Whether the frame shows now: always, or with HideSelection only while
+    // the pointer is over it or dragging it.
+    bool FrameShown() const { return !fHideSelection || IsMouseOver() || IsPressed(); }
 
 private:
     TAlphaColor fColor = 0xFF1E90FF;

@@ -1,7 +1,12 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include "gui/controls/control.h"
 #include "gui/controls/text_settings.h"
+
+class TTheme;
+class TTimer;
+class TTransition;
 
 // A control drawn by the active style (buttons, boxes, bars). It can take
 // the keyboard focus, which the style shows as a glow.
@@ -16,10 +21,33 @@ public:
     bool DisableFocusEffect() const { return fDisableFocusEffect; }
     void SetDisableFocusEffect(bool v) { fDisableFocusEffect = v; }
 
+    // Whether a transition is still moving (its timer is armed).
+    bool Animating() const;
+
+protected:
+    // The theme of the form this control lies in (the light default when
+    // it lies in none).
+    const TTheme& StyleTheme() const;
+    // Now on the clock of the timer queue that drives this control's
+    // animations; 0 when no application owns it.
+    int64_t ClockNow() const;
+    // The time to draw transitions at: the frame's, else the clock's.
+    int64_t FrameTime(const TCanvas& canvas) const;
+    // Moves t to target over `seconds`; a timer owned by the control
+    // repaints it every 16 ms until every transition has arrived, then
+    // stops. Jumps instead while loading, with no clock, or on a hidden form.
+    void Animate(TTransition& t, float target, double seconds);
+    // Whether the focus glow should be drawn now.
+    bool ShowsFocus() const { return fFocused && !fDisableFocusEffect; }
+
 private:
+    void AnimationTick(TObject* sender);
+
     bool fCanFocus = true;
     bool fFocused = false;
     bool fDisableFocusEffect = false;
+    TTimer* fAnimationTimer = nullptr;
+    int64_t fAnimationEnd = 0;
 };
 
 // A styled control with a caption.
@@ -32,6 +60,12 @@ public:
     const TTextSettings& TextSettings() const { return fTextSettings; }
     TStyledSettings StyledSettings() const { return fStyledSettings; }
     void SetStyledSettings(TStyledSettings s) { fStyledSettings = s; Repaint(); }
+
+protected:
+    // The font and colour the caption is drawn with: from the theme for the
+    // settings listed in StyledSettings, else from TextSettings.
+    TFont CaptionFont(const TTheme& theme) const;
+    TAlphaColor CaptionColor(const TTheme& theme) const;
 
 private:
     std::string fText;

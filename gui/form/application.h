@@ -4,6 +4,7 @@
 #include "gui/core/timer.h"
 #include "gui/loader/resource_store.h"
 #include "gui/platform/backend.h"
+#include "gui/styles/style_manager.h"
 
 class TForm;
 
@@ -39,6 +40,9 @@ public:
 
     // Tells every control of the form that styles must be applied anew.
     void StylesChanged(TForm& form);
+    // The active style, which forms without a StyleBook are drawn with.
+    TStyleManager& StyleManager() { return fStyleManager; }
+    const TStyleManager& StyleManager() const { return fStyleManager; }
 
 private:
     IPlatform& fPlatform;
@@ -47,4 +51,5 @@ private:
     const TResourceStore* fResources = nullptr;
     TMapResourceStore fNoResources;
     bool fTerminated = false;
+    TStyleManager fStyleManager{*this};
 };

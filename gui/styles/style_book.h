@@ -1,15 +1,33 @@
 #pragma once
+#include <memory>
 #include <string>
 #include "gui/core/fmx_object.h"
+#include "gui/loader/layout_parser.h"
+
+class TTheme;
 
 // A form's own theme: the name of a theme resource the form is drawn with
 // while it is the form's StyleBook.
 class TStyleBook : public TFmxObject {
 public:
-    explicit TStyleBook(TComponent* owner) : TFmxObject(owner) {}
+    explicit TStyleBook(TComponent* owner);
+    ~TStyleBook() override;
     const std::string& Resource() const { return fResource; }
-    void SetResource(const std::string& name) { fResource = name; }
+    // A new resource is read afresh on next use, and the form that draws
+    // with this book is styled again.
+    void SetResource(const std::string& name);
+
+    // The theme read from Resource through the owners' resources, read once
+    // and kept; null when the resource is missing or not a valid theme
+    // (Error says why), in which case the form uses the active style.
+    const TTheme* Theme() const;
+    const ParseError& Error() const;
 
 private:
+    void Load() const;
+
     std::string fResource;
+    mutable bool fLoaded = false;
+    mutable std::unique_ptr<TTheme> fTheme;
+    mutable ParseError fError;
 };

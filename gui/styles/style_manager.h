@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include "gui/loader/layout_parser.h"
+#include "gui/styles/theme.h"
+
+class TApplication;
+
+// The application's active style: what every form without a StyleBook is
+// drawn with. It starts as the light default. A new style becomes active
+// only after its text has been read and checked completely; then every
+// control of every form is styled anew and the forms are redrawn.
+class TStyleManager {
+public:
+    explicit TStyleManager(TApplication& app) : fApp(app) {}
+    TStyleManager(const TStyleManager&) = delete;
+    TStyleManager& operator=(const TStyleManager&) = delete;
+
+    // The active theme. The object stays the same across changes, so a
+    // reference to it never dangles.
+    const TTheme& Active() const { return fActive; }
+
+    // Reads a *.style file. False, with nothing changed, when the file is
+    // missing, unreadable, a folder, empty, over 1 MiB, not UTF-8 text, or
+    // not a valid theme; LastError then says why.
+    bool SetStyleFromFile(const std::string& path);
+    // The same from theme text; `name` is used in error messages.
+    bool SetStyleFromText(std::string_view text, std::string_view name);
+    // The same from one of the application's resources ("themes/dark.style").
+    bool SetStyleFromResource(const std::string& name);
+    // Makes an already checked theme active.
+    void SetStyle(const TTheme& theme);
+
+    const ParseError& LastError() const { return fLastError; }
+
+private:
+    bool Refuse(std::string_view name, std::string message);
+
+    TApplication& fApp;
+    TTheme fActive;
+    ParseError fLastError;
+};

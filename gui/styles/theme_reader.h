@@ -1,0 +1,25 @@
+#pragma once
+#include <cstddef>
+#include <optional>
+#include <string_view>
+#include <vector>
+#include "gui/loader/layout_parser.h"
+#include "gui/styles/theme.h"
+
+// Theme text is layout text with the header `vostrel style 1` and only
+// `Section.Key = value` lines (docs/themes.md).
+constexpr std::size_t kMaxThemeBytes = 1024 * 1024;
+
+struct ThemeResult {
+    std::optional<TTheme> theme;
+    ParseError error;  // resource name, line, column, message; only when !ok()
+    bool ok() const { return theme.has_value(); }
+};
+
+// Checks the whole text and only then builds the theme: keys the text does
+// not set keep the light default's values. The theme's Name is its
+// Theme.Name key, or else `name` without folder and extension.
+ThemeResult ReadTheme(std::string_view text, std::string_view name);
+
+// Every key a theme text may set, as "Section.Key", in documentation order.
+std::vector<std::string_view> ThemeKeys();

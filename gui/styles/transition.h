@@ -1,0 +1,51 @@
+#pragma once
+#include <algorithm>
+#include <cstdint>
+#include "gui/paint/color.h"
+
+// A value between 0 and 1 that moves to a target over a duration, read at
+// any time on the application's clock. It holds no timer: the control that
+// owns it repaints while IsRunning.
+class TTransition {
+public:
+    // Sets the value at once, ending any movement.
+    void Jump(float value) {
+        fFrom = fTo = value;
+        fDuration = 0;
+    }
+    // Moves from wherever the value is at `now` towards target.
+    void Start(float target, int64_t now, int64_t durationMicros) {
+        fFrom = ValueAt(now);
+        fTo = target;
+        fStart = now;
+        fDuration = durationMicros;
+        if (fDuration <= 0 || fFrom == fTo) Jump(target);
+    }
+    float Target() const { return fTo; }
+    bool IsRunning(int64_t now) const { return fDuration > 0 && now < fStart + fDuration; }
+    int64_t EndMicros() const { return fStart + fDuration; }
+    float ValueAt(int64_t now) const {
+        if (fDuration <= 0 || now >= fStart + fDuration) return fTo;
+        if (now <= fStart) return fFrom;
+        float t = float(now - fStart) / float(fDuration);
+        t = t * t * (3 - 2 * t);  // eases in and out
+        return fFrom + (fTo - fFrom) * t;
+    }
+
+private:
+    float fFrom = 0, fTo = 0;
+    int64_t fStart = 0, fDuration = 0;
+};
+
+// Each channel of a and b mixed by t (0 gives a, 1 gives b).
+inline TAlphaColor BlendColor(TAlphaColor a, TAlphaColor b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t <= 0) return a;
+    if (t >= 1) return b;
+    TAlphaColor out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const float ca = float((a >> shift) & 0xFF), cb = float((b >> shift) & 0xFF);
+        out |= TAlphaColor(ca + (cb - ca) * t + 0.5f) << shift;
+    }
+    return out;
+}
