@@ -3,11 +3,18 @@
 #include "gui/controls/control_align.h"
 #include "gui/controls/styled_control.h"
 #include "gui/form/application.h"
+#include "gui/paint/canvas.h"
+#include "gui/styles/theme.h"
 
 TStyleBackground::TStyleBackground(TComponent* owner) : TControl(owner) {
     SetHitTest(false);
     SetLocked(true);
     SetAlign(TAlignLayout::Contents);
+}
+
+void TStyleBackground::Paint(TCanvas& canvas) {
+    // Everything under the clip: the client area as far as it is redrawn.
+    canvas.FillClip(canvas.Theme().Background);
 }
 
 void TStyleBackground::Repaint() {
@@ -103,6 +110,18 @@ void TForm::Close() {
 }
 
 void TForm::Realign() { AlignChildren(*this, TBounds(), float(fClientWidth), float(fClientHeight)); }
+
+namespace {
+void ApplyStylesBelow(TFmxObject& o) {
+    for (int i = 0; i < o.ChildrenCount(); ++i) {
+        TFmxObject* child = o.Children(i);
+        if (auto* c = dynamic_cast<TControl*>(child); c && !c->StyleApplied()) c->ApplyStyleLookup();
+        ApplyStylesBelow(*child);
+    }
+}
+}  // namespace
+
+void TForm::ApplyPendingStyles() { ApplyStylesBelow(*this); }
 
 void TForm::Loaded() {
     TFmxObject::Loaded();

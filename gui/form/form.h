@@ -18,6 +18,7 @@ class TStyleBackground : public TControl {
 public:
     explicit TStyleBackground(TComponent* owner);
     void Repaint() override;
+    void Paint(TCanvas& canvas) override;
     int RepaintCount() const { return fRepaintCount; }
 
 private:
@@ -88,6 +89,8 @@ public:
     IWindowHandle* Handle() const { return fHandle.get(); }
     void Realign();
     void ChildLayoutChanged() override { Realign(); }
+    // Raises OnApplyStyleLookup for every control whose style is not applied yet.
+    void ApplyPendingStyles();
     void Loaded() override;
 
 protected:

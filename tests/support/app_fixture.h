@@ -6,6 +6,7 @@
 #include "gui/form/application.h"
 #include "gui/loader/resource_store.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
+#include "tests/support/pointer.h"
 #include "tests/support/title_bar_access.h"
 
 // Fixture resources over the program's own: what a test adds wins.
@@ -46,7 +47,10 @@ struct MainWindow : TestApp {
     MainWindow() {
         app->CreateForm(form);
         form->Show();
+        form->ApplyPendingStyles();  // as the first paint would
     }
+    Pointer pointer() { return Pointer(*form, Clock()); }
+    int WholeWindowRepaints() const { return form->Background()->RepaintCount(); }
     TfraTitleBar& bar() { return *form->fraTitleBar; }
     TitleBarAccess access() { return TitleBarAccess(bar()); }
     TOffscreenWindow& window() { return static_cast<TOffscreenWindow&>(*form->Handle()); }
