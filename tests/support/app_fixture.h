@@ -44,10 +44,12 @@ struct TestApp {
 // The real main window, built and shown offscreen.
 struct MainWindow : TestApp {
     TfrmMain* form = nullptr;
-    MainWindow() {
+    // Styles are applied as the first paint would, unless a test wants the
+    // state construction alone leaves.
+    explicit MainWindow(bool applyStyles = true) {
         app->CreateForm(form);
         form->Show();
-        form->ApplyPendingStyles();  // as the first paint would
+        if (applyStyles) form->ApplyPendingStyles();
     }
     Pointer pointer() { return Pointer(*form, Clock()); }
     int WholeWindowRepaints() const { return form->Background()->RepaintCount(); }

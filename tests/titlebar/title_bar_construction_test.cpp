@@ -6,7 +6,7 @@
 namespace {
 
 TEST(TitleBarConstruction, ControlsStartAsTheWindowNeedsThem) {
-    MainWindow w;
+    MainWindow w(false);
     TfraTitleBar& b = w.bar();
     TitleBarAccess a = w.access();
     EXPECT_FALSE(b.lblTip->Visible());
@@ -87,7 +87,7 @@ TEST(TitleBarConstruction, PanelsAreSizedHiddenAndLinked) {
 }
 
 TEST(TitleBarConstruction, ItemsRestWithoutFillOrBorderAndCarryTheirHandlers) {
-    MainWindow w;
+    MainWindow w(false);
     TfraTitleBar& b = w.bar();
     TitleBarAccess a = w.access();
     TRectangle* items[] = {b.rect_ITEM_FileOpen, b.rect_ITEM_FileNew, b.rect_ITEM_FileSave, b.rect_ITEM_FileExit,
