@@ -1,5 +1,9 @@
 #include "app/main_form.h"
 
+#include <memory>
+
+#include "gui/core/strings.h"
+#include "gui/form/application.h"
 #include "gui/loader/layout_loader.h"
 
 TfrmMain::TfrmMain(TComponent* owner) : TForm(owner) {
@@ -40,8 +44,30 @@ void TfrmMain::BindFields() {
 
 void TfrmMain::FormCreate(TObject* /*Sender*/) {}
 
-// The commands come with the main window's command set.
-void TfrmMain::btn1Click(TObject*) {}
-void TfrmMain::btn3Click(TObject*) {}
-void TfrmMain::btn4Click(TObject*) {}
-void TfrmMain::btn5Click(TObject*) {}
+void TfrmMain::btn1Click(TObject* /*Sender*/) {
+    // The window lets go of its own theme first, so even a cancelled dialog
+    // leaves it in the application's active style.
+    SetStyleBook(nullptr);
+    std::unique_ptr<TOpenDialog> dialog(new TOpenDialog(this));  // freed on every way out
+    dialog->Filter = "Style Files|*.style";
+    dialog->InitialDir = "C:\\styles\\Fmx";
+    if (dialog->Execute()) {
+        if (TApplication* app = Application()) app->StyleManager().SetStyleFromFile(dialog->FileName);
+    }
+}
+
+void TfrmMain::btn3Click(TObject* /*Sender*/) {
+    if (ChildrenCount() == 0) return;
+    if (auto* first = dynamic_cast<TControl*>(Children(0))) first->Repaint();
+}
+
+void TfrmMain::btn4Click(TObject* /*Sender*/) {
+    lbl1->SetText(std::string(10, ' ') + TrimControlChars(lbl1->Text()));
+    lbl1->Scale().SetX(0.5f);
+    lbl1->Scale().SetY(0.5f);
+}
+
+void TfrmMain::btn5Click(TObject* /*Sender*/) {
+    lbl1->Scale().SetX(4);
+    lbl1->Scale().SetY(4);
+}
