@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include "gui/controls/control_align.h"
+#include "gui/controls/effects.h"
 #include "gui/core/root.h"
 
 TControl::TControl(TComponent* owner)
@@ -119,6 +120,15 @@ TRectF TControl::AbsoluteRect() const {
 
 TRectF TControl::AbsoluteVisualRect() const {
     TRectF r = AbsoluteRect();
+    // Outer glows draw around the control, whether or not children are clipped.
+    float glow = 0;
+    for (int i = 0; i < ChildrenCount(); ++i)
+        if (auto* g = dynamic_cast<TGlowEffect*>(Children(i)); g && g->Enabled()) glow = std::max(glow, g->Extent());
+    if (glow > 0) {
+        TPointF a = LocalToAbsolute({-glow, -glow});
+        TPointF b = LocalToAbsolute({fWidth + glow, fHeight + glow});
+        r = r.Union({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});
+    }
     if (fClipChildren) return r;
     for (int i = 0; i < ChildrenCount(); ++i)
         if (auto* c = dynamic_cast<TControl*>(Children(i)); c && c->fVisible) r = r.Union(c->AbsoluteVisualRect());

@@ -1,9 +1,92 @@
 #include "gui/controls/effects.h"
 
+#include <cairo.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "gui/controls/control.h"
+#include "gui/controls/shapes.h"
+#include "gui/paint/canvas.h"
+
+namespace {
+
+// One box-filter pass over n samples `step` bytes apart; samples beyond
+// the ends read as `outside`.
+void BoxPass(uint8_t* data, int n, int step, int radius, int outside, std::vector<int>& line) {
+    line.resize(size_t(n));
+    for (int i = 0; i < n; ++i) line[size_t(i)] = data[i * step];
+    auto at = [&](int i) { return i < 0 || i >= n ? outside : line[size_t(i)]; };
+    const int window = 2 * radius + 1;
+    int sum = 0;
+    for (int i = -radius; i <= radius; ++i) sum += at(i);
+    for (int i = 0; i < n; ++i) {
+        data[i * step] = uint8_t((sum + window / 2) / window);
+        sum += at(i + radius + 1) - at(i - radius);
+    }
+}
+
+// Three box passes each way: close to a gaussian reaching 3 * radius.
+void BlurA8(cairo_surface_t* mask, int radius, int outside) {
+    cairo_surface_flush(mask);
+    uint8_t* data = cairo_image_surface_get_data(mask);
+    const int w = cairo_image_surface_get_width(mask);
+    const int h = cairo_image_surface_get_height(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    std::vector<int> line;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (int y = 0; y < h; ++y) BoxPass(data + y * stride, w, 1, radius, outside, line);
+        for (int x = 0; x < w; ++x) BoxPass(data + x, h, stride, radius, outside, line);
+    }
+    cairo_surface_mark_dirty(mask);
+}
+
+// Doubles the blurred coverage: the shape's edge (half covered after the
+// blur) glows at full strength and the glow fades from there.
+void Strengthen(cairo_surface_t* mask) {
+    cairo_surface_flush(mask);
+    uint8_t* data = cairo_image_surface_get_data(mask);
+    const int w = cairo_image_surface_get_width(mask);
+    const int h = cairo_image_surface_get_height(mask);
+    const int stride = cairo_image_surface_get_stride(mask);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t& v = data[y * stride + x];
+            v = uint8_t(std::min(255, 2 * v));
+        }
+    cairo_surface_mark_dirty(mask);
+}
+
+void ShapePath(cairo_t* cr, double x, double y, double w, double h, double rx, double ry) {
+    rx = std::min(rx, w / 2);
+    ry = std::min(ry, h / 2);
+    if (rx <= 0 || ry <= 0) {
+        cairo_rectangle(cr, x, y, w, h);
+        return;
+    }
+    constexpr double kPi = 3.14159265358979323846;
+    auto corner = [&](double cx, double cy, double from) {
+        cairo_save(cr);
+        cairo_translate(cr, cx, cy);
+        cairo_scale(cr, rx, ry);
+        cairo_arc(cr, 0, 0, 1, from, from + kPi / 2);
+        cairo_restore(cr);
+    };
+    cairo_new_sub_path(cr);
+    corner(x + w - rx, y + ry, -kPi / 2);
+    corner(x + w - rx, y + h - ry, 0);
+    corner(x + rx, y + h - ry, kPi / 2);
+    corner(x + rx, y + ry, kPi);
+    cairo_close_path(cr);
+}
+
+}  // namespace
 
 void TEffect::SetEnabled(bool v) {
     if (v == fEnabled) return;
+    // Both before and after: the area an outer glow covers comes and goes.
+    RepaintTarget();
     fEnabled = v;
     RepaintTarget();
 }
@@ -14,6 +97,10 @@ void TEffect::RepaintTarget() {
     if (TControl* t = Target()) t->Repaint();
 }
 
+TGlowEffectBase::~TGlowEffectBase() {
+    if (fCache) cairo_surface_destroy(fCache);
+}
+
 void TGlowEffectBase::SetGlowColor(TAlphaColor c) {
     if (c == fGlowColor) return;
     fGlowColor = c;
@@ -22,6 +109,8 @@ void TGlowEffectBase::SetGlowColor(TAlphaColor c) {
 
 void TGlowEffectBase::SetSoftness(float s) {
     if (s == fSoftness) return;
+    // The extent follows softness: the old area and the new one both change.
+    RepaintTarget();
     fSoftness = s;
     RepaintTarget();
 }
@@ -34,3 +123,73 @@ void TGlowEffectBase::SetOpacity(float o) {
 
 // The glow spreads up to ten pixels per unit of softness around the shape.
 float TGlowEffect::Extent() const { return 10.0f * Softness() + 2.0f; }
+
+cairo_surface_t* TGlowEffectBase::Render(const TGlowKey& key, float pad) {
+    const int w = int(std::ceil(key.Width + 2 * pad));
+    const int h = int(std::ceil(key.Height + 2 * pad));
+    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
+    cairo_t* cr = cairo_create(mask);
+    int radius;
+    if (IsInner()) {
+        // Everything outside the shape is covered; blurring bleeds it inwards.
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        cairo_paint(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        ShapePath(cr, 0, 0, key.Width, key.Height, key.XRadius, key.YRadius);
+        cairo_fill(cr);
+        const float reach = std::min(key.Width, key.Height) / 2 * std::max(0.0f, key.Softness);
+        radius = std::max(1, int(reach / 3));
+        cairo_destroy(cr);
+        BlurA8(mask, radius, 255);
+    } else {
+        cairo_set_source_rgba(cr, 0, 0, 0, 1);
+        ShapePath(cr, pad, pad, key.Width, key.Height, key.XRadius, key.YRadius);
+        cairo_fill(cr);
+        radius = std::max(1, int(pad / 3));
+        cairo_destroy(cr);
+        BlurA8(mask, radius, 0);
+    }
+    ++fBlurCount;
+    Strengthen(mask);
+
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cr = cairo_create(out);
+    if (IsInner()) {
+        ShapePath(cr, 0, 0, key.Width, key.Height, key.XRadius, key.YRadius);
+        cairo_clip(cr);
+    }
+    const TAlphaColor c = key.Color;
+    cairo_set_source_rgba(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0,
+                          AlphaOf(c) / 255.0 * std::clamp(key.Opacity, 0.0f, 1.0f));
+    cairo_mask_surface(cr, mask, 0, 0);
+    cairo_destroy(cr);
+    cairo_surface_destroy(mask);
+    return out;
+}
+
+void TGlowEffectBase::PaintGlow(TCanvas& canvas) {
+    const TControl* target = Target();
+    if (!target || target->Width() <= 0 || target->Height() <= 0 || fOpacity <= 0 || AlphaOf(fGlowColor) == 0)
+        return;
+    TGlowKey key;
+    key.Width = target->Width();
+    key.Height = target->Height();
+    if (auto* rect = dynamic_cast<const TRectangle*>(target)) {
+        key.XRadius = rect->XRadius();
+        key.YRadius = rect->YRadius();
+    }
+    key.Softness = fSoftness;
+    key.Opacity = fOpacity;
+    key.Color = fGlowColor;
+    const float pad = IsInner() ? 0.0f : std::ceil(Extent());
+    if (!fCache || !(key == fCacheKey)) {
+        if (fCache) cairo_surface_destroy(fCache);
+        fCache = Render(key, pad);
+        fCacheKey = key;
+    }
+    cairo_t* cr = canvas.Cairo();
+    cairo_save(cr);
+    cairo_set_source_surface(cr, fCache, -pad, -pad);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}

@@ -3,6 +3,8 @@
 #include "gui/paint/color.h"
 
 class TControl;
+class TCanvas;
+typedef struct _cairo_surface cairo_surface_t;
 
 // An effect draws on its parent control. Changing it repaints the parent.
 class TEffect : public TFmxObject {
@@ -27,6 +29,7 @@ private:
 class TGlowEffectBase : public TEffect {
 public:
     explicit TGlowEffectBase(TComponent* owner) : TEffect(owner) {}
+    ~TGlowEffectBase() override;
     TAlphaColor GlowColor() const { return fGlowColor; }
     void SetGlowColor(TAlphaColor c);
     float Softness() const { return fSoftness; }
@@ -34,10 +37,30 @@ public:
     float Opacity() const { return fOpacity; }
     void SetOpacity(float o);
 
+    // Draws the glow in the target's own coordinates. The blurred picture
+    // is kept and reused until size, colour, softness, opacity or the
+    // target's corner radii change.
+    void PaintGlow(TCanvas& canvas);
+    // How many times the glow has been computed (blurred) so far.
+    int BlurCount() const { return fBlurCount; }
+
+protected:
+    virtual bool IsInner() const { return false; }
+
 private:
+    struct TGlowKey {
+        float Width = -1, Height = -1, XRadius = 0, YRadius = 0, Softness = 0, Opacity = 0;
+        TAlphaColor Color = 0;
+        bool operator==(const TGlowKey&) const = default;
+    };
+    cairo_surface_t* Render(const TGlowKey& key, float pad);
+
     TAlphaColor fGlowColor = TAlphaColors::Gold;
     float fSoftness = 0.4f;
     float fOpacity = 0.9f;
+    cairo_surface_t* fCache = nullptr;
+    TGlowKey fCacheKey;
+    int fBlurCount = 0;
 };
 
 class TGlowEffect : public TGlowEffectBase {
@@ -49,4 +72,7 @@ public:
 class TInnerGlowEffect : public TGlowEffectBase {
 public:
     explicit TInnerGlowEffect(TComponent* owner) : TGlowEffectBase(owner) {}
+
+protected:
+    bool IsInner() const override { return true; }
 };

@@ -14,6 +14,7 @@ public:
     const TBounds& BitmapMargins() const { return fBitmapMargins; }
     TImageWrapMode WrapMode() const { return fWrapMode; }
     void SetWrapMode(TImageWrapMode m) { fWrapMode = m; Repaint(); }
+    void Paint(TCanvas& canvas) override;
 
 private:
     TBitmap fBitmap;

@@ -1,5 +1,8 @@
 #include "gui/controls/label.h"
 
+#include "gui/paint/canvas.h"
+#include "gui/styles/theme.h"
+
 TLabel::TLabel(TComponent* owner) : TControl(owner), fTextSettings([this] { Repaint(); }) {
     SetHitTest(false);
     SetSize(120, 17);
@@ -15,4 +18,18 @@ void TLabel::SetStyledSettings(TStyledSettings s) {
     if (s == fStyledSettings) return;
     fStyledSettings = s;
     Repaint();
+}
+
+void TLabel::Paint(TCanvas& canvas) {
+    // Each styled member comes from the theme, the others from TextSettings.
+    const TTheme& theme = canvas.Theme();
+    const TFont& own = fTextSettings.Font();
+    const auto styled = [this](TStyledSetting s) { return HasSetting(fStyledSettings, s); };
+    TFont font;
+    font.Family = styled(TStyledSetting::Family) ? theme.Font.Family : own.Family;
+    font.Size = styled(TStyledSetting::Size) ? theme.Font.Size : own.Size;
+    font.Style = styled(TStyledSetting::Style) ? theme.Font.Style : own.Style;
+    const TAlphaColor color = styled(TStyledSetting::FontColor) ? theme.TextColor : fTextSettings.FontColor();
+    canvas.DrawText(fText, LocalRect(), font, color, fTextSettings.HorzAlign(), fTextSettings.VertAlign(),
+                    fTextSettings.WordWrap());
 }

@@ -16,6 +16,7 @@ public:
     void SetStyledSettings(TStyledSettings s);
     bool AutoSize() const { return fAutoSize; }
     void SetAutoSize(bool v) { fAutoSize = v; }
+    void Paint(TCanvas& canvas) override;
 
 private:
     std::string fText;

@@ -1,5 +1,7 @@
 #include "gui/controls/shapes.h"
 
+#include "gui/paint/canvas.h"
+
 TShape::TShape(TComponent* owner) : TControl(owner) {
     fFill.SetOnChanged([this] { Repaint(); });
     fStroke.SetOnChanged([this] { Repaint(); });
@@ -16,4 +18,15 @@ void TText::SetText(const std::string& t) {
     if (t == fText) return;
     fText = t;
     Repaint();
+}
+
+void TRectangle::Paint(TCanvas& canvas) {
+    const TRectF r = LocalRect();
+    canvas.FillRect(r, fXRadius, fYRadius, Fill());
+    canvas.StrokeRect(r, fXRadius, fYRadius, Stroke(), fSides);
+}
+
+void TText::Paint(TCanvas& canvas) {
+    const TTextSettings& ts = fTextSettings;
+    canvas.DrawText(fText, LocalRect(), ts.Font(), ts.FontColor(), ts.HorzAlign(), ts.VertAlign(), ts.WordWrap());
 }

@@ -32,6 +32,7 @@ public:
     void SetYRadius(float v) { fYRadius = v; Repaint(); }
     TSides Sides() const { return fSides; }
     void SetSides(TSides s) { fSides = s; Repaint(); }
+    void Paint(TCanvas& canvas) override;
 
 private:
     float fXRadius = 0, fYRadius = 0;
@@ -46,6 +47,7 @@ public:
     void SetText(const std::string& t);
     TTextSettings& TextSettings() { return fTextSettings; }
     const TTextSettings& TextSettings() const { return fTextSettings; }
+    void Paint(TCanvas& canvas) override;
 
 private:
     std::string fText;

@@ -1,0 +1,73 @@
+#pragma once
+#include <string>
+#include "gui/controls/text_settings.h"
+#include "gui/core/geometry.h"
+#include "gui/paint/bitmap.h"
+#include "gui/paint/brush.h"
+#include "gui/paint/color.h"
+
+typedef struct _cairo cairo_t;
+class TTheme;
+
+// Which edges a stroke draws (bit set: 1 top, 2 left, 4 bottom, 8 right).
+using TSideSet = uint8_t;
+
+// Drawing surface handed to controls: cairo underneath, pango for text.
+// Coordinates are the control's own; the form painter translates, scales
+// and clips before calling Paint. It also carries the theme in force.
+class TCanvas {
+public:
+    TCanvas(cairo_t* cr, const TTheme& theme, int64_t nowMicros = 0);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    cairo_t* Cairo() const { return fCr; }
+    const TTheme& Theme() const { return *fTheme; }
+    void SetTheme(const TTheme& theme) { fTheme = &theme; }
+    // Time of the frame being drawn, for animations.
+    int64_t NowMicros() const { return fNow; }
+
+    void Save();
+    void Restore();
+    void Translate(float dx, float dy);
+    void Scale(float sx, float sy);
+    void IntersectClip(const TRectF& r);
+    // Draws everything until EndLayer at the given opacity, as one layer.
+    void BeginLayer();
+    void EndLayer(float opacity);
+
+    // Shapes. Radii of 0 give square corners; opacity multiplies the brush.
+    void FillRect(const TRectF& r, float xRadius, float yRadius, const TBrush& brush, float opacity = 1);
+    void FillRect(const TRectF& r, float radius, TAlphaColor color);
+    // The stroke lies inside r (a 1-pixel line sits on the edge pixels).
+    void StrokeRect(const TRectF& r, float xRadius, float yRadius, const TStrokeBrush& brush, TSideSet sides = 15,
+                    float opacity = 1);
+    void StrokeRect(const TRectF& r, float radius, TAlphaColor color, float thickness = 1);
+    void FillEllipse(const TRectF& r, TAlphaColor color);
+    void StrokeEllipse(const TRectF& r, TAlphaColor color, float thickness = 1);
+    void DrawLine(TPointF a, TPointF b, TAlphaColor color, float thickness = 1);
+    void FillPolygon(const TPointF* points, int count, TAlphaColor color);
+    // A vertical two-colour gradient (top to bottom) in a rounded rectangle.
+    void FillVerticalGradient(const TRectF& r, float radius, TAlphaColor top, TAlphaColor bottom);
+
+    // Pictures: src in the bitmap's pixels, dst in canvas units (stretched).
+    void DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF& dst, float opacity = 1);
+
+    // Text through pango. Family "Webdings" falls back to drawn symbols for
+    // the characters the program uses when no such font is installed.
+    void DrawText(const std::string& text, const TRectF& r, const TFont& font, TAlphaColor color,
+                  TTextAlign horz = TTextAlign::Leading, TTextAlign vert = TTextAlign::Center, bool wordWrap = false);
+    TPointF MeasureText(const std::string& text, const TFont& font);
+    // Whether fontconfig finds a real "Webdings" font (looked up once).
+    static bool WebdingsInstalled();
+
+    // Paints a colour over everything inside the current clip, replacing
+    // what was there (window backgrounds, which may be translucent).
+    void FillClip(TAlphaColor color);
+
+private:
+    cairo_t* fCr;
+    const TTheme* fTheme;
+    int64_t fNow;
+};

@@ -1,0 +1,199 @@
+// The form painter: drawing order, damage, transforms, clipping, styles,
+// and the glow effects with their cache.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/controls/effects.h"
+#include "gui/controls/shapes.h"
+#include "tests/paint/paint_fixture.h"
+
+namespace {
+
+constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+TRectangle* AddRect(TFmxObject* parent, TComponent* owner, float x, float y, float w, float h, uint32_t fill) {
+    auto* r = new TRectangle(owner);
+    r->SetParent(parent);
+    r->SetBounds(x, y, w, h);
+    r->Fill().SetColor(fill);
+    r->Stroke().SetKind(TBrushKind::None);
+    return r;
+}
+
+// Logs its Paint and AfterPaint calls, and counts style lookups.
+class TLoggingControl : public TControl {
+public:
+    TLoggingControl(TComponent* owner, std::vector<std::string>& log) : TControl(owner), fLog(log) {}
+    void Paint(TCanvas&) override { fLog.push_back(Name() + ".paint"); }
+    void AfterPaint(TCanvas&) override { fLog.push_back(Name() + ".after"); }
+
+private:
+    std::vector<std::string>& fLog;
+};
+
+TEST(FormPainter, DrawsInOrderAndSkipsHiddenAndUndamagedControls) {
+    PaintFixture f(100, 100);
+    std::vector<std::string> log;
+    auto add = [&](TFmxObject* parent, const char* name, float x, float y) {
+        auto* c = new TLoggingControl(f.form, log);
+        c->SetName(name);
+        c->SetParent(parent);
+        c->SetBounds(x, y, 20, 20);
+        return c;
+    };
+    TControl* a = add(f.form, "a", 0, 0);
+    add(a, "a1", 5, 5);
+    add(a, "a2", 10, 10)->SetVisible(false);
+    add(f.form, "b", 60, 60);  // outside the damage below
+    add(f.form, "c", 10, 10);
+
+    f.Paint({0, 0, 40, 40});
+    EXPECT_EQ(log, (std::vector<std::string>{"a.paint", "a1.paint", "a1.after", "a.after", "c.paint", "c.after"}));
+}
+
+// Applying the style may change what is drawn; it happens before drawing.
+class TStyleHandler : public TObject {
+public:
+    int calls = 0;
+    void Apply(TObject* sender) {
+        ++calls;
+        static_cast<TRectangle*>(sender)->Fill().SetColor(kBlue);
+    }
+};
+
+TEST(FormPainter, AppliesStyleBeforeTheFirstDrawOnly) {
+    PaintFixture f;
+    TStyleHandler handler;
+    TRectangle* r = AddRect(f.form, f.form, 10, 10, 20, 20, kRed);
+    r->OnApplyStyleLookup = TNotifyEvent(&handler, &TStyleHandler::Apply);
+    ASSERT_FALSE(r->StyleApplied());
+    f.Paint();
+    EXPECT_EQ(f.Pixel(20, 20), kBlue);
+    EXPECT_TRUE(r->StyleApplied());
+    r->Fill().SetColor(kRed);
+    f.Paint();
+    EXPECT_EQ(f.Pixel(20, 20), kRed);
+    EXPECT_EQ(handler.calls, 1);
+}
+
+TEST(FormPainter, ScaleGrowsAControlFromItsTopLeft) {
+    PaintFixture f(80, 80);
+    TRectangle* r = AddRect(f.form, f.form, 10, 10, 5, 5, kRed);
+    r->Scale().Set({4, 4});
+    f.Paint();
+    EXPECT_EQ(f.CountPixels(kRed), 20 * 20) << "a 5×5 control at scale 4 covers 20×20";
+    EXPECT_EQ(f.Pixel(10, 10), kRed);
+    EXPECT_EQ(f.Pixel(29, 29), kRed);
+    EXPECT_EQ(f.Pixel(30, 30), f.background);
+    EXPECT_EQ(f.Pixel(9, 9), f.background);
+}
+
+TEST(FormPainter, ClipChildrenDecidesWhetherAChildShowsOutsideItsParent) {
+    for (bool clip : {false, true}) {
+        SCOPED_TRACE(clip ? "clipped" : "unclipped");
+        PaintFixture f(80, 80);
+        TRectangle* parent = AddRect(f.form, f.form, 10, 10, 20, 20, kRed);
+        parent->SetClipChildren(clip);
+        AddRect(parent, f.form, 15, 15, 20, 20, kBlue);  // reaches to 45,45 on the form
+        f.Paint();
+        EXPECT_EQ(f.Pixel(27, 27), kBlue) << "inside the parent the child always shows";
+        EXPECT_EQ(f.Pixel(40, 40), clip ? f.background : kBlue);
+    }
+}
+
+TEST(FormPainter, OnlyTheDamagedAreaIsDrawn) {
+    PaintFixture f;
+    AddRect(f.form, f.form, 0, 0, 80, 60, kRed);
+    f.Paint({10, 10, 20, 20});
+    EXPECT_EQ(f.Pixel(15, 15), kRed);
+    EXPECT_EQ(f.Pixel(25, 15), 0u) << "outside the damage the surface is untouched";
+    EXPECT_EQ(f.Pixel(15, 5), 0u);
+}
+
+struct GlowFixture : PaintFixture {
+    TRectangle* rect;
+    TGlowEffect* glow;
+    GlowFixture() : PaintFixture(80, 80) {
+        rect = AddRect(form, form, 30, 30, 20, 20, kBlue);
+        rect->SetXRadius(4);
+        rect->SetYRadius(4);
+        glow = new TGlowEffect(form);
+        glow->SetParent(rect);
+        glow->SetGlowColor(kRed);
+        glow->SetSoftness(0.4f);
+        glow->SetOpacity(1);
+    }
+    // How much redder than blue a pixel is, beyond the background's own.
+    int Redness(int x, int y) const {
+        auto red = [](uint32_t p) { return int((p >> 16) & 0xFF) - int(p & 0xFF); };
+        return red(Pixel(x, y)) - red(background);
+    }
+};
+
+TEST(GlowEffect, GlowsJustOutsideItsParentAndFadesAway) {
+    GlowFixture f;
+    f.Paint();
+    EXPECT_EQ(f.Pixel(40, 40), kBlue) << "the control is drawn over its glow";
+    for (auto [x, y] : {std::pair{28, 40}, {51, 40}, {40, 28}, {40, 51}}) EXPECT_GT(f.Redness(x, y), 60) << x << "," << y;
+    EXPECT_GT(f.Redness(27, 40), f.Redness(25, 40)) << "fades with distance";
+    EXPECT_EQ(f.Pixel(22, 40), f.background) << "nothing beyond the glow's extent";
+}
+
+TEST(GlowEffect, DamageCoversTheGlowAndDisablingRemovesIt) {
+    GlowFixture f;
+    const float e = f.glow->Extent();
+    EXPECT_EQ(f.rect->AbsoluteVisualRect(), (TRectF{30 - e, 30 - e, 50 + e, 50 + e}));
+
+    // Damage that touches only the glow still draws it.
+    f.Paint({24, 30, 30, 50});
+    EXPECT_GT(f.Redness(28, 40), 60);
+
+    f.form->TakeDamage();
+    f.glow->SetEnabled(false);
+    EXPECT_EQ(f.form->TakeDamage(), (TRectF{30 - e, 30 - e, 50 + e, 50 + e})) << "the area the glow covered is redrawn";
+    f.Paint();
+    EXPECT_EQ(f.Pixel(28, 40), f.background);
+}
+
+TEST(GlowEffect, UnchangedGlowIsBlurredOnce) {
+    GlowFixture f;
+    f.Paint();
+    const uint32_t first = f.Pixel(28, 40);
+    f.Paint();
+    f.rect->Position().Set({20, 20});  // moving does not change the glow's picture
+    f.Paint();
+    EXPECT_EQ(f.glow->BlurCount(), 1);
+    EXPECT_EQ(f.Pixel(18, 30), first);
+
+    f.glow->SetGlowColor(0xFF00FF00);
+    f.Paint();
+    EXPECT_EQ(f.glow->BlurCount(), 2);
+    f.rect->SetXRadius(8);
+    f.Paint();
+    f.rect->SetSize(30, 30);
+    f.Paint();
+    f.Paint();
+    EXPECT_EQ(f.glow->BlurCount(), 4);
+}
+
+TEST(GlowEffect, InnerGlowIsStrongestAtTheEdgesInside) {
+    PaintFixture f(80, 80);
+    TRectangle* rect = AddRect(f.form, f.form, 10, 10, 60, 60, 0xFFFFFFFF);
+    auto* glow = new TInnerGlowEffect(f.form);
+    glow->SetParent(rect);
+    glow->SetGlowColor(kRed);
+    glow->SetSoftness(0.5f);
+    glow->SetOpacity(1);
+    f.Paint();
+    auto green = [&](int x, int y) { return int((f.Pixel(x, y) >> 8) & 0xFF); };
+    EXPECT_LT(green(10, 40), 40) << "the edge is close to the glow colour";
+    EXPECT_LT(green(10, 40), green(18, 40));
+    EXPECT_LT(green(18, 40), green(26, 40));
+    EXPECT_EQ(f.Pixel(40, 40), 0xFFFFFFFFu) << "the centre keeps the control's colour";
+    EXPECT_EQ(f.Pixel(9, 40), f.background) << "nothing outside the control";
+    EXPECT_EQ(glow->BlurCount(), 1);
+}
+
+}  // namespace
