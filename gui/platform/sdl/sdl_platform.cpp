@@ -1,0 +1,232 @@
+#include "gui/platform/sdl/sdl_platform.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <cstring>
+#include <tuple>
+#include <vector>
+
+#include "gui/form/form.h"
+#include "gui/platform/sdl/sdl_window.h"
+#include "gui/platform/sdl/sdl_x11.h"
+
+namespace {
+
+// Taken during static initialisation, before main and before any window.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
+TShiftState ShiftState(uint32_t buttons) {
+    TShiftState s = TShiftState::None;
+    const SDL_Keymod mods = SDL_GetModState();
+    if (mods & KMOD_SHIFT) s = s | TShiftState::ssShift;
+    if (mods & KMOD_CTRL) s = s | TShiftState::ssCtrl;
+    if (mods & KMOD_ALT) s = s | TShiftState::ssAlt;
+    if (buttons & SDL_BUTTON_LMASK) s = s | TShiftState::ssLeft;
+    if (buttons & SDL_BUTTON_RMASK) s = s | TShiftState::ssRight;
+    if (buttons & SDL_BUTTON_MMASK) s = s | TShiftState::ssMiddle;
+    return s;
+}
+
+std::optional<TMouseButton> MouseButton(uint8_t sdlButton) {
+    switch (sdlButton) {
+        case SDL_BUTTON_LEFT: return TMouseButton::mbLeft;
+        case SDL_BUTTON_RIGHT: return TMouseButton::mbRight;
+        case SDL_BUTTON_MIDDLE: return TMouseButton::mbMiddle;
+        default: return std::nullopt;
+    }
+}
+
+SDL_SystemCursor SystemCursorFor(TCursor cursor) {
+    switch (cursor) {
+        case crIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+        case crHandPoint: return SDL_SYSTEM_CURSOR_HAND;
+        case crSizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+        case crSizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
+        case crSizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
+        case crSizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
+        case crSizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
+        default: return SDL_SYSTEM_CURSOR_ARROW;
+    }
+}
+
+}  // namespace
+
+int64_t TSteadyClock::NowMicros() const {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+int64_t MicrosSinceProcessStart() {
+    using namespace std::chrono;
+    return duration_cast<microseconds>(steady_clock::now() - kProcessStart).count();
+}
+
+TSdlPlatform::TSdlPlatform(TDisplay display) {
+    static_assert(SDL_NUM_SYSTEM_CURSORS <= std::tuple_size_v<decltype(fCursors)>);
+    // Without this SDL backs the window surface with OpenGL, which here
+    // starts Mesa's software GL: hundreds of milliseconds and ~90 MiB more.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // A desktop program: the screen saver may run, a compositor stays on.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    X11InstallErrorFilter();
+    std::string error;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // With no display SDL settles on its offscreen driver by itself; only
+        // a caller that allows it (or a user who asks for it) gets that.
+        const char* driver = SDL_GetCurrentVideoDriver();
+        const bool headless = driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
+        if (!headless || SDL_getenv("SDL_VIDEODRIVER")) return;
+        if (display == TDisplay::OffscreenIfNone) {
+            std::fprintf(stderr, "vostrel: no display; drawing offscreen\n");
+            return;
+        }
+        error = "no display to open";
+    } else {
+        error = SDL_GetError();
+        if (display == TDisplay::OffscreenIfNone) {
+            SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+                std::fprintf(stderr, "vostrel: no display (%s); drawing offscreen\n", error.c_str());
+                return;
+            }
+        }
+    }
+    SDL_Quit();
+    X11RemoveErrorFilter();
+    throw ESdlError("cannot start the video subsystem: " + error);
+}
+
+TSdlPlatform::~TSdlPlatform() {
+    for (SDL_Cursor*& c : fCursors) {
+        if (c) SDL_FreeCursor(c);
+        c = nullptr;
+    }
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    SDL_Quit();
+    X11RemoveErrorFilter();
+}
+
+std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
+    const bool first = fWindows.empty();
+    auto window = std::make_unique<TSdlWindow>(form, *this);
+    if (first) {
+        if (auto ms = X11DoubleClickMs(window->Native())) fDoubleClickMicros = int64_t(*ms) * 1000;
+    }
+    return window;
+}
+
+void TSdlPlatform::Register(uint32_t windowId, TSdlWindow* window) { fWindows[windowId] = window; }
+void TSdlPlatform::Unregister(uint32_t windowId) { fWindows.erase(windowId); }
+
+SDL_Cursor* TSdlPlatform::SystemCursor(TCursor cursor) {
+    const SDL_SystemCursor id = SystemCursorFor(cursor);
+    if (!fCursors[id]) fCursors[id] = SDL_CreateSystemCursor(id);
+    return fCursors[id];
+}
+
+void TSdlPlatform::SetScreenshotOnFirstFrame(std::string pngPath, TFirstFrameDone done) {
+    fScreenshotPath = std::move(pngPath);
+    fFirstFrameDone = std::move(done);
+}
+
+void TSdlPlatform::PaintDamaged() {
+    const int64_t now = fClock.NowMicros();
+    std::vector<TSdlWindow*> windows;
+    for (auto& [id, w] : fWindows) windows.push_back(w);
+    for (TSdlWindow* w : windows) {
+        if (!w->Paint(now)) continue;
+        if (!fFirstFrameSeen) {
+            fFirstFrameSeen = true;
+            if (fFirstFrameDone) FirstFramePresented(*w);
+        }
+    }
+}
+
+void TSdlPlatform::FirstFramePresented(TSdlWindow& window) {
+    const int64_t ms = MicrosSinceProcessStart() / 1000;
+    std::string error;
+    const bool written = window.WriteClientPng(fScreenshotPath, &error);
+    if (!written) std::fprintf(stderr, "vostrel: cannot write %s: %s\n", fScreenshotPath.c_str(), error.c_str());
+    fFirstFrameDone(window.Form(), written, ms);
+}
+
+void TSdlPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
+    SDL_Event e;
+    if (!deadline) {
+        if (!SDL_WaitEvent(&e)) return;
+    } else {
+        // SDL counts whole milliseconds and may wake a little early; the
+        // caller is promised the deadline, so the wait goes on until then.
+        for (;;) {
+            const int64_t left = *deadline - fClock.NowMicros();
+            if (left <= 0) {
+                if (!SDL_PollEvent(&e)) return;
+                break;
+            }
+            if (SDL_WaitEventTimeout(&e, int(std::min<int64_t>((left + 999) / 1000, INT_MAX)))) break;
+        }
+    }
+    Dispatch(e);
+    while (SDL_PollEvent(&e)) Dispatch(e);
+}
+
+void TSdlPlatform::Dispatch(const SDL_Event& e) {
+    auto find = [this](uint32_t id) -> TSdlWindow* {
+        auto it = fWindows.find(id);
+        return it == fWindows.end() ? nullptr : it->second;
+    };
+    switch (e.type) {
+        case SDL_QUIT: {
+            std::vector<TForm*> forms;
+            for (auto& [id, w] : fWindows) forms.push_back(&w->Form());
+            for (TForm* f : forms) f->Close();
+            break;
+        }
+        case SDL_MOUSEMOTION:
+            fButtonsHeld = e.motion.state;
+            if (TSdlWindow* w = find(e.motion.windowID))
+                w->Form().MouseMove(float(e.motion.x), float(e.motion.y), ShiftState(fButtonsHeld));
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+            const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+            if (down)
+                fButtonsHeld |= SDL_BUTTON(e.button.button);
+            else
+                fButtonsHeld &= ~SDL_BUTTON(e.button.button);
+            auto button = MouseButton(e.button.button);
+            TSdlWindow* w = find(e.button.windowID);
+            if (!button || !w) break;
+            const float x = float(e.button.x), y = float(e.button.y);
+            if (down)
+                w->Form().MouseDown(*button, x, y, ShiftState(fButtonsHeld));
+            else
+                w->Form().MouseUp(*button, x, y, ShiftState(fButtonsHeld));
+            break;
+        }
+        case SDL_WINDOWEVENT: {
+            TSdlWindow* w = find(e.window.windowID);
+            if (!w) break;
+            TForm& form = w->Form();
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_LEAVE: form.MouseLeaveWindow(); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: form.HandleResize(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                case SDL_WINDOWEVENT_RESTORED: form.HandleStateChanged(); break;
+                // The surface still holds the last frame; it only needs presenting again.
+                case SDL_WINDOWEVENT_EXPOSED: w->Exposed(); break;
+                case SDL_WINDOWEVENT_CLOSE: form.Close(); break;
+                default: break;
+            }
+            break;
+        }
+        default: break;
+    }
+}

@@ -1,0 +1,73 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include "gui/platform/backend.h"
+
+// SDL stays behind this header: the program includes it without SDL's.
+struct SDL_Cursor;
+union SDL_Event;
+class TSdlWindow;
+
+class ESdlError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The monotonic clock of a real run.
+class TSteadyClock : public IClock {
+public:
+    int64_t NowMicros() const override;
+};
+
+// Microseconds since the process started (taken as early as static
+// initialisation allows), for start-up timings.
+int64_t MicrosSinceProcessStart();
+
+// Real windows through SDL2's video subsystem, drawn in software: the
+// window surface is wrapped as a cairo image and only damage is presented.
+class TSdlPlatform : public IPlatform {
+public:
+    enum class TDisplay {
+        Required,
+        // With no display to open, windows are drawn offscreen instead.
+        OffscreenIfNone,
+    };
+    // Throws ESdlError when the video subsystem cannot start.
+    explicit TSdlPlatform(TDisplay display = TDisplay::Required);
+    ~TSdlPlatform() override;
+    TSdlPlatform(const TSdlPlatform&) = delete;
+    TSdlPlatform& operator=(const TSdlPlatform&) = delete;
+
+    std::unique_ptr<IWindowHandle> CreateWindowFor(TForm& form) override;
+    const IClock& Clock() const override { return fClock; }
+    void WaitAndDispatch(std::optional<int64_t> deadline) override;
+    void PaintDamaged() override;
+    int64_t DoubleClickTimeMicros() const override { return fDoubleClickMicros; }
+
+    // Once the first frame of a window has been presented, its client area
+    // is written to pngPath and then done is called (with whether the file
+    // was written and the time since process start), once.
+    using TFirstFrameDone = std::function<void(TForm& form, bool written, int64_t msSinceStart)>;
+    void SetScreenshotOnFirstFrame(std::string pngPath, TFirstFrameDone done);
+
+private:
+    friend class TSdlWindow;
+    void Register(uint32_t windowId, TSdlWindow* window);
+    void Unregister(uint32_t windowId);
+    SDL_Cursor* SystemCursor(TCursor cursor);
+    void Dispatch(const SDL_Event& e);
+    void FirstFramePresented(TSdlWindow& window);
+
+    TSteadyClock fClock;
+    std::map<uint32_t, TSdlWindow*> fWindows;
+    std::array<SDL_Cursor*, 16> fCursors{};
+    int64_t fDoubleClickMicros = 500'000;
+    uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
+    std::string fScreenshotPath;
+    TFirstFrameDone fFirstFrameDone;
+    bool fFirstFrameSeen = false;
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The SDL window behind one form; internal to the SDL platform.
+#include <SDL.h>
+
+#include <string>
+#include "gui/platform/sdl/sdl_platform.h"
+
+typedef struct _cairo_surface cairo_surface_t;
+
+class TSdlWindow : public IWindowHandle {
+public:
+    // Throws ESdlError when the window cannot be created.
+    TSdlWindow(TForm& form, TSdlPlatform& platform);
+    ~TSdlWindow() override;
+
+    void Show() override;
+    void Hide() override;
+    void SetCaption(const std::string& caption) override;
+    TWindowPos Position() const override;
+    void SetPosition(TWindowPos pos) override;
+    void SetClientSize(int width, int height) override;
+    TWindowState State() const override;
+    void SetState(TWindowState state) override;
+    void SetCursor(TCursor cursor) override;
+    void SetCapture(bool captured) override;
+    // Damage is kept by the form; the next PaintDamaged draws it.
+    void Invalidate(const TRectF&) override {}
+
+    TForm& Form() const { return fForm; }
+    SDL_Window* Native() const { return fWindow; }
+    bool IsShown() const { return fShown; }
+    // The window system lost what it showed: present the whole surface again.
+    void Exposed() { fPresentAll = true; }
+    // Draws the form's damage into the window surface and presents it
+    // together with anything an expose lost. True when it presented.
+    bool Paint(int64_t nowMicros);
+    // Writes the client area as last drawn to a PNG file.
+    bool WriteClientPng(const std::string& path, std::string* error) const;
+
+private:
+    bool BindSurface();
+    void ReleaseSurface();
+    void SetIcon();
+
+    TForm& fForm;
+    TSdlPlatform& fPlatform;
+    SDL_Window* fWindow = nullptr;
+    uint32_t fId = 0;
+    bool fShown = false;
+    bool fPresentAll = false;
+    // The window surface and the cairo image drawn into. The image wraps the
+    // surface's pixels when the formats match; otherwise it is a separate
+    // buffer whose damaged part is converted into the surface.
+    SDL_Surface* fSurface = nullptr;
+    int fSurfaceW = 0, fSurfaceH = 0;
+    cairo_surface_t* fImage = nullptr;
+    bool fImageIsSurface = false;
+    bool fSurfaceErrorReported = false;
+};

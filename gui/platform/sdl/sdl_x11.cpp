@@ -1,0 +1,141 @@
+#include "gui/platform/sdl/sdl_x11.h"
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+
+namespace {
+
+bool X11Of(SDL_Window* window, Display** display, Window* xwindow) {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    *display = info.info.x11.display;
+    *xwindow = info.info.x11.window;
+    return true;
+}
+
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+XErrorHandler gPreviousErrorHandler = nullptr;
+
+int FilterXError(Display* display, XErrorEvent* e) {
+    constexpr unsigned char kSendEvent = 25;  // X_SendEvent
+    if (e->error_code == BadWindow && e->request_code == kSendEvent) return 0;
+    return gPreviousErrorHandler ? gPreviousErrorHandler(display, e) : 0;
+}
+
+// Finds an integer setting in an XSETTINGS blob (the format the settings
+// managers of the desktops publish on _XSETTINGS_SETTINGS).
+std::optional<int32_t> FindIntSetting(std::string_view blob, std::string_view wanted) {
+    if (blob.size() < 12) return std::nullopt;
+    const bool msbFirst = blob[0] != 0;
+    auto u16 = [&](size_t at) {
+        auto b = [&](size_t i) { return uint32_t(uint8_t(blob[at + i])); };
+        return msbFirst ? (b(0) << 8 | b(1)) : (b(1) << 8 | b(0));
+    };
+    auto u32 = [&](size_t at) {
+        auto b = [&](size_t i) { return uint32_t(uint8_t(blob[at + i])); };
+        return msbFirst ? (b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3)) : (b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0));
+    };
+    auto pad4 = [](size_t n) { return (n + 3) & ~size_t(3); };
+    const uint32_t count = u32(8);
+    size_t at = 12;
+    for (uint32_t i = 0; i < count; ++i) {
+        if (at + 4 > blob.size()) return std::nullopt;
+        const uint8_t type = uint8_t(blob[at]);
+        const size_t nameLen = u16(at + 2);
+        const size_t nameAt = at + 4;
+        at = nameAt + pad4(nameLen) + 4;  // name, then the last-change serial
+        if (at > blob.size()) return std::nullopt;
+        const std::string_view name = blob.substr(nameAt, nameLen);
+        switch (type) {
+            case 0:  // integer
+                if (at + 4 > blob.size()) return std::nullopt;
+                if (name == wanted) return int32_t(u32(at));
+                at += 4;
+                break;
+            case 1:  // string
+                if (at + 4 > blob.size()) return std::nullopt;
+                at += 4 + pad4(u32(at));
+                break;
+            case 2:  // colour
+                at += 8;
+                break;
+            default: return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool X11SetIconSet(SDL_Window* window, const std::vector<TIconImage>& icons) {
+    Display* display;
+    Window xwindow;
+    if (icons.empty() || !X11Of(window, &display, &xwindow)) return false;
+    // Format-32 properties travel as C longs, whatever their width.
+    std::vector<unsigned long> data;
+    for (const TIconImage& icon : icons) {
+        data.push_back(static_cast<unsigned long>(icon.width));
+        data.push_back(static_cast<unsigned long>(icon.height));
+        data.insert(data.end(), icon.argb.begin(), icon.argb.end());
+    }
+    const Atom netWmIcon = XInternAtom(display, "_NET_WM_ICON", False);
+    XChangeProperty(display, xwindow, netWmIcon, XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(data.data()), int(data.size()));
+    XFlush(display);
+    return true;
+}
+
+std::optional<int> X11DoubleClickMs(SDL_Window* window) {
+    Display* display;
+    Window xwindow;
+    if (!X11Of(window, &display, &xwindow)) return std::nullopt;
+    const std::string selection = "_XSETTINGS_S" + std::to_string(DefaultScreen(display));
+    const Window owner = XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False));
+    if (owner == None) return std::nullopt;
+    // The manager may exit at any moment; its window going away then is no error of ours.
+    XSync(display, False);
+    auto previous = XSetErrorHandler(IgnoreXError);
+    const Atom settings = XInternAtom(display, "_XSETTINGS_SETTINGS", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, owner, settings, 0, LONG_MAX / 4, False, settings, &type, &format,
+                                          &items, &after, &data);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    std::optional<int> result;
+    if (status == Success && data && format == 8) {
+        auto ms = FindIntSetting({reinterpret_cast<const char*>(data), items}, "Net/DoubleClickTime");
+        if (ms && *ms > 0 && *ms < 5000) result = *ms;
+    }
+    if (data) XFree(data);
+    return result;
+}
+
+void X11InstallErrorFilter() {
+    if (!gPreviousErrorHandler) gPreviousErrorHandler = XSetErrorHandler(FilterXError);
+}
+
+void X11RemoveErrorFilter() {
+    if (gPreviousErrorHandler) XSetErrorHandler(gPreviousErrorHandler);
+    gPreviousErrorHandler = nullptr;
+}
+
+#else
+
+void X11InstallErrorFilter() {}
+void X11RemoveErrorFilter() {}
+bool X11SetIconSet(SDL_Window*, const std::vector<TIconImage>&) { return false; }
+std::optional<int> X11DoubleClickMs(SDL_Window*) { return std::nullopt; }
+
+#endif

@@ -1,0 +1,31 @@
+#pragma once
+// What SDL does not expose of X11; internal to the SDL platform. Every
+// function does nothing (false, nullopt) off X11 or when built without Xlib.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+struct SDL_Window;
+
+// One icon size: rows of 0xAARRGGBB, alpha not premultiplied.
+struct TIconImage {
+    int width = 0, height = 0;
+    std::vector<uint32_t> argb;
+};
+
+// Sets every size as the window's _NET_WM_ICON, so that each place the
+// desktop shows the icon picks the nearest one.
+bool X11SetIconSet(SDL_Window* window, const std::vector<TIconImage>& icons);
+
+// The desktop's double-click time (XSETTINGS Net/DoubleClickTime), when a
+// settings manager runs.
+std::optional<int> X11DoubleClickMs(SDL_Window* window);
+
+// SDL wakes its own event wait by sending an event to a window over a second
+// connection; one still in flight when the window is destroyed comes back as
+// BadWindow, which Xlib's default handler turns into exit(1). The filter
+// drops exactly those errors and passes every other one on. It is installed
+// before SDL opens the display, because SDL puts back the handler it found
+// when it closes it.
+void X11InstallErrorFilter();
+void X11RemoveErrorFilter();

@@ -1,0 +1,205 @@
+// The SDL platform against a real X server and window manager; run under
+// scripts/run-on-xvfb. The window is driven through the form, the window
+// manager and xdotool, and looked at through X.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/program_classes.h"
+#include "gui/controls/control.h"
+#include "gui/form/application.h"
+#include "gui/form/form.h"
+#include "gui/platform/sdl/sdl_platform.h"
+#include "tests/e2e/x_window_props.h"
+
+namespace {
+
+std::string Shell(const std::string& command) {
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        while (fgets(buf, sizeof buf, p)) out += buf;
+        pclose(p);
+    }
+    while (!out.empty() && (out.back() == '\n' || out.back() == ' ')) out.pop_back();
+    return out;
+}
+
+struct TPointerEvent {
+    char kind;  // 'd'own, 'u'p, 'm'ove, 'l'eave
+    TMouseButton button;
+    TShiftState shift;
+    float x, y;
+};
+
+// A control that notes the pointer events it gets.
+class TRecorder : public TControl {
+public:
+    using TControl::TControl;
+    void MouseDown(TMouseButton b, TShiftState s, float x, float y) override { events.push_back({'d', b, s, x, y}); }
+    void MouseUp(TMouseButton b, TShiftState s, float x, float y) override { events.push_back({'u', b, s, x, y}); }
+    void MouseMove(TShiftState s, float x, float y) override { events.push_back({'m', {}, s, x, y}); }
+    void MouseLeave() override { events.push_back({'l', {}, {}, 0, 0}); }
+    bool Has(char kind) const {
+        for (auto& e : events)
+            if (e.kind == kind) return true;
+        return false;
+    }
+    const TPointerEvent* First(char kind) const {
+        for (auto& e : events)
+            if (e.kind == kind) return &e;
+        return nullptr;
+    }
+    std::vector<TPointerEvent> events;
+};
+
+class SdlWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RegisterProgramClasses();
+        app.SetResources(ProgramResources());
+        form = new TForm(&app);
+        form->SetBorderStyle(TFmxFormBorderStyle::None);
+        form->SetClientSize(400, 300);
+        form->SetCaption("sdl-e2e-" + std::to_string(getpid()) + "-" +
+                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        form->Show();
+        ASSERT_TRUE(PumpUntil([&] {
+            xid = Shell("xdotool search --onlyvisible --name '^" + form->Caption() + "$' 2>/dev/null | head -n 1");
+            return !xid.empty();
+        })) << "the window was not shown";
+    }
+
+    // Runs the loop, as the application does, until done() or the time is up.
+    bool PumpUntil(const std::function<bool()>& done, int ms = 4000) {
+        const int64_t end = platform.Clock().NowMicros() + int64_t(ms) * 1000;
+        for (;;) {
+            platform.PaintDamaged();
+            if (done()) return true;
+            const int64_t now = platform.Clock().NowMicros();
+            if (now >= end) return false;
+            platform.WaitAndDispatch(std::min(end, now + 20'000));
+        }
+    }
+    void Pump(int ms) { PumpUntil([] { return false; }, ms); }
+    void Xdotool(const std::string& args) { ASSERT_EQ(std::system(("xdotool " + args).c_str()), 0) << args; }
+    std::string XGeometry() {
+        return Shell("xdotool getwindowgeometry --shell " + xid +
+                   " | awk -F= '{v[$1]=$2} END {print v[\"X\"] \",\" v[\"Y\"] \" \" v[\"WIDTH\"] \"x\" v[\"HEIGHT\"]}'");
+    }
+    std::string XSize() { return XGeometry().substr(XGeometry().find(' ') + 1); }
+
+    TSdlPlatform platform;
+    TApplication app{platform};
+    TForm* form = nullptr;
+    std::string xid;
+};
+
+TEST_F(SdlWindow, LeftThenTopEachTakeEffect) {
+    form->SetLeft(120);
+    form->SetTop(80);
+    EXPECT_EQ(form->Left(), 120);
+    EXPECT_EQ(form->Top(), 80);
+    EXPECT_TRUE(PumpUntil([&] { return XGeometry() == "120,80 400x300"; })) << XGeometry();
+    EXPECT_EQ(form->Left(), 120);
+    EXPECT_EQ(form->Top(), 80);
+}
+
+TEST_F(SdlWindow, ClientSizeFollowsTheFormAndTheWindowSystem) {
+    form->SetClientSize(500, 320);
+    EXPECT_TRUE(PumpUntil([&] { return XSize() == "500x320"; })) << XSize();
+    EXPECT_EQ(form->ClientWidth(), 500);
+    // Resized from outside, the form learns the new size.
+    Xdotool("windowsize " + xid + " 640 410");
+    EXPECT_TRUE(PumpUntil([&] { return form->ClientWidth() == 640 && form->ClientHeight() == 410; }))
+        << form->ClientWidth() << "x" << form->ClientHeight();
+}
+
+TEST_F(SdlWindow, MaximiseMinimiseAndRestore) {
+    form->SetWindowState(TWindowState::wsMaximized);
+    EXPECT_TRUE(PumpUntil([&] { return form->WindowState() == TWindowState::wsMaximized && form->ClientWidth() == 1920; }))
+        << int(form->WindowState()) << " " << form->ClientWidth() << "x" << form->ClientHeight();
+    EXPECT_EQ(XSize(), "1920x1080");
+    form->SetWindowState(TWindowState::wsNormal);
+    EXPECT_TRUE(PumpUntil([&] { return form->WindowState() == TWindowState::wsNormal && form->ClientWidth() == 400; }))
+        << int(form->WindowState()) << " " << form->ClientWidth() << "x" << form->ClientHeight();
+    EXPECT_EQ(XSize(), "400x300");
+    form->SetWindowState(TWindowState::wsMinimized);
+    EXPECT_TRUE(PumpUntil([&] { return form->WindowState() == TWindowState::wsMinimized; }));
+    EXPECT_TRUE(PumpUntil([&] { return Shell("xdotool search --onlyvisible --name '^" + form->Caption() + "$'").empty(); }))
+        << "still shown";
+    form->SetWindowState(TWindowState::wsNormal);
+    EXPECT_TRUE(PumpUntil([&] { return form->WindowState() == TWindowState::wsNormal; }));
+}
+
+TEST_F(SdlWindow, PointerReachesControlsInClientCoordinates) {
+    auto* target = new TRecorder(form);
+    target->SetParent(form);
+    target->SetBounds(50, 40, 100, 80);
+    Pump(100);
+    Xdotool("mousemove --window " + xid + " 60 55");
+    Xdotool("click 3");
+    ASSERT_TRUE(PumpUntil([&] { return target->Has('u'); }));
+    const TPointerEvent* down = target->First('d');
+    ASSERT_NE(down, nullptr);
+    EXPECT_EQ(down->button, TMouseButton::mbRight);
+    EXPECT_TRUE(Has(down->shift, TShiftState::ssRight));
+    EXPECT_EQ(down->x, 10);
+    EXPECT_EQ(down->y, 15);
+    EXPECT_EQ(target->First('u')->button, TMouseButton::mbRight);
+
+    // A move with the left button held carries it in the shift state.
+    target->events.clear();
+    Xdotool("mousedown 1 mousemove_relative 5 5");
+    ASSERT_TRUE(PumpUntil([&] { return target->Has('m'); }));
+    Xdotool("mouseup 1");
+    ASSERT_TRUE(PumpUntil([&] { return target->Has('u'); }));
+    const TPointerEvent* move = target->First('m');
+    EXPECT_TRUE(Has(move->shift, TShiftState::ssLeft));
+    EXPECT_EQ(move->x, 15);
+    EXPECT_EQ(move->y, 20);
+    EXPECT_EQ(target->First('d')->button, TMouseButton::mbLeft);
+
+    // Leaving the window leaves the control.
+    target->events.clear();
+    Xdotool("mousemove 1 1");
+    EXPECT_TRUE(PumpUntil([&] { return target->Has('l'); }));
+}
+
+TEST_F(SdlWindow, WindowCarriesEveryIconSize) {
+    EXPECT_EQ(XIconSizes(std::stoul(xid)),
+              (std::vector<std::string>{"256x256", "128x128", "64x64", "48x48", "32x32", "16x16"}));
+}
+
+TEST(SdlPlatform, IdleWaitEndsAtTheDeadline) {
+    TSdlPlatform platform;
+    const int64_t start = platform.Clock().NowMicros();
+    platform.WaitAndDispatch(start + 80'000);
+    const int64_t waited = platform.Clock().NowMicros() - start;
+    EXPECT_GE(waited, 80'000);
+    EXPECT_LT(waited, 1'000'000);
+}
+
+// The double-click time comes from the desktop's settings manager when one
+// runs (read with the first window), and is 500 ms otherwise.
+TEST(SdlPlatform, DoubleClickTimeFollowsTheDesktop) {
+    for (int ms : {321, 0}) {
+        std::unique_ptr<TFakeXSettingsManager> settings;
+        if (ms) {
+            settings = std::make_unique<TFakeXSettingsManager>(ms);
+            ASSERT_TRUE(settings->Ok());
+        }
+        TSdlPlatform platform;
+        TApplication app{platform};
+        auto* form = new TForm(&app);
+        form->Show();
+        EXPECT_EQ(platform.DoubleClickTimeMicros(), ms ? ms * 1000 : 500'000) << "settings with " << ms << " ms";
+    }
+}
+
+}  // namespace

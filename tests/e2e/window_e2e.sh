@@ -1,0 +1,167 @@
+#!/usr/bin/env bash
+# The program's real window on a virtual display:
+#
+#   tests/e2e/window_e2e.sh [path/to/vostrel [path/to/wm_request]]
+#
+# (defaults: build/vostrel, and build/tests/wm_request built from
+# wm_request.cpp here). Runs itself under scripts/run-on-xvfb (Xvfb
+# 1920x1080 + openbox). Checks the first-frame screenshot mode (with and
+# without a display), then the window: its name, size, lack of decoration,
+# that it shows a picture and the very one the program drew, maximising and
+# restoring through the window manager, and that closing it ends the
+# program with status 0.
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+if [ -z "${VOSTREL_E2E_ON_XVFB:-}" ]; then
+    export VOSTREL_E2E_ON_XVFB=1
+    exec "$root/scripts/run-on-xvfb" "$0" "$@"
+fi
+
+vostrel=$(realpath "${1:-$root/build/vostrel}")
+wm_request=$(realpath "${2:-$root/build/tests/wm_request}")
+for f in "$vostrel" "$wm_request"; do
+    [ -x "$f" ] || { echo "FAIL: no program at $f" >&2; exit 1; }
+done
+# Sanitized builds check for leaks at exit; some libraries' own are expected.
+export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+tmp=$(mktemp -d "${TMPDIR:-/tmp}/window_e2e.XXXXXX")
+pid=""
+cleanup() {
+    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
+        kill -9 "$pid" 2>/dev/null || true
+    fi
+    rm -rf "$tmp"
+}
+trap cleanup EXIT
+
+failures=0
+check() {  # check <description> <command...>
+    local what=$1
+    shift
+    if "$@"; then
+        echo "ok   $what"
+    else
+        echo "FAIL $what" >&2
+        failures=$((failures + 1))
+    fi
+}
+die() {
+    echo "FAIL $*" >&2
+    [ -s "$tmp/stderr" ] && { echo "--- program's stderr" >&2; tail -n 20 "$tmp/stderr" >&2; }
+    exit 1
+}
+# Polls a condition for up to $1 seconds.
+wait_for() {
+    local limit=$1
+    shift
+    local deadline=$((SECONDS + limit))
+    until "$@"; do
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+png_size() { identify -format '%wx%h' "$1"; }
+colours() { convert "$1" -format '%k' info:; }
+pixels() {  # pixels <png> x,y... : the colours there, in one call
+    local png=$1 format=""
+    shift
+    for p in "$@"; do format+="%[pixel:p{$p}] "; done
+    convert "$png" -format "${format% }" info:
+}
+geometry() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^(WIDTH|HEIGHT)=/ {v[$1]=$2} END {print v["WIDTH"] "x" v["HEIGHT"]}'; }
+geometry_is() { [ "$(geometry)" = "$1" ]; }
+varied() { [ "$(colours "$1")" -gt 1 ]; }
+# Share of pixels (in %) that differ between two pictures of one size.
+differing_percent() {
+    local n
+    n=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true)
+    awk -v n="${n%% *}" -v size="$(identify -format '%w*%h' "$1")" 'BEGIN {split(size, s, "*"); printf "%d", 100 * n / (s[1] * s[2])}'
+}
+
+# --- Screenshot mode: the first frame goes to a file and the program ends.
+first_frame() {  # first_frame <label> <out.png> [env args]
+    local label=$1 out=$2
+    shift 2
+    local status=0
+    env "$@" VOSTREL_SCREENSHOT="$out" timeout 20 "$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" || status=$?
+    check "screenshot mode $label exits with 0 (got $status)" [ "$status" -eq 0 ]
+    check "screenshot mode $label prints first-frame-ms" grep -Eq '^first-frame-ms=[0-9]+$' "$tmp/stdout"
+    check "screenshot mode $label writes an 860x385 PNG" [ "$([ -s "$out" ] && png_size "$out")" = 860x385 ]
+    [ -s "$out" ] && check "the screenshot $label is not all one colour" varied "$out"
+    sed -n "s/^first-frame-ms=/     first frame $label after (ms): /p" "$tmp/stdout"
+}
+first_frame "on the display" "$tmp/first.png"
+first_frame "without a display" "$tmp/first-headless.png" -u DISPLAY
+# Without a display, and no screenshot asked for, there is nothing to show.
+status=0
+env -u DISPLAY timeout 10 "$vostrel" >/dev/null 2>"$tmp/stderr" || status=$?
+check "with no display the program says so and exits with 1 (got $status)" \
+    [ "$status" -eq 1 -a -n "$(grep 'vostrel:' "$tmp/stderr")" ]
+
+# --- The window. The pointer waits in a corner, off it, so that no hover
+# changes what the program first drew.
+xdotool mousemove 0 0
+"$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
+pid=$!
+find_window() { id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1); [ -n "$id" ]; }
+wait_for 10 find_window || die "no shown window named Form1 within 10 s"
+kill -0 "$pid" 2>/dev/null || die "the program ended at start"
+
+check "the window is 860x385 (got $(geometry))" geometry_is 860x385
+extents=$(xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p')
+check "no frame around the window (_NET_FRAME_EXTENTS '${extents:-absent}')" \
+    [ "${extents:-0, 0, 0, 0}" = "0, 0, 0, 0" ]
+offset=$(xwininfo -id "$id" | awk '/Relative upper-left X/ {x=$NF} /Relative upper-left Y/ {y=$NF} END {print x "," y}')
+check "the window sits at its parent's corner, with no title bar above it (got $offset)" [ "$offset" = "0,0" ]
+
+# Shown comes before drawn: give the first frame a moment to arrive.
+drawn() { "$root/scripts/screenshot-window" "$(printf '0x%x' "$id")" "$tmp/window.png" >/dev/null && varied "$tmp/window.png"; }
+wait_for 5 drawn || true
+check "the window shows 860x385 pixels" [ "$(png_size "$tmp/window.png")" = "860x385" ]
+check "the window is not all one colour ($(colours "$tmp/window.png") colours)" varied "$tmp/window.png"
+samples=$(pixels "$tmp/window.png" 10,10 430,20 850,10 20,200 430,190 840,200 10,375 430,370 850,375)
+check "sampled pixels differ ($samples)" [ "$(tr ' ' '\n' <<<"$samples" | sort -u | wc -l)" -gt 1 ]
+if [ -s "$tmp/first.png" ]; then
+    diff_pct=$(differing_percent "$tmp/window.png" "$tmp/first.png")
+    check "the window shows what the program drew (${diff_pct}% of pixels differ)" [ "$diff_pct" -le 2 ]
+fi
+
+# --- Maximise and restore through the window manager.
+maximised_state() { xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+# The part beyond the old size is black (X's own) until the program draws it.
+shows_full_screen() {
+    "$root/scripts/screenshot-window" "$(printf '0x%x' "$id")" "$tmp/maximised.png" >/dev/null &&
+        [ "$(png_size "$tmp/maximised.png")" = 1920x1080 ] &&
+        [ "$(convert "$tmp/maximised.png" -crop 1060x1080+860+0 +repage -format '%[fx:mean>0.01]' info:)" = 1 ]
+}
+"$wm_request" maximize "$id"
+wait_for 5 geometry_is 1920x1080 || true
+check "maximised, the window fills the 1920x1080 screen (got $(geometry))" geometry_is 1920x1080
+check "the window manager reports it maximised" maximised_state
+wait_for 5 shows_full_screen || true
+check "maximised, the window is drawn out to 1920x1080" shows_full_screen
+"$wm_request" restore "$id"
+wait_for 5 geometry_is 860x385 || true
+check "restored, the window is 860x385 again (got $(geometry))" geometry_is 860x385
+
+# --- Closing it as a taskbar does ends the program normally.
+"$wm_request" close "$id"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+if wait_for 5 ended; then
+    status=0
+    wait "$pid" || status=$?
+    pid=""
+    check "closing the window ends the program with status 0 (got $status)" [ "$status" -eq 0 ]
+else
+    check "closing the window ends the program within 5 s" false
+fi
+
+if [ "$failures" -ne 0 ]; then
+    [ -s "$tmp/stderr" ] && { echo "--- program's stderr" >&2; tail -n 20 "$tmp/stderr" >&2; }
+    echo "$failures check(s) failed" >&2
+    exit 1
+fi
+echo "all window checks passed"

@@ -1,0 +1,23 @@
+#pragma once
+// What the tests read straight from the X server (kept apart: Xlib's macros
+// clash with the GUI layer's names).
+#include <string>
+#include <vector>
+
+// The sizes in a window's _NET_WM_ICON, in order, as "WxH".
+std::vector<std::string> XIconSizes(unsigned long window);
+
+// Publishes desktop settings (XSETTINGS), as a desktop's settings manager
+// does, for as long as it lives: a string first, then the double-click time.
+class TFakeXSettingsManager {
+public:
+    explicit TFakeXSettingsManager(int doubleClickMs);
+    ~TFakeXSettingsManager();
+    TFakeXSettingsManager(const TFakeXSettingsManager&) = delete;
+    TFakeXSettingsManager& operator=(const TFakeXSettingsManager&) = delete;
+    bool Ok() const { return fDisplay != nullptr; }
+
+private:
+    void* fDisplay = nullptr;
+    unsigned long fWindow = 0;
+};
