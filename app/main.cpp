@@ -1,16 +1,35 @@
 // The program's main block.
 //
 // With VOSTREL_SCREENSHOT=<file.png> set, the first frame is saved to that
-// file, its time since start is printed as first-frame-ms=<ms>, and the
+// file, its time since start is printed as first-frame-ms=<ms> (with the
+// resident memory then as resident-kib=<KiB>), and the
 // program ends; with no display it then draws offscreen.
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <string>
 
 #include "app/main_form.h"
 #include "app/program_classes.h"
 #include "gui/form/application.h"
 #include "gui/loader/class_registry.h"
 #include "gui/platform/sdl/sdl_platform.h"
+
+// Wall-clock time now, so a benchmark can time from before the process began.
+static long long RealtimeMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
+}
+
+// Resident memory right now, for the start-up figures.
+static long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
 
 int main() {
     RegisterProgramClasses();
@@ -20,7 +39,8 @@ int main() {
         TSdlPlatform platform(screenshot ? TSdlPlatform::TDisplay::OffscreenIfNone : TSdlPlatform::TDisplay::Required);
         if (screenshot)
             platform.SetScreenshotOnFirstFrame(screenshot, [&status](TForm& form, bool written, int64_t ms) {
-                std::printf("first-frame-ms=%lld\n", static_cast<long long>(ms));
+                std::printf("first-frame-ms=%lld\nfirst-frame-at-us=%lld\nresident-kib=%ld\n",
+                            static_cast<long long>(ms), RealtimeMicros(), ResidentKiB());
                 std::fflush(stdout);
                 if (!written) status = 1;
                 form.Close();
