@@ -109,7 +109,14 @@ void TForm::Close() {
     if (TApplication* app = Application(); app && app->MainForm() == this) app->Terminate();
 }
 
-void TForm::Realign() { AlignChildren(*this, TBounds(), float(fClientWidth), float(fClientHeight)); }
+void TForm::Realign() {
+    // A child that changes its own size while it is laid out (in OnResize)
+    // asks for a layout again; inside this pass that would never end.
+    if (fRealigning) return;
+    fRealigning = true;
+    AlignChildren(*this, TBounds(), float(fClientWidth), float(fClientHeight));
+    fRealigning = false;
+}
 
 namespace {
 void ApplyStylesBelow(TFmxObject& o) {

@@ -128,4 +128,5 @@ private:
         int64_t time = 0;
     } fLastPress;
     TRectF fDamage{};
+    bool fRealigning = false;
 };
