@@ -6,6 +6,29 @@
 
 namespace {
 
+// A frame loads its own layout while the layout that holds it is loading.
+// These bound that nesting (a frame whose layout holds itself would recurse
+// until the stack ran out) and the components one outermost load creates,
+// which frames would otherwise multiply far past the parser's object limit.
+constexpr int kMaxLayoutNesting = 8;
+constexpr std::size_t kMaxComponentsPerLoad = 2 * ParseLimits{}.maxObjects;
+thread_local int tLayoutNesting = 0;
+thread_local std::size_t tComponentsCreated = 0;
+
+class TNestedLoad {
+public:
+    explicit TNestedLoad(std::string_view resource) {
+        if (tLayoutNesting >= kMaxLayoutNesting)
+            throw ELayoutError(ParseError{std::string(resource), 0, 0,
+                                          "layouts nest deeper than " + std::to_string(kMaxLayoutNesting) +
+                                              " frames (does a frame contain itself?)"});
+        if (tLayoutNesting++ == 0) tComponentsCreated = 0;
+    }
+    ~TNestedLoad() { --tLayoutNesting; }
+    TNestedLoad(const TNestedLoad&) = delete;
+    TNestedLoad& operator=(const TNestedLoad&) = delete;
+};
+
 class TBuilder {
 public:
     TBuilder(TComponent& root, std::string_view resource, const TResourceStore& resources,
@@ -59,6 +82,9 @@ private:
         const TClassRegistry::ClassInfo* info = fRegistry.Find(obj.className);
         if (!info || !info->factory) Fail(obj.pos, "unknown class '" + obj.className + "'");
         if (fRoot.FindComponent(obj.name)) Fail(obj.pos, "duplicate component name '" + obj.name + "'");
+        if (++tComponentsCreated > kMaxComponentsPerLoad)
+            Fail(obj.pos, "the layout makes more than " + std::to_string(kMaxComponentsPerLoad) +
+                              " components, its frames' included");
         TComponent* c = info->factory(&fRoot);
         c->SetName(obj.name);
         if (auto* fo = dynamic_cast<TFmxObject*>(c)) fo->SetParent(parent);
@@ -112,6 +138,7 @@ private:
 
 void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view resourceName,
                 const TResourceStore& resources, const TClassRegistry& registry) {
+    const TNestedLoad nesting(resourceName);
     std::optional<std::string_view> text = resources.Find(resourceName);
     if (!text) throw ELayoutError(ParseError{std::string(resourceName), 0, 0, "Resource " + rootClass + " not found"});
     ParseResult parsed = ParseLayoutText(*text, resourceName);
