@@ -17,6 +17,24 @@
 #include "gui/loader/class_def.h"
 #include "gui/styles/style_book.h"
 
+namespace {
+
+// A few bytes of PNG can claim an image of gigabytes: the size in the
+// header is checked before anything is decoded.
+constexpr uint32_t kMaxPictureSide = 4096;
+
+std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::string_view png) {
+    if (png.size() < 24 || png.substr(0, 8) != "\x89PNG\r\n\x1a\n" || png.substr(12, 4) != "IHDR") return std::nullopt;
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
+        return v;
+    };
+    return std::pair{be32(16), be32(20)};
+}
+
+}  // namespace
+
 TBitmap ValuePicture(const LayoutValue& v, const TLoadContext& ctx) {
     if (v.kind != LayoutValue::Kind::Call || v.text != "picture" || v.items.size() != 1 ||
         v.items[0].kind != LayoutValue::Kind::String)
@@ -26,6 +44,10 @@ TBitmap ValuePicture(const LayoutValue& v, const TLoadContext& ctx) {
     if (name.empty()) return bmp;  // an empty picture
     auto bytes = ctx.resources->Find("pictures/" + name);
     if (!bytes) throw ELayoutValue("picture '" + name + "' not found");
+    if (auto size = PngHeaderSize(*bytes); size && (size->first > kMaxPictureSide || size->second > kMaxPictureSide))
+        throw ELayoutValue("picture '" + name + "' is " + std::to_string(size->first) + "x" +
+                           std::to_string(size->second) + "; pictures may be at most " +
+                           std::to_string(kMaxPictureSide) + "x" + std::to_string(kMaxPictureSide));
     if (!bmp.LoadFromPng(*bytes, name)) throw ELayoutValue("picture '" + name + "' is not a PNG");
     return bmp;
 }
