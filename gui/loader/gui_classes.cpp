@@ -56,6 +56,18 @@ namespace {
 
 float F(const LayoutValue& v) { return static_cast<float>(ValueNumber(v)); }
 
+// A whole window measure: converting a number beyond int would be undefined.
+int WindowInt(const LayoutValue& v, int lo, int hi) {
+    const double d = ValueNumber(v);
+    if (d < lo || d > hi)
+        throw ELayoutValue("expected a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return static_cast<int>(d);
+}
+
+// The largest window a screen has room for, and X11's 16-bit coordinates.
+constexpr int kMaxClientSide = 16384;
+constexpr int kMinWindowPos = -32768, kMaxWindowPos = 32767;
+
 TAlignLayout AlignOf(const LayoutValue& v) {
     using A = TAlignLayout;
     return ValueEnum<A>(v, {{"None", A::None}, {"Top", A::Top}, {"Left", A::Left}, {"Right", A::Right},
@@ -282,10 +294,10 @@ void RegisterAll(TClassRegistry& r) {
 
     ClassDef<TForm>(r, "TForm", "TFmxObject", false)
         .Prop("Caption", [](TForm& f, const LayoutValue& v) { f.SetCaption(ValueString(v)); })
-        .Prop("ClientWidth", [](TForm& f, const LayoutValue& v) { f.SetClientWidth(static_cast<int>(ValueNumber(v))); })
-        .Prop("ClientHeight", [](TForm& f, const LayoutValue& v) { f.SetClientHeight(static_cast<int>(ValueNumber(v))); })
-        .Prop("Left", [](TForm& f, const LayoutValue& v) { f.SetLeft(static_cast<int>(ValueNumber(v))); })
-        .Prop("Top", [](TForm& f, const LayoutValue& v) { f.SetTop(static_cast<int>(ValueNumber(v))); })
+        .Prop("ClientWidth", [](TForm& f, const LayoutValue& v) { f.SetClientWidth(WindowInt(v, 0, kMaxClientSide)); })
+        .Prop("ClientHeight", [](TForm& f, const LayoutValue& v) { f.SetClientHeight(WindowInt(v, 0, kMaxClientSide)); })
+        .Prop("Left", [](TForm& f, const LayoutValue& v) { f.SetLeft(WindowInt(v, kMinWindowPos, kMaxWindowPos)); })
+        .Prop("Top", [](TForm& f, const LayoutValue& v) { f.SetTop(WindowInt(v, kMinWindowPos, kMaxWindowPos)); })
         .Prop("BorderStyle", [](TForm& f, const LayoutValue& v) {
             f.SetBorderStyle(ValueEnum<TFmxFormBorderStyle>(v, {{"None", TFmxFormBorderStyle::None},
                                                                 {"Single", TFmxFormBorderStyle::Single},
