@@ -3,6 +3,7 @@ BUILD_DIR      ?= build
 TEST_DIR       ?= build-tests
 BENCH_DIR      ?= build-bench
 JOBS           ?= $(shell nproc)
+STRESS_STEPS   ?= 1000000
 
 .PHONY: deps build run test bench clean
 
@@ -31,3 +32,12 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR)
+
+.PHONY: stress
+
+# The window stress test under ASan+UBSan in the test build: STRESS_STEPS
+# steps in all, over JOBS processes with fresh seeds (printed for replay).
+stress: deps
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOSTREL_SANITIZE=ON >/dev/null
+	@cmake --build $(TEST_DIR) -j $(JOBS) --target vostrel_stress
+	@./tests/stress/run-stress $(TEST_DIR)/tests/vostrel_stress $(STRESS_STEPS) $(JOBS)
