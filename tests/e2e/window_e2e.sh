@@ -12,75 +12,13 @@
 # program with status 0.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-if [ -z "${VOSTREL_E2E_ON_XVFB:-}" ]; then
-    export VOSTREL_E2E_ON_XVFB=1
-    exec "$root/scripts/run-on-xvfb" "$0" "$@"
-fi
+source "$(dirname "$0")/e2e_lib.sh"
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")
 wm_request=$(realpath "${2:-$root/build/tests/wm_request}")
 for f in "$vostrel" "$wm_request"; do
     [ -x "$f" ] || { echo "FAIL: no program at $f" >&2; exit 1; }
 done
-# Sanitized builds check for leaks at exit; some libraries' own are expected.
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/window_e2e.XXXXXX")
-pid=""
-cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill -9 "$pid" 2>/dev/null || true
-    fi
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
-
-failures=0
-check() {  # check <description> <command...>
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what" >&2
-        failures=$((failures + 1))
-    fi
-}
-die() {
-    echo "FAIL $*" >&2
-    [ -s "$tmp/stderr" ] && { echo "--- program's stderr" >&2; tail -n 20 "$tmp/stderr" >&2; }
-    exit 1
-}
-# Polls a condition for up to $1 seconds.
-wait_for() {
-    local limit=$1
-    shift
-    local deadline=$((SECONDS + limit))
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
-png_size() { identify -format '%wx%h' "$1"; }
-colours() { convert "$1" -format '%k' info:; }
-pixels() {  # pixels <png> x,y... : the colours there, in one call
-    local png=$1 format=""
-    shift
-    for p in "$@"; do format+="%[pixel:p{$p}] "; done
-    convert "$png" -format "${format% }" info:
-}
-geometry() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^(WIDTH|HEIGHT)=/ {v[$1]=$2} END {print v["WIDTH"] "x" v["HEIGHT"]}'; }
-geometry_is() { [ "$(geometry)" = "$1" ]; }
-varied() { [ "$(colours "$1")" -gt 1 ]; }
-# Share of pixels (in %) that differ between two pictures of one size.
-differing_percent() {
-    local n
-    n=$(compare -metric AE -fuzz 2% "$1" "$2" null: 2>&1 || true)
-    awk -v n="${n%% *}" -v size="$(identify -format '%w*%h' "$1")" 'BEGIN {split(size, s, "*"); printf "%d", 100 * n / (s[1] * s[2])}'
-}
-
 # --- Screenshot mode: the first frame goes to a file and the program ends.
 first_frame() {  # first_frame <label> <out.png> [env args]
     local label=$1 out=$2
@@ -106,7 +44,6 @@ check "with no display the program says so and exits with 1 (got $status)" \
 xdotool mousemove 0 0
 "$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
 pid=$!
-find_window() { id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1); [ -n "$id" ]; }
 wait_for 10 find_window || die "no shown window named Form1 within 10 s"
 kill -0 "$pid" 2>/dev/null || die "the program ended at start"
 
@@ -118,7 +55,7 @@ offset=$(xwininfo -id "$id" | awk '/Relative upper-left X/ {x=$NF} /Relative upp
 check "the window sits at its parent's corner, with no title bar above it (got $offset)" [ "$offset" = "0,0" ]
 
 # Shown comes before drawn: give the first frame a moment to arrive.
-drawn() { "$root/scripts/screenshot-window" "$(printf '0x%x' "$id")" "$tmp/window.png" >/dev/null && varied "$tmp/window.png"; }
+drawn() { shoot "$tmp/window.png" && varied "$tmp/window.png"; }
 wait_for 5 drawn || true
 check "the window shows 860x385 pixels" [ "$(png_size "$tmp/window.png")" = "860x385" ]
 check "the window is not all one colour ($(colours "$tmp/window.png") colours)" varied "$tmp/window.png"
@@ -149,7 +86,6 @@ check "restored, the window is 860x385 again (got $(geometry))" geometry_is 860x
 
 # --- Closing it as a taskbar does ends the program normally.
 "$wm_request" close "$id"
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 if wait_for 5 ended; then
     status=0
     wait "$pid" || status=$?
@@ -159,9 +95,4 @@ else
     check "closing the window ends the program within 5 s" false
 fi
 
-if [ "$failures" -ne 0 ]; then
-    [ -s "$tmp/stderr" ] && { echo "--- program's stderr" >&2; tail -n 20 "$tmp/stderr" >&2; }
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all window checks passed"
+finish "window"

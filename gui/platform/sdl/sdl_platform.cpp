@@ -190,8 +190,11 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
         }
         case SDL_MOUSEMOTION:
             fButtonsHeld = e.motion.state;
-            if (TSdlWindow* w = find(e.motion.windowID))
-                w->Form().MouseMove(float(e.motion.x), float(e.motion.y), ShiftState(fButtonsHeld));
+            if (TSdlWindow* w = find(e.motion.windowID)) {
+                const TPointF p = w->ClientPointer(e.motion.x, e.motion.y);
+                w->lastGlobal = w->RecentlyMoved() ? std::optional(TSdlWindow::GlobalPointer()) : std::nullopt;
+                w->Form().MouseMove(p.X, p.Y, ShiftState(fButtonsHeld));
+            }
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
@@ -203,11 +206,18 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             auto button = MouseButton(e.button.button);
             TSdlWindow* w = find(e.button.windowID);
             if (!button || !w) break;
-            const float x = float(e.button.x), y = float(e.button.y);
-            if (down)
-                w->Form().MouseDown(*button, x, y, ShiftState(fButtonsHeld));
-            else
-                w->Form().MouseUp(*button, x, y, ShiftState(fButtonsHeld));
+            if (down) {
+                const TPointF p = w->ClientPointer(e.button.x, e.button.y);
+                w->Form().MouseDown(*button, p.X, p.Y, ShiftState(fButtonsHeld));
+            } else {
+                // SDL drops a motion whose window coordinates equal the last
+                // ones, which happens when the window has just followed the
+                // pointer; catch up on where it really is before the release.
+                const TPointF p = w->ClientPointer(e.button.x, e.button.y);
+                if (w->RecentlyMoved() && w->lastGlobal && !(*w->lastGlobal == TSdlWindow::GlobalPointer()))
+                    w->Form().MouseMove(p.X, p.Y, ShiftState(fButtonsHeld | SDL_BUTTON(e.button.button)));
+                w->Form().MouseUp(*button, p.X, p.Y, ShiftState(fButtonsHeld));
+            }
             break;
         }
         case SDL_WINDOWEVENT: {
@@ -216,6 +226,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             TForm& form = w->Form();
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_LEAVE: form.MouseLeaveWindow(); break;
+                case SDL_WINDOWEVENT_MOVED: w->Moved({e.window.data1, e.window.data2}); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: form.HandleResize(e.window.data1, e.window.data2); break;
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_MINIMIZED:

@@ -94,15 +94,43 @@ void TSdlWindow::Hide() {
 
 void TSdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(fWindow, caption.c_str()); }
 
+// Moves go through the window manager and are confirmed later. Until the
+// confirmation of the last one arrives, the place asked for is the answer:
+// otherwise a late confirmation of an earlier move would be read back, and
+// a drag that sets Left then Top would lose steps. A move the window
+// manager never confirms (it chose another place) stops counting after
+// half a second.
 TWindowPos TSdlWindow::Position() const {
+    if (fRequested && SDL_GetTicks64() - fRequestedAt < 500) return *fRequested;
     TWindowPos p;
     SDL_GetWindowPosition(fWindow, &p.X, &p.Y);
     return p;
 }
 
-// SDL records the requested place at once, so a following Position() (as
-// in setting Left and then Top) already sees this move.
-void TSdlWindow::SetPosition(TWindowPos pos) { SDL_SetWindowPosition(fWindow, pos.X, pos.Y); }
+void TSdlWindow::SetPosition(TWindowPos pos) {
+    fRequested = pos;
+    fLastRequested = pos;
+    fRequestedAt = SDL_GetTicks64();
+    SDL_SetWindowPosition(fWindow, pos.X, pos.Y);
+}
+
+bool TSdlWindow::RecentlyMoved() const { return fRequestedAt && SDL_GetTicks64() - fRequestedAt < 1000; }
+
+TWindowPos TSdlWindow::GlobalPointer() {
+    TWindowPos p;
+    SDL_GetGlobalMouseState(&p.X, &p.Y);
+    return p;
+}
+
+TPointF TSdlWindow::ClientPointer(int x, int y) const {
+    if (!RecentlyMoved()) return {float(x), float(y)};
+    const TWindowPos g = GlobalPointer();
+    return {float(g.X - fLastRequested.X), float(g.Y - fLastRequested.Y)};
+}
+
+void TSdlWindow::Moved(TWindowPos pos) {
+    if (fRequested && *fRequested == pos) fRequested.reset();
+}
 
 void TSdlWindow::SetClientSize(int width, int height) {
     SDL_SetWindowSize(fWindow, std::max(1, width), std::max(1, height));

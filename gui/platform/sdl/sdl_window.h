@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 // The SDL window behind one form; internal to the SDL platform.
 #include <SDL.h>
 
@@ -31,6 +32,19 @@ public:
     bool IsShown() const { return fShown; }
     // The window system lost what it showed: present the whole surface again.
     void Exposed() { fPresentAll = true; }
+    // The window manager reports where the window now is.
+    void Moved(TWindowPos pos);
+    // The pointer in client coordinates for an event reported at (x, y).
+    // Shortly after the program moved the window (a drag), the event's own
+    // coordinates may be relative to where the window was; the pointer's
+    // place on the screen less the place asked for is then the right answer.
+    TPointF ClientPointer(int x, int y) const;
+    bool RecentlyMoved() const;
+    TWindowPos fLastRequested{};
+    // The pointer's place on the screen when the form last heard of it
+    // during a drag, for catching up on motion SDL did not report.
+    std::optional<TWindowPos> lastGlobal;
+    static TWindowPos GlobalPointer();
     // Draws the form's damage into the window surface and presents it
     // together with anything an expose lost. True when it presented.
     bool Paint(int64_t nowMicros);
@@ -45,6 +59,9 @@ private:
     TForm& fForm;
     TSdlPlatform& fPlatform;
     SDL_Window* fWindow = nullptr;
+    // A move asked for and not yet confirmed, and when it was asked for.
+    std::optional<TWindowPos> fRequested;
+    uint64_t fRequestedAt = 0;
     uint32_t fId = 0;
     bool fShown = false;
     bool fPresentAll = false;

@@ -1,0 +1,117 @@
+#!/usr/bin/env bash
+# The title bar in the real window, driven by xdotool on a virtual display:
+#
+#   tests/e2e/title_bar_e2e.sh [path/to/vostrel]
+#
+# The menu: "文件" opens its panel, hovering "打开" and "打开-剪切" opens
+# two cascades where they belong, clicking "保存" closes everything, and a
+# click on a caption button while a menu is open closes the menu and then
+# does what the button does. The chrome: the close button glows red, a
+# drag moves the window by the pointer's travel, a double-click on the
+# bar's free area maximises and restores, and the close button ends the
+# program with status 0.
+set -euo pipefail
+
+source "$(dirname "$0")/e2e_lib.sh"
+
+vostrel=$(realpath "${1:-$root/build/vostrel}")
+[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
+
+# Client coordinates from the layout: the File panel opens at 64,64
+# (150 x 132); the cascade of "打开" at 211,66 (150 x 100); the cascade of
+# "打开-剪切" at 358,100 (150 x 36). Points inside each, clear of text.
+file_panel=150,194
+open_cascade=300,164
+cut_cascade=450,134
+background="srgb(80,80,80)"
+
+xdotool mousemove 0 0
+"$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
+pid=$!
+wait_for 10 find_window || die "no shown window named Form1 within 10 s"
+sleep 0.5
+
+at() { xdotool mousemove --window "$id" "$1" "$2"; sleep "${3:-0.3}"; }
+click_at() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
+# The colour at one client point, from a fresh screenshot.
+colour_at() { shoot "$tmp/s.png" && pixels "$tmp/s.png" "$1"; }
+is_black() { [ "$(colour_at "$1")" = "srgb(0,0,0)" ]; }
+is_background() { [ "$(colour_at "$1")" = "$background" ]; }
+position() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^(X|Y)=/ {v[$1]=$2} END {print v["X"] "," v["Y"]}'; }
+
+# --- The menu.
+check "before the menu opens the panel's place shows the background" is_background $file_panel
+click_at 80 48
+check "a press on 文件 opens its black panel under it" is_black $file_panel
+at 139 82
+check "hovering 打开 opens its cascade to the right" is_black $open_cascade
+at 286 116
+check "hovering 打开-剪切 opens a third level" is_black $cut_cascade
+shoot "$tmp/menu-cascades.png"
+at 139 146 0.4
+click_at 139 146
+check "clicking 保存 closes the panel" is_background $file_panel
+check "… and every cascade" is_background $open_cascade
+check "… down to the third level" is_background $cut_cascade
+
+# A caption button clicked while a menu is open: the menu closes, then the
+# button maximises the window.
+click_at 80 48
+check "the menu is open again" is_black $file_panel
+at 812 16 0.5   # over the maximise button; a timer tick intercepts it
+xdotool click 1
+wait_for 5 geometry_is 1920x1080 || true
+check "the maximise click ran after the menu closed (got $(geometry))" geometry_is 1920x1080
+check "the panel closed" is_background $file_panel
+at 1872 16 0.3   # the restore button, second from the right
+xdotool click 1
+wait_for 5 geometry_is 860x385 || true
+check "the restore click brings back 860x385 (got $(geometry))" geometry_is 860x385
+sleep 0.5
+
+# --- The caption buttons glow under the pointer.
+at 400 200 0.3
+unlit=$(colour_at 831,2)
+at 844 16 0.5
+glow=$(colour_at 831,2)
+red=$(convert "$tmp/s.png" -format '%[fx:int(255*p{831,2}.r)] %[fx:int(255*p{831,2}.g)] %[fx:int(255*p{831,2}.b)]' info:)
+read -r r g b <<<"$red"
+check "the close button glows red under the pointer ($glow)" [ "$r" -gt 120 -a "$g" -lt 90 -a "$b" -lt 90 ]
+at 400 200 0.4
+check "… and stops when the pointer leaves" [ "$(colour_at 831,2)" = "$unlit" ]
+
+# --- Dragging the bar's free area moves the window by the pointer's travel.
+before=$(position)
+at 400 20 0.2
+xdotool mousedown 1
+for step in 1 2 3 4 5; do xdotool mousemove_relative -- 20 10; sleep 0.08; done
+xdotool mouseup 1
+sleep 0.5
+after=$(position)
+expected=$(awk -F, -v a="$before" 'BEGIN {split(a, p, ","); print p[1] + 100 "," p[2] + 50}')
+check "a drag of 100,50 moved the window from $before to $expected (got $after)" [ "$after" = "$expected" ]
+
+# --- A double-click on the free area maximises, a second one restores.
+at 400 20 0.2
+xdotool click --repeat 2 --delay 60 1
+wait_for 5 geometry_is 1920x1080 || true
+check "a double-click on the bar maximises to the screen (got $(geometry))" geometry_is 1920x1080
+shoot "$tmp/maximised.png"
+at 400 20 0.2
+xdotool click --repeat 2 --delay 60 1
+wait_for 5 geometry_is 860x385 || true
+check "a second double-click restores it (got $(geometry))" geometry_is 860x385
+
+# --- The close button ends the program normally.
+sleep 0.5
+at 844 16 0.3
+xdotool click 1
+if wait_for 5 ended; then
+    status=0
+    wait "$pid" || status=$?
+    pid=""
+    check "the close button ends the program with status 0 (got $status)" [ "$status" -eq 0 ]
+else
+    check "the close button ends the program within 5 s" false
+fi
+finish "title bar"
