@@ -1,0 +1,72 @@
+// The baseline for start-up figures: a bare SDL2 + cairo + pango program that
+// opens the same borderless window, draws the band, the caption and the three
+// menu labels once into the window surface, reports, and exits.
+#include <SDL.h>
+#include <cairo.h>
+#include <pango/pangocairo.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+static long ResidentKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+static long long RealtimeMicros() {
+    timespec t{};
+    clock_gettime(CLOCK_REALTIME, &t);
+    return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
+}
+
+static void Text(cairo_t* cr, const char* text, double x, double y, double w, double h, double size) {
+    PangoLayout* layout = pango_cairo_create_layout(cr);
+    PangoFontDescription* font = pango_font_description_new();
+    pango_font_description_set_family(font, "sans");
+    pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
+    pango_layout_set_font_description(layout, font);
+    pango_layout_set_text(layout, text, -1);
+    int tw = 0, th = 0;
+    pango_layout_get_pixel_size(layout, &tw, &th);
+    cairo_move_to(cr, x + (w - tw) / 2, y + (h - th) / 2);
+    pango_cairo_show_layout(cr, layout);
+    pango_font_description_free(font);
+    g_object_unref(layout);
+}
+
+int main() {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    SDL_Window* window = SDL_CreateWindow("Form1", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 860, 385,
+                                          SDL_WINDOW_BORDERLESS);
+    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    cairo_surface_t* target = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch);
+    cairo_t* cr = cairo_create(target);
+    cairo_set_source_rgb(cr, 0x50 / 255.0, 0x50 / 255.0, 0x50 / 255.0);
+    cairo_paint(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
+    cairo_rectangle(cr, 0, 0, 860, 64);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.88, 0.88, 0.88);
+    Text(cr, "Vostrel 管理器", 0, 0, 860, 32, 16);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    const char* labels[] = {"文件", "编辑", "帮助"};
+    for (int i = 0; i < 3; ++i) Text(cr, labels[i], 64 + 50 * i, 32, 50, 32, 12);
+    cairo_surface_flush(target);
+    SDL_UpdateWindowSurface(window);
+    std::printf("first-frame-at-us=%lld\nresident-kib=%ld\n", RealtimeMicros(), ResidentKiB());
+    cairo_destroy(cr);
+    cairo_surface_destroy(target);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}

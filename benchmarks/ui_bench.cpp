@@ -1,0 +1,175 @@
+// In-process timings of what a user waits for: redraws, a pointer step,
+// a timer tick, opening a menu, a drag step, loading a theme.
+#include <benchmark/benchmark.h>
+#include <cairo.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <new>
+
+#include "app/main_form.h"
+#include "app/program_classes.h"
+#include "gui/form/application.h"
+#include "gui/form/form_painter.h"
+#include "gui/platform/offscreen/offscreen_platform.h"
+#include "gui/styles/style_manager.h"
+
+// Counts heap allocations, so a benchmark can show a path allocates nothing.
+static std::atomic<long> gAllocations{0};
+void* operator new(std::size_t n) {
+    ++gAllocations;
+    if (void* p = std::malloc(n ? n : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+// The real main window on the offscreen platform, painting into an image
+// surface the size of its client area, as the window would.
+struct Window {
+    TOffscreenPlatform platform;
+    TApplication app{platform};
+    TfrmMain* form = nullptr;
+    cairo_surface_t* surface = nullptr;
+
+    explicit Window(int w = 860, int h = 385) {
+        RegisterProgramClasses();
+        app.SetResources(ProgramResources());
+        app.CreateForm(form);
+        form->Show();
+        form->SetClientSize(w, h);
+        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
+        PaintDamage();
+    }
+    ~Window() { cairo_surface_destroy(surface); }
+    // Draws what is damaged, as the loop does once per pass.
+    void PaintDamage() {
+        TRectF damage = form->TakeDamage();
+        if (damage.IsEmpty()) return;
+        cairo_t* cr = cairo_create(surface);
+        PaintForm(*form, cr, damage, platform.Clock().NowMicros());
+        cairo_destroy(cr);
+    }
+    void Move(TControl* c) {
+        TRectF r = c->AbsoluteRect();
+        form->MouseMove((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, TShiftState::None);
+    }
+    void Move(float x, float y) { form->MouseMove(x, y, TShiftState::None); }
+};
+
+void BM_FullRedraw(benchmark::State& state) {
+    Window w(int(state.range(0)), int(state.range(1)));
+    for (auto _ : state) {
+        w.form->Background()->Repaint();
+        w.PaintDamage();
+    }
+}
+BENCHMARK(BM_FullRedraw)->Args({860, 385})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+
+// The pointer steps from one menu item onto the next: event to redrawn region.
+void BM_MenuItemHoverRedraw(benchmark::State& state) {
+    Window w;
+    TfraTitleBar& b = *w.form->fraTitleBar;
+    w.Move(b.lblFile);
+    w.form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+    w.form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+    w.Move(b.rect_ITEM_FileSave);
+    w.PaintDamage();
+    bool onSave = true;
+    for (auto _ : state) {
+        w.Move(onSave ? b.rect_ITEM_FileExit : b.rect_ITEM_FileSave);
+        w.PaintDamage();
+        onSave = !onSave;
+    }
+}
+BENCHMARK(BM_MenuItemHoverRedraw)->Unit(benchmark::kMicrosecond);
+
+// The pointer moves onto one sample control (no menu): the plain hover redraw.
+void BM_ControlHoverRedraw(benchmark::State& state) {
+    Window w;
+    bool on = false;
+    for (auto _ : state) {
+        if (on) w.Move(700, 300); else w.Move(w.form->btn1);
+        w.PaintDamage();
+        on = !on;
+    }
+}
+BENCHMARK(BM_ControlHoverRedraw)->Unit(benchmark::kMicrosecond);
+
+// One tick of the menu timer while the pointer rests on a menu-bar item.
+void BM_IdleMenuTimerTick(benchmark::State& state) {
+    Window w;
+    TfraTitleBar& b = *w.form->fraTitleBar;
+    w.Move(b.lblFile);
+    w.form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+    w.form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+    w.Move(b.lblFile);
+    w.PaintDamage();
+    long allocations = 0;
+    for (auto _ : state) {
+        w.platform.VirtualClock().AdvanceMs(100);
+        const long before = gAllocations.load();
+        w.app.Timers().FireDue();
+        allocations += gAllocations.load() - before;
+    }
+    state.counters["allocs_per_tick"] = benchmark::Counter(double(allocations) / double(state.iterations()));
+}
+BENCHMARK(BM_IdleMenuTimerTick)->Unit(benchmark::kMicrosecond);
+
+// Press on "文件" to the redrawn frame with its panel, then close it again.
+void BM_OpenFileMenu(benchmark::State& state) {
+    Window w;
+    TfraTitleBar& b = *w.form->fraTitleBar;
+    w.Move(b.lblFile);
+    w.PaintDamage();
+    for (auto _ : state) {
+        w.form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        w.PaintDamage();
+        state.PauseTiming();
+        w.form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        w.platform.VirtualClock().AdvanceMs(1000);
+        w.form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        w.form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        w.PaintDamage();
+        w.platform.VirtualClock().AdvanceMs(1000);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_OpenFileMenu)->Unit(benchmark::kMicrosecond);
+
+// One drag step: the move event to the window's new position requested.
+void BM_DragStep(benchmark::State& state) {
+    Window w;
+    w.form->MouseMove(400, 20, TShiftState::None);
+    w.form->MouseDown(TMouseButton::mbLeft, 400, 20, TShiftState::ssLeft);
+    float x = 400;
+    for (auto _ : state) {
+        x = x == 400 ? 401 : 400;
+        w.form->MouseMove(x, 20, TShiftState::ssLeft);
+    }
+}
+BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
+
+// A shipped theme: file name to the redrawn window.
+void BM_LoadTheme(benchmark::State& state) {
+    Window w;
+    w.form->SetStyleBook(nullptr);
+    w.PaintDamage();
+    const std::string themes = std::filesystem::path(VOSTREL_SOURCE_DIR) / "themes";
+    bool ocean = false;
+    for (auto _ : state) {
+        ocean = !ocean;
+        if (!w.app.StyleManager().SetStyleFromFile(themes + (ocean ? "/ocean.style" : "/dark.style")))
+            state.SkipWithError("theme did not load");
+        w.form->ApplyPendingStyles();
+        w.PaintDamage();
+    }
+}
+BENCHMARK(BM_LoadTheme)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
