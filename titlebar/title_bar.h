@@ -115,6 +115,9 @@ private:
     TRectangle* f_主菜单高亮显示条 = nullptr;
     bool f_子菜单显示 = false;
     bool f_MouseLeave = false;
+    // Scratch for the timer's role tag: a local value in effect, kept here
+    // only so that its buffer is reused from tick to tick.
+    std::string fTickTag;
 };
 
 // Whether a direct child of Obj is of class T or derived from it.

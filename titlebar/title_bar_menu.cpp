@@ -278,7 +278,8 @@ void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
     if (!root) return;
     TControl* hovered = root->Hovered();
     if (!hovered) return;
-    const std::string tag = RoleKey(hovered->StyleName());
+    std::string& tag = fTickTag;  // reused, so an idle tick allocates nothing
+    RoleKeyInto(tag, hovered->StyleName());
     const bool opener = tag == RoleTag::Item && EnsureCascadeArrow(hovered, false);
     if (tag == RoleTag::MenuBarItem || tag == RoleTag::Panel || tag == RoleTag::Separator || opener) return;
     f_HoveredControl = hovered;

@@ -19,4 +19,24 @@ std::string LowerCaseLocale(std::string_view s) {
     return out;
 }
 
-std::string RoleKey(std::string_view s) { return LowerCaseLocale(TrimControlChars(s)); }
+void RoleKeyInto(std::string& out, std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
+    while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
+    const std::string_view trimmed = s.substr(b, e - b);
+    // Text that is ASCII with no capital is its own lower case under every
+    // locale (the tags the program writes are such); anything else goes
+    // through the locale's rules, where an "I" may not become an "i".
+    bool plain = true;
+    for (char c : trimmed) plain = plain && static_cast<unsigned char>(c) < 0x80 && !(c >= 'A' && c <= 'Z');
+    if (plain)
+        out.assign(trimmed);
+    else
+        out = LowerCaseLocale(trimmed);
+}
+
+std::string RoleKey(std::string_view s) {
+    std::string out;
+    RoleKeyInto(out, s);
+    return out;
+}

@@ -8,3 +8,6 @@ std::string TrimControlChars(std::string_view s);
 std::string LowerCaseLocale(std::string_view s);
 // The key used for role tags and panel links: trimmed, then lower-cased.
 std::string RoleKey(std::string_view s);
+// The same into a caller's buffer: with ASCII text and a buffer that has
+// been used before, nothing is allocated (the menu timer's tick relies on it).
+void RoleKeyInto(std::string& out, std::string_view s);
