@@ -1,5 +1,6 @@
 #include "gui/form/application.h"
 
+#include "gui/form/file_chooser.h"
 #include "gui/form/form.h"
 
 TApplication::TApplication(IPlatform& platform) : TComponent(nullptr), fPlatform(platform), fTimers(platform.Clock()) {}
@@ -20,6 +21,29 @@ void TApplication::HandleMessage() {
     fPlatform.WaitAndDispatch(fTimers.NextDeadline());
     if (fTerminated) return;
     fTimers.FireDue();
+}
+
+IFileChooser* TApplication::FileChooser() { return fFileChooser ? fFileChooser.get() : fPlatform.FileChooser(); }
+
+void TApplication::SetFileChooser(std::unique_ptr<IFileChooser> chooser) { fFileChooser = std::move(chooser); }
+
+bool TApplication::RunModal(const std::function<bool()>& finished) {
+    // Nested modal waits put back what they found.
+    struct TBlock {
+        IPlatform& platform;
+        bool was = platform.InputBlocked();
+        explicit TBlock(IPlatform& p) : platform(p) { platform.SetInputBlocked(true); }
+        ~TBlock() { platform.SetInputBlocked(was); }
+    } block(fPlatform);
+    for (;;) {
+        if (finished()) return true;
+        if (fTerminated) return false;
+        fPlatform.PaintDamaged();
+        const int64_t soon = fPlatform.Clock().NowMicros() + kModalPollMicros;
+        const std::optional<int64_t> next = fTimers.NextDeadline();
+        fPlatform.WaitAndDispatch(next && *next < soon ? *next : soon);
+        fTimers.FireDue();
+    }
 }
 
 namespace {

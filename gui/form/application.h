@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <memory>
 #include <optional>
 #include "gui/core/component.h"
 #include "gui/core/timer.h"
@@ -31,6 +33,17 @@ public:
     void HandleMessage();
     void Terminate() { fTerminated = true; }
     bool Terminated() const { return fTerminated; }
+    // Keeps the windows drawn while something outside the loop (a chooser
+    // process) runs: paints damage, waits briefly, handles window events
+    // and timers, and takes no input, until finished() answers true (then
+    // true) or the application is asked to end (then false).
+    bool RunModal(const std::function<bool()>& finished);
+    // How long one modal pass waits for events before asking again.
+    static constexpr int64_t kModalPollMicros = 50'000;
+
+    // What "open file" dialogs ask: the one installed, else the platform's.
+    IFileChooser* FileChooser();
+    void SetFileChooser(std::unique_ptr<IFileChooser> chooser);
 
     IPlatform& Platform() { return fPlatform; }
     // Where the forms' layouts and pictures come from.
@@ -52,4 +65,5 @@ private:
     TMapResourceStore fNoResources;
     bool fTerminated = false;
     TStyleManager fStyleManager{*this};
+    std::unique_ptr<IFileChooser> fFileChooser;
 };

@@ -2,13 +2,20 @@
 #include <string>
 #include "gui/core/component.h"
 
-// A modal "open file" dialog. Filter is "Description|*.ext[|...]".
+// A modal "open file" dialog. Filter is "Description|*.ext[;*.ext2][|...]".
+// The chooser itself comes from the application that (through the owners)
+// owns the dialog.
 class TOpenDialog : public TComponent {
 public:
     explicit TOpenDialog(TComponent* owner) : TComponent(owner) {}
     std::string Filter;
+    // Where the chooser starts when it is an existing folder; otherwise the
+    // themes installed beside the program, or home. Never rewritten.
     std::string InitialDir;
     std::string FileName;
-    // Runs the dialog; true when the user confirmed a file.
+    // The chooser's title; empty gives "Open".
+    std::string Title;
+    // Runs the dialog; true when the user confirmed a file, which is then in
+    // FileName. False when cancelled or when no chooser could be started.
     bool Execute();
 };

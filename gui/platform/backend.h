@@ -8,6 +8,7 @@
 #include "gui/core/geometry.h"
 
 class TForm;
+class IFileChooser;
 
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 
@@ -48,4 +49,15 @@ public:
     virtual void PaintDamaged() = 0;
     virtual int64_t DoubleClickTimeMicros() const { return 500'000; }
     virtual float DoubleClickDistance() const { return 4; }
+    // The desktop's "open file" chooser, when it has one.
+    virtual IFileChooser* FileChooser() { return nullptr; }
+    // The window system's id of a form's window (an X11 window), 0 for none.
+    virtual uint64_t NativeWindowId(const TForm&) const { return 0; }
+    // While set (a modal chooser is up), WaitAndDispatch delivers no pointer
+    // or keyboard input; window events (expose, resize, close) still come.
+    virtual void SetInputBlocked(bool blocked) { fInputBlocked = blocked; }
+    bool InputBlocked() const { return fInputBlocked; }
+
+private:
+    bool fInputBlocked = false;
 };

@@ -8,7 +8,8 @@ std::unique_ptr<IWindowHandle> TOffscreenPlatform::CreateWindowFor(TForm& form) 
 
 void TOffscreenPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
     fIdleForever = false;
-    if (!fQueue.empty()) {
+    // Queued input waits while input is blocked; only time passes.
+    if (!fQueue.empty() && !InputBlocked()) {
         auto input = std::move(fQueue.front());
         fQueue.pop_front();
         input();

@@ -14,7 +14,8 @@ public:
     std::unique_ptr<IWindowHandle> CreateWindowFor(TForm& form) override;
     const IClock& Clock() const override { return fClock; }
     TVirtualClock& VirtualClock() { return fClock; }
-    // Runs queued input; with none, moves the clock to the deadline.
+    // Runs queued input; with none (or while input is blocked), moves the
+    // clock to the deadline.
     void WaitAndDispatch(std::optional<int64_t> deadline) override;
     void PaintDamaged() override { ++fPaintPasses; }
 

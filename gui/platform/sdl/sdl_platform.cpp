@@ -176,11 +176,36 @@ void TSdlPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
     while (SDL_PollEvent(&e)) Dispatch(e);
 }
 
+uint64_t TSdlPlatform::NativeWindowId(const TForm& form) const {
+    for (auto& [id, w] : fWindows)
+        if (&w->Form() == &form) return X11WindowId(w->Native()).value_or(0);
+    return 0;
+}
+
+void TSdlPlatform::SetInputBlocked(bool blocked) {
+    IPlatform::SetInputBlocked(blocked);
+    if (blocked) SDL_CaptureMouse(SDL_FALSE);
+}
+
 void TSdlPlatform::Dispatch(const SDL_Event& e) {
     auto find = [this](uint32_t id) -> TSdlWindow* {
         auto it = fWindows.find(id);
         return it == fWindows.end() ? nullptr : it->second;
     };
+    if (InputBlocked()) {
+        switch (e.type) {
+            // The held buttons are still followed, so the state is right afterwards.
+            case SDL_MOUSEBUTTONDOWN: fButtonsHeld |= SDL_BUTTON(e.button.button); return;
+            case SDL_MOUSEBUTTONUP: fButtonsHeld &= ~SDL_BUTTON(e.button.button); return;
+            case SDL_MOUSEMOTION: fButtonsHeld = e.motion.state; return;
+            case SDL_MOUSEWHEEL:
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+            case SDL_TEXTINPUT:
+            case SDL_TEXTEDITING: return;
+            default: break;
+        }
+    }
     switch (e.type) {
         case SDL_QUIT: {
             std::vector<TForm*> forms;

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include "gui/platform/backend.h"
+#include "gui/platform/zenity_chooser.h"
 
 // SDL stays behind this header: the program includes it without SDL's.
 struct SDL_Cursor;
@@ -47,6 +48,11 @@ public:
     void WaitAndDispatch(std::optional<int64_t> deadline) override;
     void PaintDamaged() override;
     int64_t DoubleClickTimeMicros() const override { return fDoubleClickMicros; }
+    IFileChooser* FileChooser() override { return &fChooser; }
+    uint64_t NativeWindowId(const TForm& form) const override;
+    // Blocking also lets go of a pointer capture, so that the chooser's
+    // window can take the pointer.
+    void SetInputBlocked(bool blocked) override;
 
     // Once the first frame of a window has been presented, its client area
     // is written to pngPath and then done is called (with whether the file
@@ -70,4 +76,5 @@ private:
     std::string fScreenshotPath;
     TFirstFrameDone fFirstFrameDone;
     bool fFirstFrameSeen = false;
+    TZenityChooser fChooser;
 };

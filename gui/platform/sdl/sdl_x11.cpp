@@ -94,6 +94,13 @@ bool X11SetIconSet(SDL_Window* window, const std::vector<TIconImage>& icons) {
     return true;
 }
 
+std::optional<uint64_t> X11WindowId(SDL_Window* window) {
+    Display* display;
+    Window xwindow;
+    if (!X11Of(window, &display, &xwindow)) return std::nullopt;
+    return uint64_t(xwindow);
+}
+
 std::optional<int> X11DoubleClickMs(SDL_Window* window) {
     Display* display;
     Window xwindow;
@@ -137,5 +144,6 @@ void X11InstallErrorFilter() {}
 void X11RemoveErrorFilter() {}
 bool X11SetIconSet(SDL_Window*, const std::vector<TIconImage>&) { return false; }
 std::optional<int> X11DoubleClickMs(SDL_Window*) { return std::nullopt; }
+std::optional<uint64_t> X11WindowId(SDL_Window*) { return std::nullopt; }
 
 #endif

@@ -17,6 +17,9 @@ struct TIconImage {
 // desktop shows the icon picks the nearest one.
 bool X11SetIconSet(SDL_Window* window, const std::vector<TIconImage>& icons);
 
+// The X11 window id of an SDL window, for other programs to refer to it.
+std::optional<uint64_t> X11WindowId(SDL_Window* window);
+
 // The desktop's double-click time (XSETTINGS Net/DoubleClickTime), when a
 // settings manager runs.
 std::optional<int> X11DoubleClickMs(SDL_Window* window);
