@@ -27,6 +27,15 @@ TRectangle* PanelFor(TComponent* c, const std::string& key) {
     return r && RoleKey(r->TagString()) == key ? r : nullptr;
 }
 
+// Gives a top-level panel its place: a child of its menu-bar item, its top
+// edge on the item's bottom edge.
+void ShowPanelUnder(TRectangle* panel, TControl* item) {
+    panel->SetParent(item);
+    panel->Position().SetX(0);
+    panel->Position().SetY(item->Height() + item->Position().Y());
+    panel->SetVisible(true);
+}
+
 }  // namespace
 
 void TfraTitleBar::AssignMenuRoles() {
@@ -135,10 +144,7 @@ void TfraTitleBar::MainMenuItemMouseDown(TObject* Sender, TMouseButton, TShiftSt
         if (f_MouseLeave) return;
         TRectangle* panel = PanelFor(Components(i), key);
         if (!panel) continue;
-        panel->SetParent(item);
-        panel->Position().SetX(0);
-        panel->Position().SetY(item->Height() + item->Position().Y());
-        panel->SetVisible(true);
+        ShowPanelUnder(panel, item);
         const int children = panel->ChildrenCount();
         for (int k = 0; k < children; ++k) {
             if (f_MouseLeave) return;
@@ -174,10 +180,7 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
                     if (f_MouseLeave) return;
                     TRectangle* panel = PanelFor(Components(i), key);
                     if (!panel) continue;
-                    panel->SetParent(item);
-                    panel->Position().SetX(0);
-                    panel->Position().SetY(item->Height() + item->Position().Y());
-                    panel->SetVisible(true);
+                    ShowPanelUnder(panel, item);
                     markPanelCascades(panel);
                     return;
                 }
