@@ -3,6 +3,8 @@ BUILD_DIR      ?= build
 TEST_DIR       ?= build-tests
 BENCH_DIR      ?= build-bench
 JOBS           ?= $(shell nproc)
+FUZZ_DIR       ?= build-fuzz
+FUZZ_RUNS      ?= 1000000
 STRESS_STEPS   ?= 1000000
 
 .PHONY: deps build run test bench clean
@@ -32,8 +34,9 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR)
+	rm -rf $(FUZZ_DIR) $(TEST_DIR)-fuzz
 
-.PHONY: stress
+.PHONY: stress fuzz
 
 # The window stress test under ASan+UBSan in the test build: STRESS_STEPS
 # steps in all, over JOBS processes with fresh seeds (printed for replay).
@@ -41,3 +44,7 @@ stress: deps
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOSTREL_SANITIZE=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS) --target vostrel_stress
 	@./tests/stress/run-stress $(TEST_DIR)/tests/vostrel_stress $(STRESS_STEPS) $(JOBS)
+
+# The libFuzzer targets, built with clang in FUZZ_DIR, FUZZ_RUNS inputs each.
+fuzz: deps
+	@./fuzz/run-fuzzers --build $(FUZZ_DIR) $(FUZZ_RUNS) $(JOBS)
