@@ -21,7 +21,7 @@ public:
 
     // Which grip (or the body) a local point is on.
     enum class Part { None, Body, TopLeft, TopRight, BottomLeft, BottomRight };
-    Part PartAt(TPointF local) const;
+    Part PartAt(TPointF p) const;
     bool PointInObject(TPointF local) const override;
 
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
