@@ -22,11 +22,14 @@ struct KeyDef {
 };
 
 // The lambda checks at compile time that the member has the kind's type.
+// `member` is a member path (Font.Size), which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define THEME_FIELD(member, type)                                        \
     [](TTheme& t) -> void* {                                             \
         static_assert(std::is_same_v<decltype(t.member), type>);         \
         return &t.member;                                                \
     }
+// NOLINTEND(bugprone-macro-parentheses)
 #define COLOR_KEY(path, member) KeyDef{path, KeyKind::Color, 0, 0, THEME_FIELD(member, TAlphaColor)}
 #define NUMBER_KEY(path, member, lo, hi) KeyDef{path, KeyKind::Number, lo, hi, THEME_FIELD(member, float)}
 
