@@ -34,9 +34,9 @@ bench: deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR)
-	rm -rf $(FUZZ_DIR) $(TEST_DIR)-fuzz
+	rm -rf $(FUZZ_DIR) $(TEST_DIR)-fuzz build-lint
 
-.PHONY: stress fuzz
+.PHONY: stress fuzz lint
 
 # The window stress test under ASan+UBSan in the test build: STRESS_STEPS
 # steps in all, over JOBS processes with fresh seeds (printed for replay).
@@ -48,3 +48,7 @@ stress: deps
 # The libFuzzer targets, built with clang in FUZZ_DIR, FUZZ_RUNS inputs each.
 fuzz: deps
 	@./fuzz/run-fuzzers --build $(FUZZ_DIR) $(FUZZ_RUNS) $(JOBS)
+
+# clang-tidy and cppcheck over the project's own code; both must be clean.
+lint: deps
+	@./scripts/static-analysis

@@ -43,6 +43,8 @@ struct Failure {
     std::string message;
 };
 
+// `what` is a chain of stream insertions, which parentheses would break.
+// NOLINTBEGIN(bugprone-macro-parentheses)
 #define STRESS_CHECK(cond, what)                                          \
     do {                                                                  \
         if (!(cond)) {                                                    \
@@ -51,6 +53,7 @@ struct Failure {
             throw Failure{m_.str()};                                      \
         }                                                                 \
     } while (0)
+// NOLINTEND(bugprone-macro-parentheses)
 
 std::string NameOf(const TComponent* c) {
     if (!c) return "(none)";
@@ -751,7 +754,7 @@ long ParseCount(const char* s, const char* what) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+static int Main(int argc, char** argv) {
     long steps = 100000;
     uint64_t seed = 0;
     bool haveSeed = false, trace = false;
@@ -799,4 +802,15 @@ int main(int argc, char** argv) {
         c.destroyedCaptured, c.windowSeconds, c.checks, c.sawMenuOpen, c.sawIntercepting, c.sawCascadeOpen, c.sawDragArmed,
         c.sawGlowLit, c.sawMaximised, c.sawMinimised);
     return ok ? 0 : 1;
+}
+
+int main(int argc, char** argv) {
+    try {
+        return Main(argc, argv);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "vostrel_stress: %s\n", e.what());
+    } catch (...) {
+        std::fprintf(stderr, "vostrel_stress: an exception of unknown type\n");
+    }
+    return 1;
 }
