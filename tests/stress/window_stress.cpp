@@ -114,8 +114,8 @@ struct Counts {
     // States the window was in when destroyed.
     long destroyedMenuOpen = 0, destroyedIntercepting = 0, destroyedDragArmed = 0, destroyedGlowLit = 0,
          destroyedCaptured = 0;
-    // States seen after a step, to show the walk reached them.
     double windowSeconds = 0;  // making windows
+    // States seen after a step, to show the walk reached them.
     long sawMenuOpen = 0, sawIntercepting = 0, sawCascadeOpen = 0, sawDragArmed = 0, sawGlowLit = 0,
          sawMaximised = 0, sawMinimised = 0;
 };
@@ -184,7 +184,7 @@ public:
             {"a cascade panel under another menu-bar item",
              [](Session& s) { s.Bar().rect_SMBG_FileNew->SetParent(s.Bar().lblHelp); }},
             {"the highlight bar outside the menu bar",
-             [](Session& s) { s.Access().HighlightBar()->SetParent(s.fWindow->form->btn1); }},
+             [](Session& s) { s.Access().HighlightBar()->SetParent(s.Bar().lblTitleText); }},
             {"a top-level panel shown with the menu flag false",
              [](Session& s) { s.Bar().rect_SMBG_Edit->SetVisible(true); }},
             {"the timer running while a control is intercepted",
