@@ -100,7 +100,7 @@ std::vector<std::string> ZenityArguments(const TOpenFileRequest& request, const 
     std::vector<std::string> args = {program, "--file-selection", "--title=" + request.Title, "--filename=" + dir};
     if (request.ParentWindow) {
         args.push_back("--attach=" + std::to_string(request.ParentWindow));
-        args.push_back("--modal");
+        args.emplace_back("--modal");
     }
     for (const TFileFilter& f : request.Filters) args.push_back(ZenityFilter(f));
     return args;
@@ -117,6 +117,7 @@ std::optional<std::string> ChooserAnswer(int waitStatus, std::string output) {
 std::optional<std::string> TZenityChooser::ChooseFile(TApplication& app, const TOpenFileRequest& request) {
     const std::vector<std::string> args = ZenityArguments(request, fProgram);
     std::vector<char*> argv;
+    argv.reserve(args.size() + 1);
     for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
 
