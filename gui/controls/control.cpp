@@ -96,7 +96,7 @@ void TControl::SetCursor(TCursor c) {
     if (auto* r = Root()) r->CursorChanged(this);
 }
 
-TControl* TControl::ParentControl() const { return dynamic_cast<TControl*>(Parent()); }
+TControl* TControl::ParentControl() const { return Parent() ? Parent()->AsControl() : nullptr; }
 
 TPointF TControl::LocalToAbsolute(TPointF p) const {
     for (const TControl* c = this; c; c = c->ParentControl()) {
@@ -118,21 +118,36 @@ TRectF TControl::AbsoluteRect() const {
     return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
 
-TRectF TControl::AbsoluteVisualRect() const {
-    TRectF r = AbsoluteRect();
+namespace {
+// r seen from the parent of a control at `position` drawn at `scale`.
+TRectF ToParent(const TRectF& r, TPointF position, TPointF scale) {
+    const float x0 = position.X + r.Left * scale.X, x1 = position.X + r.Right * scale.X;
+    const float y0 = position.Y + r.Top * scale.Y, y1 = position.Y + r.Bottom * scale.Y;
+    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+}
+}  // namespace
+
+TRectF TControl::LocalVisualRect() const {
+    TRectF r{0, 0, fWidth, fHeight};
     // Outer glows draw around the control, whether or not children are clipped.
     float glow = 0;
     for (int i = 0; i < ChildrenCount(); ++i)
-        if (auto* g = dynamic_cast<TGlowEffect*>(Children(i)); g && g->Enabled()) glow = std::max(glow, g->Extent());
-    if (glow > 0) {
-        TPointF a = LocalToAbsolute({-glow, -glow});
-        TPointF b = LocalToAbsolute({fWidth + glow, fHeight + glow});
-        r = r.Union({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});
-    }
+        if (TEffect* e = Children(i)->AsEffect(); e && e->Enabled()) glow = std::max(glow, e->Extent());
+    if (glow > 0) r = r.Union({-glow, -glow, fWidth + glow, fHeight + glow});
     if (fClipChildren) return r;
     for (int i = 0; i < ChildrenCount(); ++i)
-        if (auto* c = dynamic_cast<TControl*>(Children(i)); c && c->fVisible) r = r.Union(c->AbsoluteVisualRect());
+        if (const TControl* c = Children(i)->AsControl(); c && c->fVisible)
+            r = r.Union(ToParent(c->LocalVisualRect(), {c->fPosition.X(), c->fPosition.Y()},
+                                 {c->fScale.X(), c->fScale.Y()}));
     return r;
+}
+
+TRectF TControl::AbsoluteVisualRect() const {
+    // One walk down the subtree in local terms, then one walk up.
+    const TRectF local = LocalVisualRect();
+    const TPointF a = LocalToAbsolute({local.Left, local.Top});
+    const TPointF b = LocalToAbsolute({local.Right, local.Bottom});
+    return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
 }
 
 void TControl::Repaint() {

@@ -18,6 +18,7 @@ enum class TAlignLayout {
 class TControl : public TFmxObject {
 public:
     explicit TControl(TComponent* owner);
+    TControl* AsControl() override { return this; }
     ~TControl() override;
 
     // Geometry (logical pixels, relative to the parent).
@@ -64,6 +65,8 @@ public:
     TRectF AbsoluteRect() const;
     // Own area plus, where children are not clipped, theirs.
     TRectF AbsoluteVisualRect() const;
+    // The same in the control's own coordinates.
+    TRectF LocalVisualRect() const;
     TControl* ParentControl() const;
 
     // Asks the window to redraw this control's area.
@@ -95,6 +98,10 @@ public:
     // Drawing: the control paints itself, then its children, then overlays.
     virtual void Paint(TCanvas& canvas) { (void)canvas; }
     virtual void AfterPaint(TCanvas& canvas) { (void)canvas; }
+    // True when Paint draws at most one shape, through the brush forms of
+    // FillRect or StrokeRect: the painter may then apply Opacity to that
+    // shape instead of drawing into a layer first.
+    virtual bool PaintsOneShape() const { return false; }
 
     // Styles: raised before first drawn and whenever styles are applied anew.
     virtual void ApplyStyleLookup();

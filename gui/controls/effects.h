@@ -10,6 +10,7 @@ typedef struct _cairo_surface cairo_surface_t;
 class TEffect : public TFmxObject {
 public:
     explicit TEffect(TComponent* owner) : TFmxObject(owner) {}
+    TEffect* AsEffect() override { return this; }
     bool Enabled() const { return fEnabled; }
     void SetEnabled(bool v);
     TControl* Target() const;

@@ -26,6 +26,12 @@ void TRectangle::Paint(TCanvas& canvas) {
     canvas.StrokeRect(r, fXRadius, fYRadius, Stroke(), fSides);
 }
 
+bool TRectangle::PaintsOneShape() const {
+    const bool fills = Fill().Kind() != TBrushKind::None;
+    const bool strokes = Stroke().Kind() != TBrushKind::None && Stroke().Thickness() > 0 && (fSides & 15) != 0;
+    return !(fills && strokes);
+}
+
 void TText::Paint(TCanvas& canvas) {
     const TTextSettings& ts = fTextSettings;
     canvas.DrawText(fText, LocalRect(), ts.Font(), ts.FontColor(), ts.HorzAlign(), ts.VertAlign(), ts.WordWrap());

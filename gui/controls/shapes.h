@@ -33,6 +33,7 @@ public:
     TSides Sides() const { return fSides; }
     void SetSides(TSides s) { fSides = s; Repaint(); }
     void Paint(TCanvas& canvas) override;
+    bool PaintsOneShape() const override;
 
 private:
     float fXRadius = 0, fYRadius = 0;

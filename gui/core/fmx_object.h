@@ -4,6 +4,8 @@
 #include "gui/core/component.h"
 
 class IRoot;
+class TControl;
+class TEffect;
 
 // An object of the visual tree: it has a parent and children in drawing
 // order (later children lie above earlier ones). Effects, timers and style
@@ -32,6 +34,13 @@ public:
     // The form (or other root) this object lies in, through its parents.
     virtual IRoot* Root() const;
 
+    // The object as a control or an effect, else null: the tree is walked
+    // on every paint and pointer step, where a dynamic_cast per child costs
+    // more than the drawing of a small control.
+    virtual TControl* AsControl() { return nullptr; }
+    const TControl* AsControl() const { return const_cast<TFmxObject*>(this)->AsControl(); }
+    virtual TEffect* AsEffect() { return nullptr; }
+
 protected:
     virtual void ParentChanging() {}
     virtual void ParentChanged() {}
@@ -40,8 +49,6 @@ protected:
 public:
     // A child's alignment, size or visibility changed: lay children out again.
     virtual void ChildLayoutChanged() {}
-
-private:
 
 private:
     void MoveChild(TFmxObject* child, size_t newIndex);

@@ -10,10 +10,24 @@
 
 namespace {
 
+// An enabled glow among a control's children, else null.
+template <class TGlow>
+TGlow* EnabledGlow(TFmxObject& child) {
+    TEffect* effect = child.AsEffect();
+    if (!effect || !effect->Enabled()) return nullptr;
+    return dynamic_cast<TGlow*>(effect);
+}
+TGlowEffect* OuterGlow(TFmxObject& child) { return EnabledGlow<TGlowEffect>(child); }
+TInnerGlowEffect* InnerGlow(TFmxObject& child) { return EnabledGlow<TInnerGlowEffect>(child); }
+
 // Draws one control and its subtree; damage is in client coordinates.
 void PaintControl(TCanvas& canvas, TControl& control, const TRectF& damage) {
     if (!control.Visible() || control.Opacity() <= 0) return;
-    if (control.AbsoluteVisualRect().Intersect(damage).IsEmpty()) return;
+    // The control's own area usually decides; the walk over its subtree
+    // (children drawn outside it, glows) only when that lies outside.
+    if (control.AbsoluteRect().Intersect(damage).IsEmpty() &&
+        control.AbsoluteVisualRect().Intersect(damage).IsEmpty())
+        return;
     // Style handlers may change fonts, sizes and handlers, so they run
     // before anything is read for drawing.
     if (!control.StyleApplied()) control.ApplyStyleLookup();
@@ -23,16 +37,23 @@ void PaintControl(TCanvas& canvas, TControl& control, const TRectF& damage) {
     canvas.Translate(control.Position().X(), control.Position().Y());
     canvas.Scale(control.Scale().X(), control.Scale().Y());
     const float opacity = control.Opacity();
-    const bool layer = opacity < 1;
-    if (layer) canvas.BeginLayer();
+    // One shape fades the same drawn at a lower opacity as through a layer,
+    // and a layer costs an allocation and a blend of its whole area.
+    const bool faded = opacity < 1;
+    const bool fadeShape = faded && control.ChildrenCount() == 0 && control.PaintsOneShape();
+    const bool layer = faded && !fadeShape;
+    // Read after the style handlers, which may have moved or grown the control.
+    if (layer) canvas.BeginLayer(control.AbsoluteVisualRect());
 
     // Children may be added or removed by the handlers run while drawing,
     // so the count is read anew on every step.
     for (int i = 0; i < control.ChildrenCount(); ++i)
-        if (auto* glow = dynamic_cast<TGlowEffect*>(control.Children(i)); glow && glow->Enabled())
+        if (auto* glow = OuterGlow(*control.Children(i)))
             glow->PaintGlow(canvas);
 
+    if (fadeShape) canvas.SetShapeOpacity(opacity);
     control.Paint(canvas);
+    if (fadeShape) canvas.SetShapeOpacity(1);
 
     const bool clip = control.ClipChildren();
     if (clip) {
@@ -40,11 +61,11 @@ void PaintControl(TCanvas& canvas, TControl& control, const TRectF& damage) {
         canvas.IntersectClip(control.LocalRect());
     }
     for (int i = 0; i < control.ChildrenCount(); ++i)
-        if (auto* child = dynamic_cast<TControl*>(control.Children(i))) PaintControl(canvas, *child, damage);
+        if (TControl* child = control.Children(i)->AsControl()) PaintControl(canvas, *child, damage);
     if (clip) canvas.Restore();
 
     for (int i = 0; i < control.ChildrenCount(); ++i)
-        if (auto* glow = dynamic_cast<TInnerGlowEffect*>(control.Children(i)); glow && glow->Enabled())
+        if (auto* glow = InnerGlow(*control.Children(i)))
             glow->PaintGlow(canvas);
 
     control.AfterPaint(canvas);
@@ -62,6 +83,6 @@ void PaintForm(TForm& form, cairo_t* cr, const TRectF& damage, int64_t nowMicros
     canvas.Save();
     canvas.IntersectClip(area);
     for (int i = 0; i < form.ChildrenCount(); ++i)
-        if (auto* control = dynamic_cast<TControl*>(form.Children(i))) PaintControl(canvas, *control, area);
+        if (TControl* control = form.Children(i)->AsControl()) PaintControl(canvas, *control, area);
     canvas.Restore();
 }

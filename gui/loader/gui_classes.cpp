@@ -23,16 +23,6 @@ namespace {
 // header is checked before anything is decoded.
 constexpr uint32_t kMaxPictureSide = 4096;
 
-std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::string_view png) {
-    if (png.size() < 24 || png.substr(0, 8) != "\x89PNG\r\n\x1a\n" || png.substr(12, 4) != "IHDR") return std::nullopt;
-    auto be32 = [&](size_t at) {
-        uint32_t v = 0;
-        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
-        return v;
-    };
-    return std::pair{be32(16), be32(20)};
-}
-
 }  // namespace
 
 TBitmap ValuePicture(const LayoutValue& v, const TLoadContext& ctx) {

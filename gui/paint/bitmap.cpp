@@ -3,6 +3,17 @@
 #include <cairo.h>
 #include <cstring>
 
+struct TBitmap::TPicture {
+    std::string png;  // until decoded
+    cairo_surface_t* surface = nullptr;
+    bool decoded = false;
+
+    ~TPicture() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+    void Decode();
+};
+
 namespace {
 struct PngReader {
     std::string_view data;
@@ -18,48 +29,62 @@ cairo_status_t ReadChunk(void* closure, unsigned char* out, unsigned int length)
 }
 }  // namespace
 
-TBitmap::TBitmap(const TBitmap& o) : fSurface(o.fSurface ? cairo_surface_reference(o.fSurface) : nullptr),
-                                     fSourceName(o.fSourceName) {}
-
-TBitmap& TBitmap::operator=(const TBitmap& o) {
-    if (this == &o) return *this;
-    cairo_surface_t* s = o.fSurface ? cairo_surface_reference(o.fSurface) : nullptr;
-    Clear();
-    fSurface = s;
-    fSourceName = o.fSourceName;
-    return *this;
+std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::string_view png) {
+    if (png.size() < 24 || png.substr(0, 8) != "\x89PNG\r\n\x1a\n" || png.substr(12, 4) != "IHDR") return std::nullopt;
+    auto be32 = [&](size_t at) {
+        uint32_t v = 0;
+        for (size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(png[at + i]);
+        return v;
+    };
+    return std::pair{be32(16), be32(20)};
 }
 
-TBitmap::~TBitmap() { Clear(); }
+void TBitmap::TPicture::Decode() {
+    decoded = true;
+    PngReader reader{png};
+    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadChunk, &reader);
+    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
+        surface = s;
+    else
+        cairo_surface_destroy(s);
+    std::string().swap(png);
+}
 
 void TBitmap::Clear() {
-    if (fSurface) cairo_surface_destroy(fSurface);
-    fSurface = nullptr;
+    fPicture.reset();
     fSourceName.clear();
 }
 
 bool TBitmap::LoadFromPng(std::string_view bytes, std::string sourceName) {
     Clear();
-    static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() < 8 || std::memcmp(bytes.data(), kSignature, 8) != 0) return false;
-    PngReader reader{bytes};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadChunk, &reader);
-    if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(s);
-        return false;
-    }
-    fSurface = s;
+    if (!PngHeaderSize(bytes)) return false;
+    fPicture = std::make_shared<TPicture>();
+    fPicture->png.assign(bytes);
     fSourceName = std::move(sourceName);
     return true;
 }
 
-int TBitmap::Width() const { return fSurface ? cairo_image_surface_get_width(fSurface) : 0; }
-int TBitmap::Height() const { return fSurface ? cairo_image_surface_get_height(fSurface) : 0; }
+cairo_surface_t* TBitmap::Surface() const {
+    if (!fPicture) return nullptr;
+    if (!fPicture->decoded) fPicture->Decode();
+    return fPicture->surface;
+}
+
+int TBitmap::Width() const {
+    cairo_surface_t* s = Surface();
+    return s ? cairo_image_surface_get_width(s) : 0;
+}
+
+int TBitmap::Height() const {
+    cairo_surface_t* s = Surface();
+    return s ? cairo_image_surface_get_height(s) : 0;
+}
 
 uint32_t TBitmap::PixelAt(int x, int y) const {
-    if (!fSurface || x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
-    cairo_surface_flush(fSurface);
-    const unsigned char* row = cairo_image_surface_get_data(fSurface) + y * cairo_image_surface_get_stride(fSurface);
+    cairo_surface_t* s = Surface();
+    if (!s || x < 0 || y < 0 || x >= Width() || y >= Height()) return 0;
+    cairo_surface_flush(s);
+    const unsigned char* row = cairo_image_surface_get_data(s) + y * cairo_image_surface_get_stride(s);
     uint32_t premul;
     std::memcpy(&premul, row + 4 * x, 4);
     // Cairo keeps premultiplied alpha; undo it so callers see plain ARGB.

@@ -1,32 +1,43 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 typedef struct _cairo_surface cairo_surface_t;
 
-// A picture held by a control: a decoded ARGB image (shared, copy-on-assign
-// by reference count) plus the name of the resource it came from.
+// The size a PNG's header claims, or nothing when the bytes do not begin
+// like a PNG (signature, then the IHDR chunk).
+std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::string_view png);
+
+// A picture held by a control, plus the name of the resource it came from.
+// Copies share one picture. It is decoded the first time its pixels or
+// size are asked for, not when loaded: most pictures of a window (those
+// of closed menus) are not drawn at start, and decoding is most of what
+// building a window from its layout costs.
 class TBitmap {
 public:
     TBitmap() = default;
-    TBitmap(const TBitmap& o);
-    TBitmap& operator=(const TBitmap& o);
-    ~TBitmap();
 
-    // Decodes PNG bytes; false (and an empty bitmap) when they are not a PNG.
+    // Takes PNG bytes; false (and an empty bitmap) when they do not begin
+    // like a PNG. Bytes that turn out not to decode leave the bitmap empty
+    // when it is first used.
     bool LoadFromPng(std::string_view bytes, std::string sourceName = {});
     void Clear();
 
-    bool IsEmpty() const { return fSurface == nullptr; }
+    bool IsEmpty() const { return Surface() == nullptr; }
     int Width() const;
     int Height() const;
     const std::string& SourceName() const { return fSourceName; }
-    cairo_surface_t* Surface() const { return fSurface; }
+    // The decoded ARGB pixels (alpha premultiplied, as cairo keeps them).
+    cairo_surface_t* Surface() const;
     // ARGB of one pixel (for tests); 0 outside the picture.
     uint32_t PixelAt(int x, int y) const;
 
 private:
-    cairo_surface_t* fSurface = nullptr;
+    struct TPicture;
+    std::shared_ptr<TPicture> fPicture;
     std::string fSourceName;
 };

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "gui/paint/scaled_copy.h"
 #include "gui/styles/theme.h"
 
 namespace {
@@ -86,9 +87,30 @@ void SidesPath(cairo_t* cr, const TRectF& r, float rx, float ry, float t, TSideS
     if (left && top) corner(q.Left + rx, q.Top + ry, kPi);
 }
 
+// What to sample for a picture whose whole area lands on scaleX x scaleY
+// device pixels per picture pixel: a copy resampled to that size once when
+// it is drawn smaller (cairo would resample on every paint), else itself.
+struct TPictureSource {
+    cairo_surface_t* surface;
+    int width, height;
+};
+
+TPictureSource PictureSource(cairo_t* cr, const TBitmap& bmp, double scaleX, double scaleY) {
+    TPictureSource plain{bmp.Surface(), bmp.Width(), bmp.Height()};
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    if (m.xy != 0 || m.yx != 0) return plain;  // turned: no single device size
+    const double w = std::round(bmp.Width() * scaleX * std::abs(m.xx));
+    const double h = std::round(bmp.Height() * scaleY * std::abs(m.yy));
+    if (w < 1 || h < 1 || (w >= bmp.Width() && h >= bmp.Height())) return plain;
+    cairo_surface_t* copy = ScaledCopy(bmp, int(w), int(h));
+    return copy ? TPictureSource{copy, int(w), int(h)} : plain;
+}
+
 // The pattern a brush paints r with, or null when it paints nothing.
 // alphaFolded tells whether opacity is already part of the pattern.
-cairo_pattern_t* BrushPattern(const TBrush& brush, const TRectF& r, double opacity, bool& alphaFolded) {
+cairo_pattern_t* BrushPattern(cairo_t* cr, const TBrush& brush, const TRectF& r, double opacity,
+                              bool& alphaFolded) {
     alphaFolded = true;
     switch (brush.Kind()) {
         case TBrushKind::Solid: {
@@ -112,11 +134,14 @@ cairo_pattern_t* BrushPattern(const TBrush& brush, const TRectF& r, double opaci
             const TBitmap& bmp = brush.Bitmap().Bitmap;
             if (bmp.IsEmpty() || r.IsEmpty()) return nullptr;
             alphaFolded = false;
-            cairo_pattern_t* p = cairo_pattern_create_for_surface(bmp.Surface());
+            const bool stretch = brush.Bitmap().WrapMode == TWrapMode::TileStretch;
+            const TPictureSource src = stretch ? PictureSource(cr, bmp, r.Width() / bmp.Width(), r.Height() / bmp.Height())
+                                               : TPictureSource{bmp.Surface(), bmp.Width(), bmp.Height()};
+            cairo_pattern_t* p = cairo_pattern_create_for_surface(src.surface);
             cairo_matrix_t m;
             switch (brush.Bitmap().WrapMode) {
                 case TWrapMode::TileStretch:
-                    cairo_matrix_init_scale(&m, bmp.Width() / double(r.Width()), bmp.Height() / double(r.Height()));
+                    cairo_matrix_init_scale(&m, src.width / double(r.Width()), src.height / double(r.Height()));
                     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
                     break;
                 case TWrapMode::Tile:
@@ -147,7 +172,7 @@ void PaintPath(cairo_t* cr, const TBrush& brush, const TRectF& r, float opacity,
         return;
     }
     bool folded = true;
-    cairo_pattern_t* p = BrushPattern(brush, r, opacity, folded);
+    cairo_pattern_t* p = BrushPattern(cr, brush, r, opacity, folded);
     if (!p) {
         cairo_new_path(cr);
         return;
@@ -323,7 +348,12 @@ void DrawSymbol(cairo_t* cr, char ch, double x, double y, double s) {
 }  // namespace
 
 TCanvas::TCanvas(cairo_t* cr, const TTheme& theme, int64_t nowMicros)
-    : fCr(cairo_reference(cr)), fTheme(&theme), fNow(nowMicros) {}
+    : fCr(cairo_reference(cr)), fTheme(&theme), fNow(nowMicros) {
+    cairo_matrix_t m;
+    cairo_get_matrix(fCr, &m);
+    const double parts[6] = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
+    std::copy(std::begin(parts), std::end(parts), fBaseMatrix);
+}
 
 TCanvas::~TCanvas() { cairo_destroy(fCr); }
 
@@ -341,7 +371,21 @@ void TCanvas::IntersectClip(const TRectF& r) {
     cairo_clip(fCr);
 }
 
-void TCanvas::BeginLayer() { cairo_push_group(fCr); }
+void TCanvas::BeginLayer(const TRectF& bounds) {
+    // A group is as large as the clip; without this one it would span the
+    // whole damaged area, and allocating and compositing that dominates.
+    cairo_matrix_t current;
+    cairo_get_matrix(fCr, &current);
+    cairo_matrix_t base;
+    cairo_matrix_init(&base, fBaseMatrix[0], fBaseMatrix[1], fBaseMatrix[2], fBaseMatrix[3], fBaseMatrix[4],
+                      fBaseMatrix[5]);
+    cairo_set_matrix(fCr, &base);
+    const double x0 = std::floor(bounds.Left), y0 = std::floor(bounds.Top);
+    cairo_rectangle(fCr, x0, y0, std::ceil(bounds.Right) - x0, std::ceil(bounds.Bottom) - y0);
+    cairo_clip(fCr);
+    cairo_set_matrix(fCr, &current);
+    cairo_push_group(fCr);
+}
 
 void TCanvas::EndLayer(float opacity) {
     cairo_pop_group_to_source(fCr);
@@ -351,7 +395,7 @@ void TCanvas::EndLayer(float opacity) {
 void TCanvas::FillRect(const TRectF& r, float xRadius, float yRadius, const TBrush& brush, float opacity) {
     if (r.IsEmpty()) return;
     RoundRectPath(fCr, r, xRadius, yRadius);
-    PaintPath(fCr, brush, r, opacity, false);
+    PaintPath(fCr, brush, r, opacity * fShapeOpacity, false);
 }
 
 void TCanvas::FillRect(const TRectF& r, float radius, TAlphaColor color) {
@@ -375,7 +419,7 @@ void TCanvas::StrokeRect(const TRectF& r, float xRadius, float yRadius, const TS
     cairo_set_line_width(fCr, t);
     cairo_set_line_cap(fCr, CAIRO_LINE_CAP_BUTT);
     cairo_set_line_join(fCr, CAIRO_LINE_JOIN_MITER);
-    PaintPath(fCr, brush, r, opacity, true);
+    PaintPath(fCr, brush, r, opacity * fShapeOpacity, true);
     cairo_restore(fCr);
 }
 
@@ -445,9 +489,13 @@ void TCanvas::DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF&
     cairo_save(fCr);
     cairo_rectangle(fCr, dst.Left, dst.Top, dst.Width(), dst.Height());
     cairo_clip(fCr);
+    const TPictureSource from =
+        PictureSource(fCr, bitmap, dst.Width() / src.Width(), dst.Height() / src.Height());
+    // src in the pixels of what is sampled.
+    const double kx = double(from.width) / bitmap.Width(), ky = double(from.height) / bitmap.Height();
     cairo_translate(fCr, dst.Left, dst.Top);
-    cairo_scale(fCr, dst.Width() / src.Width(), dst.Height() / src.Height());
-    cairo_set_source_surface(fCr, bitmap.Surface(), -src.Left, -src.Top);
+    cairo_scale(fCr, dst.Width() / (src.Width() * kx), dst.Height() / (src.Height() * ky));
+    cairo_set_source_surface(fCr, from.surface, -src.Left * kx, -src.Top * ky);
     cairo_pattern_t* p = cairo_get_source(fCr);
     // Padding keeps stretched edges sharp instead of fading them out.
     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);

@@ -34,8 +34,15 @@ public:
     void Scale(float sx, float sy);
     void IntersectClip(const TRectF& r);
     // Draws everything until EndLayer at the given opacity, as one layer.
-    void BeginLayer();
+    // The layer covers only `bounds` (in the coordinates the canvas began
+    // with, widened to whole pixels): nothing outside it is drawn.
+    void BeginLayer(const TRectF& bounds);
     void EndLayer(float opacity);
+
+    // Multiplies the opacity of the brush forms of FillRect and StrokeRect:
+    // a control that draws one shape is faded this way rather than through
+    // a layer. 1 until set.
+    void SetShapeOpacity(float opacity) { fShapeOpacity = opacity; }
 
     // Shapes. Radii of 0 give square corners; opacity multiplies the brush.
     void FillRect(const TRectF& r, float xRadius, float yRadius, const TBrush& brush, float opacity = 1);
@@ -68,6 +75,8 @@ public:
 
 private:
     cairo_t* fCr;
+    double fBaseMatrix[6]{};  // the transform the canvas began with (xx, yx, xy, yy, x0, y0)
     const TTheme* fTheme;
     int64_t fNow;
+    float fShapeOpacity = 1;
 };

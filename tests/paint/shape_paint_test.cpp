@@ -3,6 +3,7 @@
 
 #include "gui/controls/image.h"
 #include "gui/controls/shapes.h"
+#include "gui/paint/scaled_copy.h"
 #include "tests/paint/paint_fixture.h"
 
 namespace {
@@ -84,6 +85,130 @@ TEST(ShapePaint, TranslucentControlAndChildrenBlendAsOneLayer) {
     EXPECT_TRUE(Near(f.Pixel(15, 20), Mix(kRed, f.background, 0.5)));
     EXPECT_TRUE(Near(f.Pixel(45, 20), Mix(kBlue, f.background, 0.5)));
     EXPECT_EQ(f.Pixel(55, 20), f.background);
+}
+
+// A lone shape is faded by drawing it fainter instead of through a layer;
+// where fill and stroke overlap, only a layer gives the right colour.
+TEST(ShapePaint, TranslucentShapeLooksAsThroughALayer) {
+    struct Case {
+        const char* name;
+        bool fill, stroke;
+        uint32_t inside, bottomRow;  // before fading; 0 stands for the background
+    };
+    const Case cases[] = {
+        {"fill only", true, false, kRed, kRed},
+        {"stroke only", false, true, 0, kBlue},
+        {"stroke over fill", true, true, kRed, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PaintFixture f;
+        TRectangle* r = AddRect(f.form, f.form, 10, 10, 40, 20, kRed);
+        r->Fill().SetKind(c.fill ? TBrushKind::Solid : TBrushKind::None);
+        r->Stroke().SetKind(c.stroke ? TBrushKind::Solid : TBrushKind::None);
+        r->Stroke().SetColor(kBlue);
+        r->Stroke().SetThickness(2);
+        r->SetSides(uint8_t(TSide::Bottom));
+        r->SetOpacity(0.5f);
+        f.Paint();
+        auto faded = [&](uint32_t color) { return color ? Mix(color, f.background, 0.5) : f.background; };
+        EXPECT_TRUE(Near(f.Pixel(30, 15), faded(c.inside)));
+        EXPECT_TRUE(Near(f.Pixel(30, 29), faded(c.bottomRow)));
+        EXPECT_EQ(f.Pixel(30, 31), f.background);
+    }
+}
+
+// The layer of a translucent control reaches as far as its children do,
+// wherever the control itself is moved and scaled to.
+TEST(ShapePaint, TranslucentLayerTakesInChildrenOutsideTheControl) {
+    PaintFixture f;
+    TRectangle* outer = AddRect(f.form, f.form, 10, 0, 30, 30, 0);
+    outer->Fill().SetKind(TBrushKind::None);
+    outer->Scale().SetX(2);
+    outer->Scale().SetY(2);
+    TRectangle* faded = AddRect(outer, f.form, 0, 5, 10, 10, kRed);  // 10..30 x 10..30 on screen
+    faded->SetOpacity(0.5f);
+    AddRect(faded, f.form, 12, 0, 8, 10, kBlue);  // 34..50 x 10..30, beyond its parent
+    f.Paint();
+    EXPECT_TRUE(Near(f.Pixel(20, 20), Mix(kRed, f.background, 0.5)));
+    EXPECT_TRUE(Near(f.Pixel(42, 20), Mix(kBlue, f.background, 0.5)));
+    EXPECT_EQ(f.Pixel(32, 20), f.background);
+}
+
+// A large picture drawn small: the same as cairo's own filter gives, from a
+// copy made once per size.
+TEST(ShapePaint, PictureDrawnSmallMatchesTheFilterAndIsResampledOnce) {
+    // One-pixel red and blue stripes: any resampling worse than averaging
+    // shows as red or blue instead of purple.
+    TBitmap stripes = MakeBitmap(200, 100, [](int x, int) { return x % 2 ? kBlue : kRed; });
+    cairo_surface_t* expected = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 20);
+    cairo_t* cr = cairo_create(expected);
+    cairo_scale(cr, 40.0 / 200, 20.0 / 100);
+    cairo_set_source_surface(cr, stripes.Surface(), 0, 0);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(expected);
+    auto expectedAt = [&](int x, int y) {
+        const unsigned char* row = cairo_image_surface_get_data(expected) + y * cairo_image_surface_get_stride(expected);
+        return reinterpret_cast<const uint32_t*>(row)[x];
+    };
+
+    PaintFixture f;
+    TRectangle* r = AddRect(f.form, f.form, 10, 10, 40, 20, 0);
+    r->Fill().SetKind(TBrushKind::Bitmap);
+    r->Fill().SetBitmap(stripes);
+    r->Fill().SetWrapMode(TWrapMode::TileStretch);
+    auto* img = new TImage(f.form);
+    img->SetParent(f.form);
+    img->SetBounds(10, 35, 40, 20);
+    img->SetWrapMode(TImageWrapMode::Stretch);
+    img->SetBitmap(stripes);
+    f.Paint();
+    for (int y = 0; y < 20; y += 3)
+        for (int x = 0; x < 40; x += 3) {
+            SCOPED_TRACE(testing::Message() << "at " << x << "," << y);
+            EXPECT_TRUE(Near(f.Pixel(10 + x, 10 + y), expectedAt(x, y), 3)) << "brush";
+            EXPECT_TRUE(Near(f.Pixel(10 + x, 35 + y), expectedAt(x, y), 3)) << "image";
+        }
+    cairo_surface_destroy(expected);
+
+    cairo_surface_t* copy = ScaledCopy(stripes, 40, 20);
+    ASSERT_NE(copy, nullptr);
+    f.Paint();
+    EXPECT_EQ(ScaledCopy(stripes, 40, 20), copy) << "drawn again at the same size, the copy is reused";
+    EXPECT_NE(ScaledCopy(stripes, 20, 10), copy);
+}
+
+// Pictures are decoded when first used; bytes that only look like a PNG
+// leave an empty picture that draws nothing.
+TEST(ShapePaint, PictureThatDoesNotDecodeDrawsNothing) {
+    TBitmap good = MakeBitmap(4, 4, [](int, int) { return kRed; });
+    std::string png;
+    cairo_surface_write_to_png_stream(
+        good.Surface(),
+        [](void* closure, const unsigned char* bytes, unsigned int n) {
+            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), n);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &png);
+    TBitmap notPng;
+    EXPECT_FALSE(notPng.LoadFromPng("GIF89a and more bytes than a header"));
+    EXPECT_TRUE(notPng.IsEmpty());
+
+    TBitmap truncated;
+    ASSERT_TRUE(truncated.LoadFromPng(png.substr(0, 40), "cut.png")) << "the header alone looks right";
+    const TBitmap shared = truncated;
+    EXPECT_TRUE(shared.IsEmpty());
+    EXPECT_EQ(truncated.Width(), 0);
+    PaintFixture f;
+    auto* img = new TImage(f.form);
+    img->SetParent(f.form);
+    img->SetBounds(10, 10, 20, 20);
+    img->SetBitmap(truncated);
+    f.Paint();
+    EXPECT_EQ(f.CountPixels(f.background), f.width * f.height);
 }
 
 TEST(ShapePaint, ImageWrapModesAndMargins) {
