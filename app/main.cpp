@@ -37,14 +37,25 @@ int main() {
     int status = 0;
     try {
         TSdlPlatform platform(screenshot ? TSdlPlatform::TDisplay::OffscreenIfNone : TSdlPlatform::TDisplay::Required);
+        // The figures are taken when the frame is on screen, before the
+        // screenshot is written.
+        long long presentedMs = 0, presentedAt = 0;
+        long residentKiB = 0;
         if (screenshot)
-            platform.SetScreenshotOnFirstFrame(screenshot, [&status](TForm& form, bool written, int64_t ms) {
-                std::printf("first-frame-ms=%lld\nfirst-frame-at-us=%lld\nresident-kib=%ld\n",
-                            static_cast<long long>(ms), RealtimeMicros(), ResidentKiB());
-                std::fflush(stdout);
-                if (!written) status = 1;
-                form.Close();
-            });
+            platform.SetScreenshotOnFirstFrame(
+                screenshot,
+                [&](int64_t microsSinceStart) {
+                    presentedAt = RealtimeMicros();
+                    presentedMs = microsSinceStart / 1000;
+                    residentKiB = ResidentKiB();
+                },
+                [&](TForm& form, bool written) {
+                    std::printf("first-frame-ms=%lld\nfirst-frame-at-us=%lld\nresident-kib=%ld\n", presentedMs,
+                                presentedAt, residentKiB);
+                    std::fflush(stdout);
+                    if (!written) status = 1;
+                    form.Close();
+                });
         TApplication application(platform);
         application.SetResources(ProgramResources());
         TfrmMain* frmMain = nullptr;

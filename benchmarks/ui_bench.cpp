@@ -170,6 +170,21 @@ void BM_LoadTheme(benchmark::State& state) {
 }
 BENCHMARK(BM_LoadTheme)->Unit(benchmark::kMillisecond);
 
+// The main window built from its layouts (pictures and theme included), as
+// at start, without a window on screen.
+void BM_CreateMainWindow(benchmark::State& state) {
+    RegisterProgramClasses();
+    TOffscreenPlatform platform;
+    TApplication app{platform};
+    app.SetResources(ProgramResources());
+    for (auto _ : state) {
+        auto* form = new TfrmMain(&app);
+        benchmark::DoNotOptimize(form);
+        delete form;
+    }
+}
+BENCHMARK(BM_CreateMainWindow)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

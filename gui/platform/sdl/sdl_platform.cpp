@@ -130,8 +130,10 @@ SDL_Cursor* TSdlPlatform::SystemCursor(TCursor cursor) {
     return fCursors[id];
 }
 
-void TSdlPlatform::SetScreenshotOnFirstFrame(std::string pngPath, TFirstFrameDone done) {
+void TSdlPlatform::SetScreenshotOnFirstFrame(std::string pngPath, TFirstFramePresented presented,
+                                             TFirstFrameDone done) {
     fScreenshotPath = std::move(pngPath);
+    fFirstFramePresented = std::move(presented);
     fFirstFrameDone = std::move(done);
 }
 
@@ -145,15 +147,16 @@ void TSdlPlatform::PaintDamaged() {
             fFirstFrameSeen = true;
             if (fFirstFrameDone) FirstFramePresented(*w);
         }
+        w->SetIconOnce();
     }
 }
 
 void TSdlPlatform::FirstFramePresented(TSdlWindow& window) {
-    const int64_t ms = MicrosSinceProcessStart() / 1000;
+    if (fFirstFramePresented) fFirstFramePresented(MicrosSinceProcessStart());
     std::string error;
     const bool written = window.WriteClientPng(fScreenshotPath, &error);
     if (!written) std::fprintf(stderr, "vostrel: cannot write %s: %s\n", fScreenshotPath.c_str(), error.c_str());
-    fFirstFrameDone(window.Form(), written, ms);
+    fFirstFrameDone(window.Form(), written);
 }
 
 void TSdlPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {

@@ -54,11 +54,13 @@ public:
     // window can take the pointer.
     void SetInputBlocked(bool blocked) override;
 
-    // Once the first frame of a window has been presented, its client area
-    // is written to pngPath and then done is called (with whether the file
-    // was written and the time since process start), once.
-    using TFirstFrameDone = std::function<void(TForm& form, bool written, int64_t msSinceStart)>;
-    void SetScreenshotOnFirstFrame(std::string pngPath, TFirstFrameDone done);
+    // Once the first frame of a window has been presented: presented is
+    // called at once (with the time since process start), then the client
+    // area is written to pngPath and done is called with whether the file
+    // was written. Both once.
+    using TFirstFramePresented = std::function<void(int64_t microsSinceStart)>;
+    using TFirstFrameDone = std::function<void(TForm& form, bool written)>;
+    void SetScreenshotOnFirstFrame(std::string pngPath, TFirstFramePresented presented, TFirstFrameDone done);
 
 private:
     friend class TSdlWindow;
@@ -74,6 +76,7 @@ private:
     int64_t fDoubleClickMicros = 500'000;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
     std::string fScreenshotPath;
+    TFirstFramePresented fFirstFramePresented;
     TFirstFrameDone fFirstFrameDone;
     bool fFirstFrameSeen = false;
     TZenityChooser fChooser;

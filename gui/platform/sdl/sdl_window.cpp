@@ -55,7 +55,6 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform) : fForm(form), fPlat
     if (!fWindow) throw ESdlError(std::string("cannot create a window: ") + SDL_GetError());
     fId = SDL_GetWindowID(fWindow);
     fPlatform.Register(fId, this);
-    SetIcon();
 }
 
 TSdlWindow::~TSdlWindow() {
@@ -64,7 +63,9 @@ TSdlWindow::~TSdlWindow() {
     SDL_DestroyWindow(fWindow);
 }
 
-void TSdlWindow::SetIcon() {
+void TSdlWindow::SetIconOnce() {
+    if (fIconSet) return;
+    fIconSet = true;
     const TResourceStore& store = ResourcesFor(&fForm);
     std::vector<TIconImage> icons;
     for (int size : kIconSizes) {

@@ -50,11 +50,14 @@ public:
     bool Paint(int64_t nowMicros);
     // Writes the client area as last drawn to a PNG file.
     bool WriteClientPng(const std::string& path, std::string* error) const;
+    // Gives the window the program's icon, the first time only. Called once
+    // a frame is on screen: decoding and sending every size takes about as
+    // long as drawing the first frame, and nobody sees the icon sooner.
+    void SetIconOnce();
 
 private:
     bool BindSurface();
     void ReleaseSurface();
-    void SetIcon();
 
     TForm& fForm;
     TSdlPlatform& fPlatform;
@@ -65,6 +68,7 @@ private:
     uint32_t fId = 0;
     bool fShown = false;
     bool fPresentAll = false;
+    bool fIconSet = false;
     // The window surface and the cairo image drawn into. The image wraps the
     // surface's pixels when the formats match; otherwise it is a separate
     // buffer whose damaged part is converted into the surface.
