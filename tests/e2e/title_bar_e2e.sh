@@ -5,8 +5,8 @@
 #
 # The menu: "文件" opens its panel, hovering "打开" and "打开-剪切" opens
 # two cascades where they belong, clicking "保存" closes everything, and a
-# click on a caption button while a menu is open closes the menu and then
-# does what the button does. The chrome: the close button glows red, a
+# click on a caption button or a sample control while a menu is open closes
+# the menu and then does what the button or control does. The chrome: the close button glows red, a
 # drag moves the window by the pointer's travel, a double-click on the
 # bar's free area maximises and restores, and the close button ends the
 # program with status 0.
@@ -63,6 +63,21 @@ xdotool click 1
 wait_for 5 geometry_is 1920x1080 || true
 check "the maximise click ran after the menu closed (got $(geometry))" geometry_is 1920x1080
 check "the panel closed" is_background $file_panel
+
+# A sample control clicked while a menu is open: the menu closes and the
+# control's own click runs (chk1, at 366,594 when maximised, takes its tick).
+check_box() { shoot "$tmp/b.png" && convert "$tmp/b.png" -crop 20x20+366+594 +repage "$1"; }
+at 700 300
+check_box "$tmp/unchecked.png"
+click_at 80 48
+check "the menu opens over the maximised window" is_black $file_panel
+at 373 603 0.5   # a timer tick intercepts chk1
+xdotool click 1
+sleep 0.4
+at 700 300
+check "clicking chk1 closed the panel" is_background $file_panel
+check_box "$tmp/checked.png"
+check "chk1's own click ran: its box shows the tick" [ "$(differing_percent "$tmp/unchecked.png" "$tmp/checked.png")" -gt 5 ]
 at 1872 16 0.3   # the restore button, second from the right
 xdotool click 1
 wait_for 5 geometry_is 860x385 || true
