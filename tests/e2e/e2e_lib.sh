@@ -1,21 +1,32 @@
 # Shared by the end-to-end scripts: run on Xvfb, a scratch folder, checks
 # that count failures, polling, and reading windows and pictures.
 # Source it first thing; it re-runs the calling script under scripts/run-on-xvfb.
+# A script may set beforehand:
+#   e2e_needs="tool ..."  tools beyond the usual; missing, the script is skipped (77)
+#   e2e_timeout=<s>       a limit for the whole run
+# and, while it runs, helper_pid: a second process of the test's to end with it.
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+for tool in ${e2e_needs:-}; do
+    if ! command -v "$tool" >/dev/null; then
+        echo "SKIP: $tool is not installed" >&2
+        exit 77
+    fi
+done
 if [ -z "${VOSTREL_E2E_ON_XVFB:-}" ]; then
     export VOSTREL_E2E_ON_XVFB=1
-    exec "$root/scripts/run-on-xvfb" "$0" "$@"
+    exec ${e2e_timeout:+timeout "$e2e_timeout"} "$root/scripts/run-on-xvfb" "$0" "$@"
 fi
 
 # Sanitized builds check for leaks at exit; some libraries' own are expected.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")
 pid=""
+helper_pid=""
 cleanup() {
-    if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
-        kill -9 "$pid" 2>/dev/null || true
-    fi
+    for p in "$pid" "$helper_pid"; do
+        if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then kill -9 "$p" 2>/dev/null || true; fi
+    done
     rm -rf "$tmp"
 }
 trap cleanup EXIT

@@ -14,32 +14,12 @@
 # VOSTREL_E2E_SHOTS=<dir>, the screenshots are kept there.
 set -euo pipefail
 
-here=$(cd "$(dirname "$0")" && pwd)
-root=$(cd "$here/../.." && pwd)
-for tool in Xvfb openbox xprop xdotool import convert zenity pgrep; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed" >&2
-        exit 77
-    fi
-done
-if [ -z "${VOSTREL_E2E_ON_XVFB:-}" ]; then
-    export VOSTREL_E2E_ON_XVFB=1
-    exec timeout 80 "$root/scripts/run-on-xvfb" "$0" "$@"
-fi
+e2e_needs="Xvfb openbox xprop xdotool import convert zenity pgrep"
+e2e_timeout=80
+source "$(dirname "$0")/e2e_lib.sh"
 
 program=$(realpath "${1:-$root/build/vostrel}")
 [ -x "$program" ] || { echo "FAIL: no program at $program" >&2; exit 1; }
-export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-tmp=$(mktemp -d "${TMPDIR:-/tmp}/theme_dialog_e2e.XXXXXX")
-pid=""
-zpid=""
-cleanup() {
-    for p in "$pid" "$zpid"; do
-        if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then kill -9 "$p" 2>/dev/null || true; fi
-    done
-    rm -rf "$tmp"
-}
-trap cleanup EXIT
 
 # The chooser keeps its recent files and settings in a home of its own.
 mkdir -p "$tmp/home" "$tmp/prefix/bin"
@@ -50,31 +30,6 @@ ln -s "$root/themes" "$tmp/prefix/themes"
 shots=${VOSTREL_E2E_SHOTS:-$tmp}
 mkdir -p "$shots"
 
-failures=0
-check() {  # check <description> <command...>
-    local what=$1
-    shift
-    if "$@"; then
-        echo "ok   $what"
-    else
-        echo "FAIL $what" >&2
-        failures=$((failures + 1))
-    fi
-}
-die() {
-    echo "FAIL $*" >&2
-    [ -s "$tmp/stderr" ] && { echo "--- program's stderr" >&2; tail -n 20 "$tmp/stderr" >&2; }
-    exit 1
-}
-wait_for() {  # wait_for <seconds> <command...>: polls until it succeeds
-    local deadline=$((SECONDS + $1))
-    shift
-    until "$@"; do
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
-
 # The colour where nothing covers the window's background, as RRGGBB.
 background() {
     import -window "$id" "$tmp/window.png" 2>/dev/null &&
@@ -83,7 +38,6 @@ background() {
 background_is() { [ "$(background)" = "$1" ]; }
 chooser_up() { zid=$(xdotool search --onlyvisible --name '^Open$' 2>/dev/null | head -n 1); [ -n "$zid" ]; }
 chooser_gone() { ! xdotool search --onlyvisible --name '^Open$' >/dev/null 2>&1; }
-geometry() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^(WIDTH|HEIGHT)=/ {v[$1]=$2} END {print v["WIDTH"] "x" v["HEIGHT"]}'; }
 # Whether no client holds the pointer (an active grab would keep every
 # click from the chooser); asks X for a grab of its own through Xlib.
 pointer_free() {
@@ -121,7 +75,6 @@ readonly dark=505050 light=F0F0F0 ocean=0F2A44
 xdotool mousemove 0 0
 "$tmp/prefix/bin/vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
 pid=$!
-find_window() { id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null | head -n 1); [ -n "$id" ]; }
 wait_for 10 find_window || die "no shown window named Form1 within 10 s"
 xdotool windowmove --sync "$id" 0 0 2>/dev/null || true
 wait_for 5 background_is "$dark" || true
@@ -132,8 +85,8 @@ open_chooser
 wait_for 5 background_is "$light" || true
 check "with the chooser up, the window is drawn in the light default (got $(background))" background_is "$light"
 import -window root "$shots/chooser-open.png"
-zpid=$(pgrep -P "$pid" -x zenity || true)
-check "the chooser is the program's own child process (pid ${zpid:-none})" [ -n "$zpid" ]
+helper_pid=$(pgrep -P "$pid" -x zenity || true)
+check "the chooser is the program's own child process (pid ${helper_pid:-none})" [ -n "$helper_pid" ]
 if command -v python3 >/dev/null; then
     check "nothing holds the pointer, so the chooser can take clicks" pointer_free
 fi
@@ -163,9 +116,8 @@ cp "$tmp/window.png" "$shots/after-ocean.png"
 
 # --- Ending the program while the chooser is up ends the chooser.
 open_chooser
-zpid=$(pgrep -P "$pid" -x zenity || true)
+helper_pid=$(pgrep -P "$pid" -x zenity || true)
 kill -TERM "$pid"
-ended() { ! kill -0 "$pid" 2>/dev/null; }
 if wait_for 10 ended; then
     status=0
     wait "$pid" || status=$?
@@ -174,12 +126,7 @@ if wait_for 10 ended; then
 else
     check "asked to end with the chooser up, the program ends within 10 s" false
 fi
-chooser_ended() { [ -n "$zpid" ] && ! kill -0 "$zpid" 2>/dev/null; }
-check "and its chooser (pid ${zpid:-none}) is gone" chooser_ended
+chooser_ended() { [ -n "$helper_pid" ] && ! kill -0 "$helper_pid" 2>/dev/null; }
+check "and its chooser (pid ${helper_pid:-none}) is gone" chooser_ended
 
-if [ "$failures" -ne 0 ]; then
-    [ -s "$tmp/stderr" ] && { echo "--- program's stderr" >&2; tail -n 20 "$tmp/stderr" >&2; }
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all theme dialog checks passed"
+finish "theme dialog"

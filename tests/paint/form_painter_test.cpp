@@ -11,17 +11,6 @@
 
 namespace {
 
-constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
-
-TRectangle* AddRect(TFmxObject* parent, TComponent* owner, float x, float y, float w, float h, uint32_t fill) {
-    auto* r = new TRectangle(owner);
-    r->SetParent(parent);
-    r->SetBounds(x, y, w, h);
-    r->Fill().SetColor(fill);
-    r->Stroke().SetKind(TBrushKind::None);
-    return r;
-}
-
 // Logs its Paint and AfterPaint calls, and counts style lookups.
 class TLoggingControl : public TControl {
 public:

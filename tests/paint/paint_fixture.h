@@ -7,12 +7,26 @@
 #include <cstdlib>
 #include <string>
 
+#include "gui/controls/shapes.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
 #include "gui/form/form_painter.h"
 #include "gui/paint/bitmap.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/theme.h"
+
+inline constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
+
+// A filled rectangle without stroke, owned by owner and placed in parent.
+inline TRectangle* AddRect(TFmxObject* parent, TComponent* owner, float x, float y, float w, float h,
+                           uint32_t fill) {
+    auto* r = new TRectangle(owner);
+    r->SetParent(parent);
+    r->SetBounds(x, y, w, h);
+    r->Fill().SetColor(fill);
+    r->Stroke().SetKind(TBrushKind::None);
+    return r;
+}
 
 // The font every text test draws with, so that metrics do not drift.
 inline const char* const kTestFamily = "WenQuanYi Micro Hei";
