@@ -12,7 +12,11 @@ TControl::TControl(TComponent* owner)
       fMargins([this] { ParentRealign(); }),
       fPadding([this] { Realign(); }) {}
 
-TControl::~TControl() = default;
+TControl::~TControl() {
+    // Whatever it covered shows what lies beneath it at the next paint. Its
+    // children still exist here, so their area is included.
+    if (Parent()) Repaint();
+}
 
 void TControl::SetSize(float w, float h) { SetBoundsInternal(fPosition.X(), fPosition.Y(), w, h, false); }
 

@@ -92,6 +92,20 @@ TEST(FormPainter, ClipChildrenDecidesWhetherAChildShowsOutsideItsParent) {
     }
 }
 
+// Freeing a control damages what it covered, children beyond it included,
+// so that the next paint of the damage clears it.
+TEST(FormPainter, FreedControlIsClearedAtTheNextPaint) {
+    PaintFixture f(80, 80);
+    TRectangle* parent = AddRect(f.form, f.form, 10, 10, 20, 20, kRed);
+    AddRect(parent, f.form, 30, 30, 10, 10, kBlue);  // 40..50 on the form
+    f.Paint();
+    f.form->TakeDamage();
+    delete parent;
+    f.Paint(f.form->TakeDamage());
+    EXPECT_EQ(f.Pixel(20, 20), f.background);
+    EXPECT_EQ(f.Pixel(45, 45), f.background);
+}
+
 TEST(FormPainter, OnlyTheDamagedAreaIsDrawn) {
     PaintFixture f;
     AddRect(f.form, f.form, 0, 0, 80, 60, kRed);
