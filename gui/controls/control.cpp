@@ -15,7 +15,7 @@ TControl::TControl(TComponent* owner)
 TControl::~TControl() {
     // Whatever it covered shows what lies beneath it at the next paint. Its
     // children still exist here, so their area is included.
-    if (Parent()) Repaint();
+    if (Parent()) TControl::Repaint();  // this class's own: derived parts are gone
 }
 
 void TControl::SetSize(float w, float h) { SetBoundsInternal(fPosition.X(), fPosition.Y(), w, h, false); }
