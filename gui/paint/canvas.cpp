@@ -198,6 +198,13 @@ struct TTextCache {
     std::unordered_map<std::string, PangoFontDescription*> fonts;
     std::unordered_map<std::string, PangoLayout*> layouts;
     static constexpr size_t kMaxLayouts = 512;
+    // What the context was last set up from: cr's scale and turn, and the
+    // hash of the font options of cr and its target (see LayoutFor).
+    double linear[4] = {};
+    unsigned long optionsHash = 0;
+    bool setUp = false;
+    cairo_font_options_t* options = cairo_font_options_create();  // scratch
+    cairo_font_options_t* ownOptions = cairo_font_options_create();  // scratch
 };
 
 TTextCache& TextCache() {
@@ -226,9 +233,25 @@ PangoFontDescription* FontDescription(const TFont& font, const std::string& key)
 PangoLayout* LayoutFor(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz) {
     TTextCache& cache = TextCache();
     if (!cache.context) cache.context = pango_font_map_create_context(pango_cairo_font_map_get_default());
-    // Takes the font options and the scale (not the translation) from cr;
-    // layouts shaped under other settings notice and shape again.
-    pango_cairo_update_context(cr, cache.context);
+    // The context takes the font options and the scale (not the translation)
+    // from cr; layouts shaped under other settings notice and shape again.
+    // pango_cairo_update_context marks the context changed on every call,
+    // even when nothing differs (seen with pango 1.50), and every text of
+    // every frame would be shaped anew; so it is called only when what it
+    // reads from cr has changed.
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    cairo_surface_get_font_options(cairo_get_target(cr), cache.options);
+    cairo_get_font_options(cr, cache.ownOptions);
+    cairo_font_options_merge(cache.options, cache.ownOptions);
+    const double linear[4] = {m.xx, m.yx, m.xy, m.yy};
+    const unsigned long optionsHash = cairo_font_options_hash(cache.options);
+    if (!cache.setUp || !std::equal(linear, linear + 4, cache.linear) || optionsHash != cache.optionsHash) {
+        pango_cairo_update_context(cr, cache.context);
+        std::copy(linear, linear + 4, cache.linear);
+        cache.optionsHash = optionsHash;
+        cache.setUp = true;
+    }
 
     const std::string fontKey = FontKey(font);
     std::string key = fontKey;
