@@ -33,6 +33,8 @@ public:
     TSides Sides() const { return fSides; }
     void SetSides(TSides s) { fSides = s; Repaint(); }
     void Paint(TCanvas& canvas) override;
+    // Fill or stroke, not both. A subclass whose Paint draws more must
+    // answer again.
     bool PaintsOneShape() const override;
 
 private:

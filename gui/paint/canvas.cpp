@@ -102,7 +102,10 @@ TPictureSource PictureSource(cairo_t* cr, const TBitmap& bmp, double scaleX, dou
     if (m.xy != 0 || m.yx != 0) return plain;  // turned: no single device size
     const double w = std::round(bmp.Width() * scaleX * std::abs(m.xx));
     const double h = std::round(bmp.Height() * scaleY * std::abs(m.yy));
-    if (w < 1 || h < 1 || (w >= bmp.Width() && h >= bmp.Height())) return plain;
+    // Only a copy no larger than the picture: drawn larger, cairo's filter
+    // is cheap, and a copy could grow without bound.
+    if (w < 1 || h < 1 || w > bmp.Width() || h > bmp.Height() || (w == bmp.Width() && h == bmp.Height()))
+        return plain;
     cairo_surface_t* copy = ScaledCopy(bmp, int(w), int(h));
     return copy ? TPictureSource{copy, int(w), int(h)} : plain;
 }
