@@ -58,6 +58,12 @@ struct Window {
         form->MouseMove((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, TShiftState::None);
     }
     void Move(float x, float y) { form->MouseMove(x, y, TShiftState::None); }
+    // A click on "文件", which opens its panel and starts the menu timer.
+    void OpenFileMenu() {
+        Move(form->fraTitleBar->lblFile);
+        form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+    }
 };
 
 void BM_FullRedraw(benchmark::State& state) {
@@ -73,9 +79,7 @@ BENCHMARK(BM_FullRedraw)->Args({860, 385})->Args({1920, 1080})->Unit(benchmark::
 void BM_MenuItemHoverRedraw(benchmark::State& state) {
     Window w;
     TfraTitleBar& b = *w.form->fraTitleBar;
-    w.Move(b.lblFile);
-    w.form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
-    w.form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+    w.OpenFileMenu();
     w.Move(b.rect_ITEM_FileSave);
     w.PaintDamage();
     bool onSave = true;
@@ -103,9 +107,7 @@ BENCHMARK(BM_ControlHoverRedraw)->Unit(benchmark::kMicrosecond);
 void BM_IdleMenuTimerTick(benchmark::State& state) {
     Window w;
     TfraTitleBar& b = *w.form->fraTitleBar;
-    w.Move(b.lblFile);
-    w.form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
-    w.form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+    w.OpenFileMenu();
     w.Move(b.lblFile);
     w.PaintDamage();
     long allocations = 0;

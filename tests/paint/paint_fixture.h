@@ -14,6 +14,7 @@
 #include "gui/paint/bitmap.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/theme.h"
+#include "tests/support/png_bytes.h"
 
 inline constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
 
@@ -112,14 +113,7 @@ TBitmap MakeBitmap(int w, int h, F color) {
         for (int x = 0; x < w; ++x)
             *reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(s) + 4 * x) = color(x, y);
     cairo_surface_mark_dirty(s);
-    std::string png;
-    cairo_surface_write_to_png_stream(
-        s,
-        [](void* closure, const unsigned char* bytes, unsigned int n) {
-            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), n);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &png);
+    const std::string png = PngBytes(s);
     cairo_surface_destroy(s);
     TBitmap bitmap;
     EXPECT_TRUE(bitmap.LoadFromPng(png, "test"));

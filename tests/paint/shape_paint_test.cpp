@@ -174,14 +174,7 @@ TEST(ShapePaint, PictureDrawnSmallMatchesTheFilterAndIsResampledOnce) {
 // leave an empty picture that draws nothing.
 TEST(ShapePaint, PictureThatDoesNotDecodeDrawsNothing) {
     TBitmap good = MakeBitmap(4, 4, [](int, int) { return kRed; });
-    std::string png;
-    cairo_surface_write_to_png_stream(
-        good.Surface(),
-        [](void* closure, const unsigned char* bytes, unsigned int n) {
-            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(bytes), n);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &png);
+    const std::string png = PngBytes(good.Surface());
     TBitmap notPng;
     EXPECT_FALSE(notPng.LoadFromPng("GIF89a and more bytes than a header"));
     EXPECT_TRUE(notPng.IsEmpty());

@@ -13,6 +13,7 @@
 #include "gui/loader/class_def.h"
 #include "gui/loader/layout_loader.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/png_bytes.h"
 
 namespace {
 
@@ -165,14 +166,7 @@ TEST(HostileLayouts, FramesCannotMultiplyPastTheComponentBudget) {
 // A PNG of w×h, transparent, encoded by cairo.
 std::string Png(int w, int h) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    std::string out;
-    cairo_surface_write_to_png_stream(
-        s,
-        [](void* closure, const unsigned char* data, unsigned int length) {
-            static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &out);
+    std::string out = PngBytes(s);
     cairo_surface_destroy(s);
     return out;
 }
