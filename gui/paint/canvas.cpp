@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "gui/paint/font_check.h"
 #include "gui/paint/scaled_copy.h"
 #include "gui/styles/theme.h"
 
@@ -235,7 +236,10 @@ PangoFontDescription* FontDescription(const TFont& font, const std::string& key)
 // A layout for the text, shaped for cr's font options and scale.
 PangoLayout* LayoutFor(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz) {
     TTextCache& cache = TextCache();
-    if (!cache.context) cache.context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    if (!cache.context) {
+        ReportNoFontOnce(font.Family);
+        cache.context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+    }
     // The context takes the font options and the scale (not the translation)
     // from cr; layouts shaped under other settings notice and shape again.
     // pango_cairo_update_context marks the context changed on every call,

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,8 +12,7 @@
 #include <thread>
 
 #include "gui/form/application.h"
-
-extern char** environ;
+#include "gui/platform/child_process.h"
 
 namespace {
 
@@ -116,39 +114,17 @@ std::optional<std::string> ChooserAnswer(int waitStatus, std::string output) {
 
 std::optional<std::string> TZenityChooser::ChooseFile(TApplication& app, const TOpenFileRequest& request) {
     const std::vector<std::string> args = ZenityArguments(request, fProgram);
-    std::vector<char*> argv;
-    argv.reserve(args.size() + 1);
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-
     int fds[2];
     if (::pipe2(fds, O_CLOEXEC) != 0) {
         std::fprintf(stderr, "vostrel: cannot start %s: pipe: %s\n", fProgram.c_str(), std::strerror(errno));
         return std::nullopt;
     }
     TFd readEnd(fds[0]), writeEnd(fds[1]);
-
-    // The child gets the pipe as stdout, nothing on stdin, our stderr, and
-    // none of our other descriptors; default signal handling, nothing blocked.
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, writeEnd.Get(), STDOUT_FILENO);
-    posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
-    posix_spawnattr_t attr;
-    posix_spawnattr_init(&attr);
-    sigset_t none, all;
-    sigemptyset(&none);
-    sigfillset(&all);
-    posix_spawnattr_setsigmask(&attr, &none);
-    posix_spawnattr_setsigdefault(&attr, &all);
-    posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    pid_t pid = -1;
-    const int error = ::posix_spawnp(&pid, fProgram.c_str(), &actions, &attr, argv.data(), environ);
-    posix_spawnattr_destroy(&attr);
-    posix_spawn_file_actions_destroy(&actions);
+    // The chooser dies with the program, even one killed outright.
+    int error = 0;
+    const pid_t pid = StartTiedChild(args, writeEnd.Get(), &error);
     writeEnd.Close();
-    if (error != 0) {
+    if (pid < 0) {
         std::fprintf(stderr, "vostrel: cannot start %s: %s\n", fProgram.c_str(), std::strerror(error));
         return std::nullopt;
     }

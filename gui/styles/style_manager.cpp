@@ -1,7 +1,6 @@
 #include "gui/styles/style_manager.h"
 
-#include <filesystem>
-#include <fstream>
+#include "gui/core/file_read.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
 #include "gui/styles/theme_reader.h"
@@ -12,24 +11,18 @@ bool TStyleManager::Refuse(std::string_view name, std::string message) {
 }
 
 bool TStyleManager::SetStyleFromFile(const std::string& path) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (ec || !fs::exists(st)) return Refuse(path, "file not found");
-    if (fs::is_directory(st)) return Refuse(path, "is a folder, not a theme file");
-    if (!fs::is_regular_file(st)) return Refuse(path, "not a regular file");
-
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return Refuse(path, "cannot be opened for reading");
-    // Read one byte past the limit so an oversized file is known without
-    // reading all of it (its reported size may be wrong or change).
-    std::string text(kMaxThemeBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (in.bad()) return Refuse(path, "read error");
-    text.resize(static_cast<size_t>(in.gcount()));
-    if (text.empty()) return Refuse(path, "file is empty");
-    if (text.size() > kMaxThemeBytes) return Refuse(path, "file is larger than 1 MiB");
-    return SetStyleFromText(text, path);
+    TFileReadResult file = ReadRegularFile(path, kMaxThemeBytes);
+    switch (file.error) {
+        case TFileReadError::None: break;
+        case TFileReadError::NotFound: return Refuse(path, "file not found");
+        case TFileReadError::Folder: return Refuse(path, "is a folder, not a theme file");
+        case TFileReadError::NotRegular: return Refuse(path, "not a regular file");
+        case TFileReadError::CannotOpen: return Refuse(path, "cannot be opened for reading");
+        case TFileReadError::ReadError: return Refuse(path, "read error");
+        case TFileReadError::TooLarge: return Refuse(path, "file is larger than 1 MiB");
+    }
+    if (file.bytes.empty()) return Refuse(path, "file is empty");
+    return SetStyleFromText(file.bytes, path);
 }
 
 bool TStyleManager::SetStyleFromText(std::string_view text, std::string_view name) {

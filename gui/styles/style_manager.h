@@ -21,8 +21,9 @@ public:
     const TTheme& Active() const { return fActive; }
 
     // Reads a *.style file. False, with nothing changed, when the file is
-    // missing, unreadable, a folder, empty, over 1 MiB, not UTF-8 text, or
-    // not a valid theme; LastError then says why.
+    // missing, unreadable, a folder or anything else not a plain file (a
+    // FIFO, socket or device is refused without waiting on it), empty, over
+    // 1 MiB, not UTF-8 text, or not a valid theme; LastError then says why.
     bool SetStyleFromFile(const std::string& path);
     // The same from theme text; `name` is used in error messages.
     bool SetStyleFromText(std::string_view text, std::string_view name);

@@ -2,19 +2,29 @@
 // form; a form's StyleBook overrides it.
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <vector>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "gui/controls/buttons.h"
+#include "gui/core/file_read.h"
 #include "gui/controls/panels.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
 #include "gui/styles/style_book.h"
 #include "gui/styles/theme_reader.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/within.h"
 
 namespace {
 
@@ -114,6 +124,136 @@ TEST(StyleManager, ABadFileChangesNothing) {
         EXPECT_TRUE(f.buttonA->StyleApplied());
         EXPECT_FALSE(f.a->HasDamage());
     }
+}
+
+// What a chosen path names is checked on the file opened, once, without
+// waiting: a FIFO, socket or device is refused at once, a link answers as
+// what it points to, and the size limit holds for what is read.
+TEST(StyleManager, APathIsJudgedByWhatItOpensAndNothingBlocks) {
+    Forms f;
+    TempDir dir;
+    const std::string theme = dir.Write("ocean.style", kOcean);
+    const std::string fifo = (dir.path / "fifo.style").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directories(dir.path / "folder.style");
+    const std::string socketPath = (dir.path / "socket.style").string();
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ASSERT_GE(sock, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    ASSERT_LT(socketPath.size(), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    const std::string big = dir.Write("big.style", "vostrel style 1\n#" + std::string(kMaxThemeBytes, 'x'));
+
+    struct Case {
+        std::string what, target;
+        const char* message;  // nullptr: the theme is read
+    };
+    std::vector<Case> cases = {
+        {"a regular theme", theme, nullptr},
+        {"a FIFO", fifo, "not a regular file"},
+        {"a folder", (dir.path / "folder.style").string(), "is a folder"},
+        {"/dev/zero", "/dev/zero", "not a regular file"},
+        {"a socket", socketPath, "not a regular file"},
+        {"a file over the limit", big, "larger than 1 MiB"},
+        {"a dangling link", (dir.path / "gone.style").string(), "file not found"},
+    };
+    // A plain file that reports no size but holds more than the limit: the
+    // limit must come from what is read.
+    if (::access("/proc/kallsyms", R_OK) == 0)
+        cases.push_back({"a file reporting size 0 with 5 MiB in it", "/proc/kallsyms", "larger than 1 MiB"});
+    const size_t plain = cases.size();
+    for (size_t i = 0; i < plain; ++i) {
+        const std::string link = (dir.path / ("link" + std::to_string(i) + ".style")).string();
+        ASSERT_EQ(::symlink(cases[i].target.c_str(), link.c_str()), 0);
+        cases.push_back({"a link to " + cases[i].what, link, cases[i].message});
+    }
+
+    Within(std::chrono::seconds(20), "loading themes from hostile paths", [&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            f.app.StyleManager().SetStyle(LightTheme());
+            const bool read = f.app.StyleManager().SetStyleFromFile(c.target);
+            if (!c.message) {
+                EXPECT_TRUE(read) << f.app.StyleManager().LastError().ToString();
+                EXPECT_EQ(f.app.StyleManager().Active().Name, "ocean");
+                continue;
+            }
+            EXPECT_FALSE(read);
+            EXPECT_NE(f.app.StyleManager().LastError().message.find(c.message), std::string::npos)
+                << f.app.StyleManager().LastError().ToString();
+            EXPECT_TRUE(f.app.StyleManager().Active() == LightTheme());
+        }
+    });
+    ::close(sock);
+}
+
+// A file that grows while it is read never yields more than the limit.
+TEST(FileRead, AFileGrowingPastTheLimitWhileReadIsRefused) {
+    TempDir dir;
+    const std::string path = dir.Write("growing.style", "vostrel style 1\n");
+    constexpr size_t kLimit = 64 * 1024;
+    std::atomic<bool> stop{false};
+    std::thread writer([&] {
+        std::ofstream out(path, std::ios::binary | std::ios::app);
+        const std::string chunk(4096, '#');
+        while (!stop) {
+            out << chunk << std::flush;
+            std::this_thread::yield();
+        }
+    });
+    int tooLarge = 0;
+    Within(std::chrono::seconds(20), "reading a growing file", [&] {
+        for (int i = 0; i < 2000; ++i) {
+            const TFileReadResult r = ReadRegularFile(path, kLimit);
+            if (r.error == TFileReadError::TooLarge) ++tooLarge;
+            else
+                ASSERT_TRUE(r.ok() && r.bytes.size() <= kLimit) << int(r.error) << " " << r.bytes.size();
+        }
+    });
+    stop = true;
+    writer.join();
+    EXPECT_GT(tooLarge, 0);  // it did grow past the limit while we read
+}
+
+// The path flips between a theme and a FIFO while the style manager reads
+// it, again and again: every answer is one of the two, and none blocks.
+TEST(StyleManager, APathSwappedBetweenAThemeAndAFifoNeverBlocks) {
+    Forms f;
+    TempDir dir;
+    const std::string theme = dir.Write("ocean.style", kOcean);
+    const std::string path = (dir.path / "chosen.style").string();
+    const std::string nextFifo = (dir.path / "next.fifo").string();
+    const std::string nextTheme = (dir.path / "next.style").string();
+    ASSERT_EQ(::link(theme.c_str(), path.c_str()), 0);
+    std::atomic<bool> stop{false};
+    std::atomic<int> swaps{0};
+    std::thread swapper([&] {
+        while (!stop) {
+            // rename replaces the name in one step, so the path always names something.
+            if (::mkfifo(nextFifo.c_str(), 0600) == 0) ::rename(nextFifo.c_str(), path.c_str());
+            if (::link(theme.c_str(), nextTheme.c_str()) == 0) ::rename(nextTheme.c_str(), path.c_str());
+            ++swaps;
+        }
+    });
+    int themes = 0, refused = 0;
+    Within(std::chrono::seconds(60), "loading a path swapped with a FIFO", [&] {
+        for (int i = 0; i < 3000; ++i) {
+            if (f.app.StyleManager().SetStyleFromFile(path)) {
+                ++themes;
+                continue;
+            }
+            ++refused;
+            const std::string& message = f.app.StyleManager().LastError().message;
+            ASSERT_NE(message.find("not a regular file"), std::string::npos) << message;
+        }
+    });
+    stop = true;
+    swapper.join();
+    EXPECT_GT(swaps.load(), 0);
+    EXPECT_GT(themes, 0);
+    EXPECT_GT(refused, 0);
 }
 
 TEST(StyleManager, AStyleBookOverridesTheActiveStyleAndFallsBackWhenInvalid) {

@@ -1,6 +1,7 @@
 #include "gui/platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <chrono>
@@ -53,7 +54,34 @@ SDL_SystemCursor SystemCursorFor(TCursor cursor) {
     }
 }
 
+// SDL turns SIGINT and SIGTERM into a quit event: the windows close and
+// the program ends cleanly, a chooser it started ended and reaped. A hang-up
+// (the terminal went away) and SIGQUIT end it the same way instead of
+// killing it outright, by passing the request on as a SIGTERM.
+void PassOnAsTerminate(int) { ::raise(SIGTERM); }
+
+constexpr int kQuitSignals[] = {SIGHUP, SIGQUIT};
+
 }  // namespace
+
+TQuitSignals::TQuitSignals() {
+    for (size_t i = 0; i < std::size(kQuitSignals); ++i) {
+        struct sigaction previous {};
+        if (::sigaction(kQuitSignals[i], nullptr, &previous) != 0) continue;
+        // A signal someone chose to ignore (nohup) or handle stays theirs.
+        if (previous.sa_handler != SIG_DFL || (previous.sa_flags & SA_SIGINFO)) continue;
+        struct sigaction pass {};
+        pass.sa_handler = PassOnAsTerminate;
+        sigemptyset(&pass.sa_mask);
+        pass.sa_flags = SA_RESTART;
+        if (::sigaction(kQuitSignals[i], &pass, nullptr) == 0) fInstalled[i] = true;
+    }
+}
+
+TQuitSignals::~TQuitSignals() {
+    for (size_t i = 0; i < std::size(kQuitSignals); ++i)
+        if (fInstalled[i]) ::signal(kQuitSignals[i], SIG_DFL);
+}
 
 int64_t TSteadyClock::NowMicros() const {
     using namespace std::chrono;

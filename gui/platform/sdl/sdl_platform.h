@@ -28,6 +28,18 @@ public:
 // initialisation allows), for start-up timings.
 int64_t MicrosSinceProcessStart();
 
+// While it lives, SIGHUP and SIGQUIT end the program as SIGTERM does.
+class TQuitSignals {
+public:
+    TQuitSignals();
+    ~TQuitSignals();
+    TQuitSignals(const TQuitSignals&) = delete;
+    TQuitSignals& operator=(const TQuitSignals&) = delete;
+
+private:
+    bool fInstalled[2] = {};
+};
+
 // Real windows through SDL2's video subsystem, drawn in software: the
 // window surface is wrapped as a cairo image and only damage is presented.
 class TSdlPlatform : public IPlatform {
@@ -80,4 +92,5 @@ private:
     TFirstFrameDone fFirstFrameDone;
     bool fFirstFrameSeen = false;
     TZenityChooser fChooser;
+    TQuitSignals fQuitSignals;
 };

@@ -45,6 +45,27 @@ TIconImage StraightAlpha(const TBitmap& bitmap) {
     return icon;
 }
 
+// The largest window surface drawn: 16384 device pixels a side and 2^26
+// pixels (256 MiB) in all, room for two 8K screens side by side. Any X
+// client may resize the window; at 20000 × 20000 one frame took about 1 GB
+// and seconds of CPU, and at 32767 × 32767 SDL's own size arithmetic
+// overflows.
+constexpr int kMaxSurfaceSide = 16384;
+constexpr int64_t kMaxSurfacePixels = int64_t(1) << 26;
+
+bool SurfaceFits(int w, int h) {
+    return w <= kMaxSurfaceSide && h <= kMaxSurfaceSide && int64_t(w) * h <= kMaxSurfacePixels;
+}
+
+// The size within the limit to ask for instead: each side capped, then
+// the height cut down until the area fits.
+TWindowPos FittedSize(int w, int h) {
+    w = std::clamp(w, 1, kMaxSurfaceSide);
+    h = std::clamp(h, 1, kMaxSurfaceSide);
+    if (int64_t(w) * h > kMaxSurfacePixels) h = int(kMaxSurfacePixels / w);
+    return {w, h};
+}
+
 }  // namespace
 
 TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform) : fForm(form), fPlatform(platform) {
@@ -54,6 +75,8 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform) : fForm(form), fPlat
                                std::max(1, form.ClientWidth()), std::max(1, form.ClientHeight()), flags);
     if (!fWindow) throw ESdlError(std::string("cannot create a window: ") + SDL_GetError());
     fId = SDL_GetWindowID(fWindow);
+    // A window manager that honours this never makes the window too large to draw.
+    SDL_SetWindowMaximumSize(fWindow, kMaxSurfaceSide, kMaxSurfaceSide);
     fPlatform.Register(fId, this);
 }
 
@@ -169,7 +192,34 @@ void TSdlWindow::ReleaseSurface() {
 
 // The window surface changes with the window's size; a new one holds
 // nothing yet, so the whole client area is drawn into it.
+bool TSdlWindow::SizeWithinLimit() {
+    int w = 0, h = 0;
+    SDL_GetWindowSizeInPixels(fWindow, &w, &h);
+    if (SurfaceFits(w, h)) {
+        fOversizeAsked.reset();
+        return true;
+    }
+    // Nothing is drawn at this size; the window is asked back within the
+    // limit once per size, and the reason said once.
+    const TWindowPos fitted = FittedSize(w, h);
+    if (!fOversizeReported)
+        std::fprintf(stderr,
+                     "vostrel: the window is %d x %d pixels, more than can be drawn (at most %d a side and %lld "
+                     "pixels in all); asking for %d x %d\n",
+                     w, h, kMaxSurfaceSide, static_cast<long long>(kMaxSurfacePixels), fitted.X, fitted.Y);
+    fOversizeReported = true;
+    if (!fOversizeAsked || !(*fOversizeAsked == TWindowPos{w, h})) {
+        fOversizeAsked = TWindowPos{w, h};
+        SDL_SetWindowSize(fWindow, fitted.X, fitted.Y);
+    }
+    return false;
+}
+
 bool TSdlWindow::BindSurface() {
+    if (!SizeWithinLimit()) {
+        ReleaseSurface();
+        return false;
+    }
     SDL_Surface* s = SDL_GetWindowSurface(fWindow);
     if (!s) {
         if (!fSurfaceErrorReported) std::fprintf(stderr, "vostrel: no window surface: %s\n", SDL_GetError());

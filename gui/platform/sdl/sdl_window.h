@@ -57,6 +57,8 @@ public:
 
 private:
     bool BindSurface();
+    // False while the window is larger than a surface may be.
+    bool SizeWithinLimit();
     void ReleaseSurface();
 
     TForm& fForm;
@@ -77,4 +79,6 @@ private:
     cairo_surface_t* fImage = nullptr;
     bool fImageIsSurface = false;
     bool fSurfaceErrorReported = false;
+    bool fOversizeReported = false;
+    std::optional<TWindowPos> fOversizeAsked;
 };

@@ -1,0 +1,32 @@
+#include "gui/paint/font_check.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+int FontCount(FcSetName set) {
+    const FcFontSet* fonts = FcConfigGetFonts(nullptr, set);
+    return fonts ? fonts->nfont : 0;
+}
+
+}  // namespace
+
+std::optional<std::string> NoFontMessage(const std::string& family) {
+    if (!FcInit()) return "no font can be used: fontconfig did not start; text will not be drawn";
+    if (FontCount(FcSetSystem) + FontCount(FcSetApplication) > 0) return std::nullopt;
+    std::string message = "no font found: looked for \"" + family + "\" and any fallback through fontconfig";
+    if (const char* file = std::getenv("FONTCONFIG_FILE"); file && *file)
+        message += std::string(" (FONTCONFIG_FILE=") + file + ")";
+    message += ", and it lists none; text will not be drawn (installing a font such as fonts-wqy-microhei helps)";
+    return message;
+}
+
+void ReportNoFontOnce(const std::string& family) {
+    static bool checked = false;
+    if (checked) return;
+    checked = true;
+    if (auto message = NoFontMessage(family)) std::fprintf(stderr, "vostrel: %s\n", message->c_str());
+}
