@@ -74,6 +74,14 @@ public:
 
     static TAlphaColor ColorWithAlpha(TAlphaColor color, float alpha);
 
+    // The maximise button's glyph follows the window's real state.
+    void WindowStateChanged() override;
+    void Loaded() override;
+    // The smallest window at which the title bar still reads: the centred
+    // caption clear of the caption buttons (and of the picture on the
+    // other side), the menu bar's labels whole. Set on the owning window.
+    TPointF MinimumWindowSize() const;  // X: width, Y: height
+
 private:
     friend class TitleBarAccess;  // tests reach the state and private operations
 
@@ -88,6 +96,8 @@ private:
     void CaptionButtonClick(TObject* Sender);
     void CaptionButtonMouseEnter(TObject* Sender);
     void CaptionButtonMouseLeave(TObject* Sender);
+    // "2" (restore) while the owning window is maximised, else "1".
+    const char* MaximiseGlyph() const;
 
     // The menu.
     void MainMenuItemMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, float X, float Y);

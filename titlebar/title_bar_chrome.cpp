@@ -6,6 +6,8 @@
 
 #include "gui/core/strings.h"
 #include "gui/form/form.h"
+#include "gui/paint/canvas.h"
+#include "gui/styles/theme.h"
 #include "titlebar/title_bar.h"
 
 namespace {
@@ -38,12 +40,53 @@ void TfraTitleBar::CaptionButtonApplyStyle(TObject* Sender) {
     if (f_StyleN == RoleTag::MinButton)
         button->SetText("0");
     else if (f_StyleN == RoleTag::MaxButton)
-        button->SetText("1");
+        button->SetText(MaximiseGlyph());
     else if (f_StyleN == RoleTag::CloseButton)
         button->SetText("r");
     button->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::CaptionButtonMouseEnter);
     button->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::CaptionButtonMouseLeave);
     button->OnClick = TNotifyEvent(this, &TfraTitleBar::CaptionButtonClick);
+}
+
+const char* TfraTitleBar::MaximiseGlyph() const {
+    auto* form = dynamic_cast<TForm*>(Owner());
+    return form && form->WindowState() == TWindowState::wsMaximized ? "2" : "1";
+}
+
+// The click below writes the glyph it expects; the window manager may
+// decide otherwise, or change the state on its own later, and this is
+// where the glyph catches up with what the window really is.
+void TfraTitleBar::WindowStateChanged() {
+    if (lblMaxBtn && RoleKey(lblMaxBtn->StyleName()) == RoleTag::MaxButton) lblMaxBtn->SetText(MaximiseGlyph());
+}
+
+TPointF TfraTitleBar::MinimumWindowSize() const {
+    auto* form = dynamic_cast<TForm*>(Owner());
+    const float caption =
+        form ? TCanvas::MeasureTextAlone(lblTitleText->Text(), lblTitleText->EffectiveFont(ThemeFor(*form))).X : 0;
+    const auto across = [](const TControl* c) { return c->Width() + c->Margins().Left() + c->Margins().Right(); };
+    float buttons = 0;
+    for (const TLabel* b : {lblMinBtn, lblMaxBtn, lblCloseBtn})
+        if (b->Visible()) buttons += across(b);
+    const float picture = across(rectUserImage);
+    float menu = 0;
+    for (int i = 0; i < layMenuBar->ChildrenCount(); ++i) {
+        auto* c = dynamic_cast<TControl*>(layMenuBar->Children(i));
+        if (c && c->Visible() && c->Align() == TAlignLayout::Left) menu += across(c);
+    }
+    const float width = std::max(picture + menu, std::ceil(caption) + 2 * std::max(buttons, picture));
+    return {width, layTitleBar->Height()};
+}
+
+void TfraTitleBar::Loaded() {
+    TFrame::Loaded();
+    // The frame's own layout finishes loading before its fields are bound;
+    // the window that holds it finishes (with its overrides) later.
+    if (!lblTitleText) return;
+    if (auto* form = dynamic_cast<TForm*>(Owner())) {
+        const TPointF size = MinimumWindowSize();
+        form->SetMinimumClientSize(int(std::ceil(size.X)), int(std::ceil(size.Y)));
+    }
 }
 
 void TfraTitleBar::CaptionButtonClick(TObject* Sender) {

@@ -20,16 +20,20 @@ void TLabel::SetStyledSettings(TStyledSettings s) {
     Repaint();
 }
 
-void TLabel::Paint(TCanvas& canvas) {
-    // Each styled member comes from the theme, the others from TextSettings.
-    const TTheme& theme = canvas.Theme();
+TFont TLabel::EffectiveFont(const TTheme& theme) const {
     const TFont& own = fTextSettings.Font();
     const auto styled = [this](TStyledSetting s) { return HasSetting(fStyledSettings, s); };
     TFont font;
     font.Family = styled(TStyledSetting::Family) ? theme.Font.Family : own.Family;
     font.Size = styled(TStyledSetting::Size) ? theme.Font.Size : own.Size;
     font.Style = styled(TStyledSetting::Style) ? theme.Font.Style : own.Style;
+    return font;
+}
+
+void TLabel::Paint(TCanvas& canvas) {
+    const TTheme& theme = canvas.Theme();
+    const auto styled = [this](TStyledSetting s) { return HasSetting(fStyledSettings, s); };
     const TAlphaColor color = styled(TStyledSetting::FontColor) ? theme.TextColor : fTextSettings.FontColor();
-    canvas.DrawText(fText, LocalRect(), font, color, fTextSettings.HorzAlign(), fTextSettings.VertAlign(),
-                    fTextSettings.WordWrap());
+    canvas.DrawText(fText, LocalRect(), EffectiveFont(theme), color, fTextSettings.HorzAlign(),
+                    fTextSettings.VertAlign(), fTextSettings.WordWrap());
 }

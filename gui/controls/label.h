@@ -3,6 +3,8 @@
 #include "gui/controls/control.h"
 #include "gui/controls/text_settings.h"
 
+class TTheme;
+
 // Text whose font settings come partly from the active style: the members of
 // StyledSettings are taken from the style, the rest from TextSettings.
 class TLabel : public TControl {
@@ -17,6 +19,9 @@ public:
     bool AutoSize() const { return fAutoSize; }
     void SetAutoSize(bool v) { fAutoSize = v; }
     void Paint(TCanvas& canvas) override;
+    // The font the text is drawn in under a theme: each styled member from
+    // the theme, the others from TextSettings.
+    TFont EffectiveFont(const TTheme& theme) const;
 
 private:
     std::string fText;

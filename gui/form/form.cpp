@@ -1,8 +1,11 @@
 #include "gui/form/form.h"
 
+#include <algorithm>
+
 #include "gui/controls/control_align.h"
 #include "gui/controls/styled_control.h"
 #include "gui/form/application.h"
+#include "gui/form/frame.h"
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 
@@ -51,6 +54,11 @@ void TForm::SetClientSize(int w, int h) {
         HandleResize(w, h);
 }
 
+void TForm::SetMinimumClientSize(int w, int h) {
+    fMinimum = {std::max(0, w), std::max(0, h)};
+    if (fHandle) fHandle->SetMinimumClientSize(fMinimum.X, fMinimum.Y);
+}
+
 void TForm::HandleResize(int w, int h) {
     if (w == fClientWidth && h == fClientHeight) return;
     fClientWidth = w;
@@ -79,8 +87,19 @@ void TForm::SetWindowState(TWindowState s) {
     if (fHandle) fHandle->SetState(s);
 }
 
+namespace {
+void TellFramesBelow(TFmxObject& o) {
+    for (int i = 0; i < o.ChildrenCount(); ++i) {
+        TFmxObject* child = o.Children(i);
+        if (auto* frame = dynamic_cast<TFrame*>(child)) frame->WindowStateChanged();
+        TellFramesBelow(*child);
+    }
+}
+}  // namespace
+
 void TForm::HandleStateChanged() {
     if (fHandle) fState = fHandle->State();
+    TellFramesBelow(*this);
 }
 
 void TForm::SetStyleBook(TStyleBook* book) {
@@ -96,6 +115,7 @@ void TForm::Show() {
         if (!app) return;
         fHandle = app->Platform().CreateWindowFor(*this);
         fHandle->SetCaption(fCaption);
+        if (fMinimum.X > 0 || fMinimum.Y > 0) fHandle->SetMinimumClientSize(fMinimum.X, fMinimum.Y);
         if (fState != TWindowState::wsNormal) fHandle->SetState(fState);
     }
     fShown = true;

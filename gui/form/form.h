@@ -42,6 +42,10 @@ public:
     void SetClientWidth(int w) { SetClientSize(w, fClientHeight); }
     void SetClientHeight(int h) { SetClientSize(fClientWidth, h); }
     void SetClientSize(int w, int h);
+    // The smallest client size the window may be given (by the user
+    // resizing it through the window manager); 0 × 0 for no limit.
+    void SetMinimumClientSize(int w, int h);
+    TWindowPos MinimumClientSize() const { return fMinimum; }
     int Left() const;
     int Top() const;
     void SetLeft(int x);
@@ -78,7 +82,8 @@ public:
     // in its own coordinates.
     TControl* ObjectAtPoint(TPointF client, TPointF* local = nullptr) const;
 
-    // The window tells the form about changes made outside it.
+    // The window tells the form about changes made outside it. A state
+    // change (whoever made it) is passed on to every frame in the form.
     void HandleResize(int w, int h);
     void HandleStateChanged();
 
@@ -108,6 +113,7 @@ private:
     TFmxFormBorderStyle fBorderStyle = TFmxFormBorderStyle::Sizeable;
     int fClientWidth = 640, fClientHeight = 480;
     TWindowPos fPos{};
+    TWindowPos fMinimum{};
     TWindowState fState = TWindowState::wsNormal;
     TStyleBook* fStyleBook = nullptr;
     std::unique_ptr<IWindowHandle> fHandle;

@@ -9,4 +9,9 @@ public:
         SetHitTest(false);
         SetSize(320, 240);
     }
+    // The window holding the frame was maximised, minimised or restored,
+    // by the program or by the window manager on its own (a shortcut, a
+    // double-click it handled, a request it refused). Chrome that shows
+    // the window's state follows it here.
+    virtual void WindowStateChanged() {}
 };

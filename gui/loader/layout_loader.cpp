@@ -93,6 +93,8 @@ private:
             // follows are the hosting layout's overrides.
             ApplyProperties(*c, obj.className, obj);
             for (const LayoutObject& inner : obj.children) ApplyInherited(*c, inner);
+            // Its Loaded runs again with the rest, now that the overrides are in.
+            fCreated.push_back(c);
             return;
         }
         c->BeginLoading();

@@ -602,6 +602,21 @@ TPointF TCanvas::MeasureText(const std::string& text, const TFont& font) {
     return {float(logical.width) / PANGO_SCALE, float(logical.height) / PANGO_SCALE};
 }
 
+TPointF TCanvas::MeasureTextAlone(const std::string& text, const TFont& font) {
+    // Text is shaped for a plain 1:1 image, which is what layout reasons in.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(surface);
+    cairo_surface_destroy(surface);  // the context keeps its own reference
+    static const TTheme kNoTheme;
+    TPointF size;
+    {
+        TCanvas canvas(cr, kNoTheme);  // takes a reference of its own
+        size = canvas.MeasureText(text, font);
+    }
+    cairo_destroy(cr);
+    return size;
+}
+
 // Fontconfig keeps the parts of its patterns as offsets from the pattern,
 // not as pointers, so the leak checker of sanitized builds cannot see that
 // pango's font caches still hold them and reports them at exit.

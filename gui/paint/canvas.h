@@ -66,6 +66,8 @@ public:
     void DrawText(const std::string& text, const TRectF& r, const TFont& font, TAlphaColor color,
                   TTextAlign horz = TTextAlign::Leading, TTextAlign vert = TTextAlign::Center, bool wordWrap = false);
     TPointF MeasureText(const std::string& text, const TFont& font);
+    // The same with no window or canvas at hand (layout decisions).
+    static TPointF MeasureTextAlone(const std::string& text, const TFont& font);
     // Whether fontconfig finds a real "Webdings" font (looked up once).
     static bool WebdingsInstalled();
 

@@ -28,6 +28,8 @@ public:
     virtual TWindowPos Position() const = 0;
     virtual void SetPosition(TWindowPos pos) = 0;
     virtual void SetClientSize(int width, int height) = 0;
+    // The smallest client size the window manager should allow.
+    virtual void SetMinimumClientSize(int width, int height) = 0;
     virtual TWindowState State() const = 0;
     virtual void SetState(TWindowState state) = 0;
     virtual void SetCursor(TCursor cursor) = 0;

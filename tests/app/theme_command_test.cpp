@@ -130,7 +130,7 @@ TEST(ThemeCommand, ABadFileLeavesTheActiveStyle) {
     fs::remove_all(dir);
 }
 
-TEST(ThemeCommand, ANewThemeWhileMaximisedResetsTheGlyphAndTheStateDecides) {
+TEST(ThemeCommand, ANewThemeWhileMaximisedKeepsTheRestoreGlyph) {
     ThemeWindow w;
     Pointer p = w.pointer();
     p.ClickOn(w.bar().lblMaxBtn);
@@ -139,7 +139,7 @@ TEST(ThemeCommand, ANewThemeWhileMaximisedResetsTheGlyphAndTheStateDecides) {
     p.Wait(1000);
     w.Choose(kOcean);
     w.form->ApplyPendingStyles();
-    EXPECT_EQ(w.bar().lblMaxBtn->Text(), "1");
+    EXPECT_EQ(w.bar().lblMaxBtn->Text(), "2");  // the glyph says what the window is
     EXPECT_EQ(w.form->WindowState(), TWindowState::wsMaximized);
     p.ClickOn(w.bar().lblMaxBtn);
     EXPECT_EQ(w.form->WindowState(), TWindowState::wsNormal);

@@ -202,4 +202,20 @@ TEST(SdlPlatform, DoubleClickTimeFollowsTheDesktop) {
     }
 }
 
+// A change the settings manager announces later is followed too.
+TEST(SdlPlatform, DoubleClickTimeFollowsAChangeOfTheDesktopSettings) {
+    TFakeXSettingsManager settings(321);
+    ASSERT_TRUE(settings.Ok());
+    TSdlPlatform platform;
+    TApplication app{platform};
+    auto* form = new TForm(&app);
+    form->Show();
+    ASSERT_EQ(platform.DoubleClickTimeMicros(), 321'000);
+    settings.SetDoubleClickMs(777);
+    const int64_t end = platform.Clock().NowMicros() + 4'000'000;
+    while (platform.DoubleClickTimeMicros() != 777'000 && platform.Clock().NowMicros() < end)
+        platform.WaitAndDispatch(platform.Clock().NowMicros() + 20'000);
+    EXPECT_EQ(platform.DoubleClickTimeMicros(), 777'000);
+}
+
 }  // namespace

@@ -80,9 +80,31 @@ check "maximised, the window fills the 1920x1080 screen (got $(geometry))" geome
 check "the window manager reports it maximised" maximised_state
 wait_for 5 shows_full_screen || true
 check "maximised, the window is drawn out to 1920x1080" shows_full_screen
+# The maximise button's glyph (the square left of the close button) as
+# the window shows it: the window manager maximised it, the program did not.
+max_glyph() {  # max_glyph <out.png>: waits for a stable picture of it
+    local w
+    w=$(geometry)
+    w=${w%x*}
+    shoot "$tmp/glyph-window.png" && convert "$tmp/glyph-window.png" -crop "32x32+$((w - 64))+0" +repage "$1"
+}
+max_glyph "$tmp/glyph-by-wm.png"
 "$wm_request" restore "$id"
 wait_for 5 geometry_is 860x385 || true
 check "restored, the window is 860x385 again (got $(geometry))" geometry_is 860x385
+sleep 0.3
+max_glyph "$tmp/glyph-restored.png"
+# Now the program's own button maximises; the pointer then leaves it unlit.
+xdotool mousemove --window "$id" 812 16 click 1 mousemove 0 700
+wait_for 5 geometry_is 1920x1080 || true
+sleep 0.3
+max_glyph "$tmp/glyph-by-click.png"
+check "maximised by the window manager, the button shows the restore glyph the click shows" \
+    [ "$(differing_percent "$tmp/glyph-by-wm.png" "$tmp/glyph-by-click.png")" -le 1 ]
+check "and not the maximise glyph of the restored window" \
+    [ "$(differing_percent "$tmp/glyph-by-wm.png" "$tmp/glyph-restored.png")" -ge 3 ]
+xdotool mousemove --window "$id" 1872 16 click 1 mousemove 0 700
+wait_for 5 geometry_is 860x385 || true
 
 # --- Closing it as a taskbar does ends the program normally.
 "$wm_request" close "$id"

@@ -39,13 +39,12 @@ void PutName(std::string& b, uint8_t type, const std::string& name) {
 }
 }  // namespace
 
-TFakeXSettingsManager::TFakeXSettingsManager(int doubleClickMs) {
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) return;
+namespace {
+std::string SettingsBlob(int doubleClickMs, uint32_t serial) {
     std::string blob;
     blob += '\0';  // LSBFirst
     blob.append(3, '\0');
-    Put32(blob, 1);  // serial
+    Put32(blob, serial);
     Put32(blob, 2);  // settings
     const std::string theme = "Plain";
     PutName(blob, 1, "Net/ThemeName");
@@ -54,16 +53,30 @@ TFakeXSettingsManager::TFakeXSettingsManager(int doubleClickMs) {
     blob.append((4 - theme.size() % 4) % 4, '\0');
     PutName(blob, 0, "Net/DoubleClickTime");
     Put32(blob, uint32_t(doubleClickMs));
+    return blob;
+}
+}  // namespace
 
+TFakeXSettingsManager::TFakeXSettingsManager(int doubleClickMs) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return;
     const Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
-    const Atom settings = XInternAtom(display, "_XSETTINGS_SETTINGS", False);
-    XChangeProperty(display, window, settings, settings, 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(blob.data()), int(blob.size()));
+    fDisplay = display;
+    fWindow = window;
+    SetDoubleClickMs(doubleClickMs);
     const std::string selection = "_XSETTINGS_S" + std::to_string(DefaultScreen(display));
     XSetSelectionOwner(display, XInternAtom(display, selection.c_str(), False), window, CurrentTime);
     XSync(display, False);
-    fDisplay = display;
-    fWindow = window;
+}
+
+void TFakeXSettingsManager::SetDoubleClickMs(int doubleClickMs) {
+    auto* display = static_cast<Display*>(fDisplay);
+    if (!display) return;
+    const std::string blob = SettingsBlob(doubleClickMs, ++fSerial);
+    const Atom settings = XInternAtom(display, "_XSETTINGS_SETTINGS", False);
+    XChangeProperty(display, fWindow, settings, settings, 8, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(blob.data()), int(blob.size()));
+    XSync(display, False);
 }
 
 TFakeXSettingsManager::~TFakeXSettingsManager() {

@@ -16,8 +16,11 @@ public:
     TFakeXSettingsManager(const TFakeXSettingsManager&) = delete;
     TFakeXSettingsManager& operator=(const TFakeXSettingsManager&) = delete;
     bool Ok() const { return fDisplay != nullptr; }
+    // Publishes a new double-click time, as when the user changes it.
+    void SetDoubleClickMs(int doubleClickMs);
 
 private:
     void* fDisplay = nullptr;
     unsigned long fWindow = 0;
+    unsigned fSerial = 0;
 };

@@ -1,6 +1,8 @@
 // Caption buttons, the title bar's drag and double-click, the picture's glow.
 #include <gtest/gtest.h>
 
+#include "gui/paint/canvas.h"
+#include "gui/styles/theme.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -48,9 +50,17 @@ TEST(CaptionButtons, WindowStateTableWithTheMaximiseGlyph) {
         {{"dbl", S::wsNormal, S::wsMaximized, "2"}, {"dbl", S::wsMaximized, S::wsNormal, "1"}},
         {{"max", S::wsNormal, S::wsMaximized, "2"}, {"min", S::wsMaximized, S::wsMinimized, "1"},
          {"max", S::wsMinimized, S::wsNormal, "1"}},
-        // A new style application while maximised resets the glyph; the state still decides.
-        {{"max", S::wsNormal, S::wsMaximized, "2"}, {"restyle", S::wsMaximized, S::wsMaximized, "1"},
+        // A new style application while maximised keeps the glyph the state says.
+        {{"max", S::wsNormal, S::wsMaximized, "2"}, {"restyle", S::wsMaximized, S::wsMaximized, "2"},
          {"max", S::wsMaximized, S::wsNormal, "1"}},
+        // The window manager acts on its own; the glyph follows.
+        {{"wm-max", S::wsNormal, S::wsMaximized, "2"}, {"wm-restore", S::wsMaximized, S::wsNormal, "1"}},
+        {{"max", S::wsNormal, S::wsMaximized, "2"}, {"wm-min", S::wsMaximized, S::wsMinimized, "1"},
+         {"wm-max", S::wsMinimized, S::wsMaximized, "2"}, {"max", S::wsMaximized, S::wsNormal, "1"}},
+        // A window manager that refuses: the glyph written by the click goes
+        // back once it answers with the state unchanged.
+        {{"refuse", S::wsNormal, S::wsNormal, "1"}, {"max", S::wsNormal, S::wsNormal, "1"},
+         {"dbl", S::wsNormal, S::wsNormal, "1"}},
     };
     for (const auto& seq : sequences) {
         Chrome c;
@@ -66,13 +76,40 @@ TEST(CaptionButtons, WindowStateTableWithTheMaximiseGlyph) {
                 c.p.Click();
                 c.p.Wait(1000);  // no third click joins the pair
             }
+            if (action == "wm-max") c.window().WindowManagerSetsState(S::wsMaximized);
+            if (action == "wm-min") c.window().WindowManagerSetsState(S::wsMinimized);
+            if (action == "wm-restore") c.window().WindowManagerSetsState(S::wsNormal);
+            if (action == "refuse") c.window().SetRefusesStates(true);
             if (action == "restyle") {
                 c.app->StylesChanged(*c.form);
                 c.form->ApplyPendingStyles();
             }
+            // Whatever the window manager answers later arrives.
+            for (int i = 0; i < 3; ++i) c.platform.WaitAndDispatch(c.Clock().NowMicros());
             EXPECT_EQ(c.form->WindowState(), s.after);
             EXPECT_EQ(c.b.lblMaxBtn->Text(), s.glyph);
         }
+    }
+}
+
+// The window may not be made smaller than the title bar needs: the centred
+// caption clear of the caption buttons and the picture, the menu whole.
+TEST(CaptionButtons, MinimumWindowKeepsTheTitleBarReadable) {
+    Chrome c;
+    const TWindowPos min = c.form->MinimumClientSize();
+    EXPECT_EQ(c.window().MinimumClientSize(), min);
+    EXPECT_EQ(min.Y, 64);
+    c.form->SetClientSize(min.X, 300);
+    const float caption = c.b.lblTitleText->Width();
+    EXPECT_EQ(caption, float(min.X));
+    const TPointF text = TCanvas::MeasureTextAlone(c.b.lblTitleText->Text(), c.b.lblTitleText->EffectiveFont(ThemeFor(*c.form)));
+    EXPECT_GT(text.X, 50);
+    const float textLeft = (caption - text.X) / 2, textRight = textLeft + text.X;
+    EXPECT_LE(textRight, c.b.lblMinBtn->Position().X());  // clear of the caption buttons
+    EXPECT_GE(textLeft, c.b.rectUserImage->Position().X() + c.b.rectUserImage->Width());  // and of the picture
+    for (TLabel* label : {c.b.lblFile, c.b.lblEdit, c.b.lblHelp}) {
+        SCOPED_TRACE(label->Name());
+        EXPECT_LE(label->Position().X() + label->Width(), c.b.layMenuBar->Width());  // the menu stays whole
     }
 }
 

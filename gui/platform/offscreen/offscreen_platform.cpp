@@ -32,6 +32,14 @@ void TOffscreenWindow::SetClientSize(int w, int h) { fForm.HandleResize(w, h); }
 // Maximising fills the screen and restoring brings back the old place and
 // size, as a window manager does.
 void TOffscreenWindow::SetState(TWindowState s) {
+    if (fRefusesStates) {
+        fPlatform.Post([this] { fForm.HandleStateChanged(); });
+        return;
+    }
+    WindowManagerSetsState(s);
+}
+
+void TOffscreenWindow::WindowManagerSetsState(TWindowState s) {
     if (s == fState) return;
     if (fState == TWindowState::wsNormal) {
         fRestoredPos = fPos;

@@ -44,12 +44,20 @@ public:
     TWindowPos Position() const override { return fPos; }
     void SetPosition(TWindowPos p) override;
     void SetClientSize(int w, int h) override;
+    void SetMinimumClientSize(int w, int h) override { fMinimum = {w, h}; }
+    TWindowPos MinimumClientSize() const { return fMinimum; }
     TWindowState State() const override { return fState; }
     void SetState(TWindowState s) override;
     void SetCursor(TCursor c) override { fCursor = c; }
     void SetCapture(bool c) override { fCaptured = c; }
     void Invalidate(const TRectF&) override { ++fInvalidations; }
 
+    // A window manager that ignores the program's state requests; it still
+    // answers (later, through the input queue) with the state as it is.
+    void SetRefusesStates(bool refuses) { fRefusesStates = refuses; }
+    // The window manager changes the state on its own (a shortcut, a
+    // double-click it handled) and tells the form.
+    void WindowManagerSetsState(TWindowState s);
     bool IsVisible() const { return fVisible; }
     const std::string& Caption() const { return fCaption; }
     TCursor Cursor() const { return fCursor; }
@@ -70,4 +78,6 @@ private:
     bool fCaptured = false;
     int fPositionAssignments = 0;
     int fInvalidations = 0;
+    TWindowPos fMinimum{};
+    bool fRefusesStates = false;
 };

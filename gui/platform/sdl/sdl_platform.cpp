@@ -144,9 +144,15 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
     const bool first = fWindows.empty();
     auto window = std::make_unique<TSdlWindow>(form, *this);
     if (first) {
-        if (auto ms = X11DoubleClickMs(window->Native())) fDoubleClickMicros = int64_t(*ms) * 1000;
+        ReadDesktopSettings(window->Native());
+        X11WatchSettings(window->Native());
     }
     return window;
+}
+
+void TSdlPlatform::ReadDesktopSettings(SDL_Window* window) {
+    auto ms = X11DoubleClickMs(window);
+    fDoubleClickMicros = ms ? int64_t(*ms) * 1000 : kDefaultDoubleClickMicros;
 }
 
 void TSdlPlatform::Register(uint32_t windowId, TSdlWindow* window) { fWindows[windowId] = window; }
@@ -188,6 +194,17 @@ void TSdlPlatform::FirstFramePresented(TSdlWindow& window) {
 }
 
 void TSdlPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
+    for (auto& [id, w] : fWindows)
+        if (auto due = w->StateCheckDue(); due && (!deadline || *due < *deadline)) deadline = due;
+    WaitForEvents(deadline);
+    // A state asked for and never answered: tell the form what it is.
+    std::vector<TSdlWindow*> due;
+    for (auto& [id, w] : fWindows)
+        if (w->StateCheckDue() && *w->StateCheckDue() <= fClock.NowMicros()) due.push_back(w);
+    for (TSdlWindow* w : due) w->CheckStateNow();
+}
+
+void TSdlPlatform::WaitForEvents(std::optional<int64_t> deadline) {
     SDL_Event e;
     if (!deadline) {
         if (!SDL_WaitEvent(&e)) return;
@@ -286,7 +303,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_SIZE_CHANGED: form.HandleResize(e.window.data1, e.window.data2); break;
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_MINIMIZED:
-                case SDL_WINDOWEVENT_RESTORED: form.HandleStateChanged(); break;
+                case SDL_WINDOWEVENT_RESTORED: w->CheckStateNow(); break;
                 // The surface still holds the last frame; it only needs presenting again.
                 case SDL_WINDOWEVENT_EXPOSED: w->Exposed(); break;
                 case SDL_WINDOWEVENT_CLOSE: form.Close(); break;
@@ -294,6 +311,11 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_SYSWMEVENT:
+            // The desktop's settings changed: read the double-click time again.
+            if (X11IsSettingsChange(e.syswm.msg) && !fWindows.empty())
+                ReadDesktopSettings(fWindows.begin()->second->Native());
+            break;
         default: break;
     }
 }

@@ -10,6 +10,7 @@
 
 // SDL stays behind this header: the program includes it without SDL's.
 struct SDL_Cursor;
+struct SDL_Window;
 union SDL_Event;
 class TSdlWindow;
 
@@ -79,13 +80,17 @@ private:
     void Register(uint32_t windowId, TSdlWindow* window);
     void Unregister(uint32_t windowId);
     SDL_Cursor* SystemCursor(TCursor cursor);
+    void WaitForEvents(std::optional<int64_t> deadline);
+    // The desktop's settings that the platform follows (the double-click time).
+    void ReadDesktopSettings(SDL_Window* window);
     void Dispatch(const SDL_Event& e);
     void FirstFramePresented(TSdlWindow& window);
 
     TSteadyClock fClock;
     std::map<uint32_t, TSdlWindow*> fWindows;
     std::array<SDL_Cursor*, 16> fCursors{};
-    int64_t fDoubleClickMicros = 500'000;
+    static constexpr int64_t kDefaultDoubleClickMicros = 500'000;
+    int64_t fDoubleClickMicros = kDefaultDoubleClickMicros;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
     std::string fScreenshotPath;
     TFirstFramePresented fFirstFramePresented;

@@ -161,6 +161,10 @@ void TSdlWindow::SetClientSize(int width, int height) {
     fForm.HandleResize(width, height);
 }
 
+void TSdlWindow::SetMinimumClientSize(int width, int height) {
+    SDL_SetWindowMinimumSize(fWindow, std::clamp(width, 1, kMaxSurfaceSide), std::clamp(height, 1, kMaxSurfaceSide));
+}
+
 TWindowState TSdlWindow::State() const {
     const Uint32 flags = SDL_GetWindowFlags(fWindow);
     if (flags & SDL_WINDOW_MINIMIZED) return TWindowState::wsMinimized;
@@ -168,12 +172,22 @@ TWindowState TSdlWindow::State() const {
     return TWindowState::wsNormal;
 }
 
+// Long enough for a window manager to answer, short enough that a glyph
+// written for a refused request is not noticed.
+constexpr int64_t kStateSettleMicros = 400'000;
+
 void TSdlWindow::SetState(TWindowState state) {
+    fStateCheckAt = fPlatform.Clock().NowMicros() + kStateSettleMicros;
     switch (state) {
         case TWindowState::wsMaximized: SDL_MaximizeWindow(fWindow); break;
         case TWindowState::wsMinimized: SDL_MinimizeWindow(fWindow); break;
         case TWindowState::wsNormal: SDL_RestoreWindow(fWindow); break;
     }
+}
+
+void TSdlWindow::CheckStateNow() {
+    fStateCheckAt.reset();
+    fForm.HandleStateChanged();
 }
 
 void TSdlWindow::SetCursor(TCursor cursor) {

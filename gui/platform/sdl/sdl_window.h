@@ -20,6 +20,7 @@ public:
     TWindowPos Position() const override;
     void SetPosition(TWindowPos pos) override;
     void SetClientSize(int width, int height) override;
+    void SetMinimumClientSize(int width, int height) override;
     TWindowState State() const override;
     void SetState(TWindowState state) override;
     void SetCursor(TCursor cursor) override;
@@ -28,6 +29,11 @@ public:
     void Invalidate(const TRectF&) override {}
 
     TForm& Form() const { return fForm; }
+    // After the program asks for a state, the window manager may refuse
+    // without a word. Once this time (microseconds on the platform's
+    // clock) has passed, the form is told the state as it really is.
+    std::optional<int64_t> StateCheckDue() const { return fStateCheckAt; }
+    void CheckStateNow();
     SDL_Window* Native() const { return fWindow; }
     bool IsShown() const { return fShown; }
     // The window system lost what it showed: present the whole surface again.
@@ -79,6 +85,7 @@ private:
     cairo_surface_t* fImage = nullptr;
     bool fImageIsSurface = false;
     bool fSurfaceErrorReported = false;
+    std::optional<int64_t> fStateCheckAt;
     bool fOversizeReported = false;
     std::optional<TWindowPos> fOversizeAsked;
 };

@@ -101,12 +101,20 @@ std::optional<uint64_t> X11WindowId(SDL_Window* window) {
     return uint64_t(xwindow);
 }
 
+namespace {
+
+Window SettingsOwner(Display* display) {
+    const std::string selection = "_XSETTINGS_S" + std::to_string(DefaultScreen(display));
+    return XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False));
+}
+
+}  // namespace
+
 std::optional<int> X11DoubleClickMs(SDL_Window* window) {
     Display* display;
     Window xwindow;
     if (!X11Of(window, &display, &xwindow)) return std::nullopt;
-    const std::string selection = "_XSETTINGS_S" + std::to_string(DefaultScreen(display));
-    const Window owner = XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False));
+    const Window owner = SettingsOwner(display);
     if (owner == None) return std::nullopt;
     // The manager may exit at any moment; its window going away then is no error of ours.
     XSync(display, False);
@@ -129,6 +137,29 @@ std::optional<int> X11DoubleClickMs(SDL_Window* window) {
     return result;
 }
 
+bool X11WatchSettings(SDL_Window* window) {
+    Display* display;
+    Window xwindow;
+    if (!X11Of(window, &display, &xwindow)) return false;
+    const Window owner = SettingsOwner(display);
+    if (owner == None) return false;
+    XSync(display, False);
+    auto previous = XSetErrorHandler(IgnoreXError);
+    XSelectInput(display, owner, PropertyChangeMask);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    // SDL hands on raw X events only while asked to.
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return true;
+}
+
+bool X11IsSettingsChange(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return false;
+    const XEvent& e = msg->msg.x11.event;
+    if (e.type != PropertyNotify) return false;
+    return e.xproperty.atom == XInternAtom(e.xproperty.display, "_XSETTINGS_SETTINGS", True);
+}
+
 void X11InstallErrorFilter() {
     if (!gPreviousErrorHandler) gPreviousErrorHandler = XSetErrorHandler(FilterXError);
 }
@@ -144,6 +175,8 @@ void X11InstallErrorFilter() {}
 void X11RemoveErrorFilter() {}
 bool X11SetIconSet(SDL_Window*, const std::vector<TIconImage>&) { return false; }
 std::optional<int> X11DoubleClickMs(SDL_Window*) { return std::nullopt; }
+bool X11WatchSettings(SDL_Window*) { return false; }
+bool X11IsSettingsChange(const SDL_SysWMmsg*) { return false; }
 std::optional<uint64_t> X11WindowId(SDL_Window*) { return std::nullopt; }
 
 #endif

@@ -6,6 +6,7 @@
 #include <vector>
 
 struct SDL_Window;
+struct SDL_SysWMmsg;
 
 // One icon size: rows of 0xAARRGGBB, alpha not premultiplied.
 struct TIconImage {
@@ -23,6 +24,12 @@ std::optional<uint64_t> X11WindowId(SDL_Window* window);
 // The desktop's double-click time (XSETTINGS Net/DoubleClickTime), when a
 // settings manager runs.
 std::optional<int> X11DoubleClickMs(SDL_Window* window);
+
+// Asks to hear when the settings manager's settings change (raw X events
+// come through SDL as SDL_SYSWMEVENT from then on). False with none running.
+bool X11WatchSettings(SDL_Window* window);
+// Whether a raw X event says the settings changed.
+bool X11IsSettingsChange(const SDL_SysWMmsg* msg);
 
 // SDL wakes its own event wait by sending an event to a window over a second
 // connection; one still in flight when the window is destroyed comes back as
