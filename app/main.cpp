@@ -4,6 +4,10 @@
 // file, its time since start is printed as first-frame-ms=<ms> (with the
 // resident memory then as resident-kib=<KiB>), and the
 // program ends; with no display it then draws offscreen.
+// VOSTREL_REPORT_FIRST_FRAME=1 does the same without writing a picture.
+// With VOSTREL_SCREENSHOT_LINGER_MS=<ms> as well, the program runs on that
+// long after the first frame before it ends (so that the CPU it uses
+// meanwhile can be measured).
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -12,6 +16,7 @@
 
 #include "app/main_form.h"
 #include "app/program_classes.h"
+#include "gui/core/timer.h"
 #include "gui/form/application.h"
 #include "gui/loader/class_registry.h"
 #include "gui/platform/sdl/sdl_platform.h"
@@ -31,19 +36,38 @@ static long ResidentKiB() {
     return 0;
 }
 
+namespace {
+
+// Closes a form when its timer fires.
+class TCloser : public TComponent {
+public:
+    TCloser(TForm& form, int afterMs) : TComponent(&form), fForm(form) {
+        auto* timer = new TTimer(this);
+        timer->SetInterval(afterMs);
+        timer->OnTimer = TNotifyEvent(this, &TCloser::Close);
+    }
+    void Close(TObject*) { fForm.Close(); }
+
+private:
+    TForm& fForm;
+};
+
+}  // namespace
+
 int main() {
     RegisterProgramClasses();
     const char* screenshot = std::getenv("VOSTREL_SCREENSHOT");
+    const bool report = screenshot || std::getenv("VOSTREL_REPORT_FIRST_FRAME");
     int status = 0;
     try {
-        TSdlPlatform platform(screenshot ? TSdlPlatform::TDisplay::OffscreenIfNone : TSdlPlatform::TDisplay::Required);
+        TSdlPlatform platform(report ? TSdlPlatform::TDisplay::OffscreenIfNone : TSdlPlatform::TDisplay::Required);
         // The figures are taken when the frame is on screen, before the
         // screenshot is written.
         long long presentedMs = 0, presentedAt = 0;
         long residentKiB = 0;
-        if (screenshot)
+        if (report)
             platform.SetScreenshotOnFirstFrame(
-                screenshot,
+                screenshot ? screenshot : "",
                 [&](int64_t microsSinceStart) {
                     presentedAt = RealtimeMicros();
                     presentedMs = microsSinceStart / 1000;
@@ -54,7 +78,12 @@ int main() {
                                 presentedAt, residentKiB);
                     std::fflush(stdout);
                     if (!written) status = 1;
-                    form.Close();
+                    const char* linger = std::getenv("VOSTREL_SCREENSHOT_LINGER_MS");
+                    const int lingerMs = linger ? std::atoi(linger) : 0;
+                    if (lingerMs > 0 && written)
+                        new TCloser(form, lingerMs);
+                    else
+                        form.Close();
                 });
         TApplication application(platform);
         application.SetResources(ProgramResources());

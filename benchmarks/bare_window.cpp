@@ -7,7 +7,9 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <cstdio>
 #include <fstream>
@@ -64,6 +66,14 @@ int main() {
     cairo_surface_flush(target);
     SDL_UpdateWindowSurface(window);
     std::printf("first-frame-at-us=%lld\nresident-kib=%ld\n", RealtimeMicros(), ResidentKiB());
+    std::fflush(stdout);
+    // BARE_WINDOW_LINGER_MS: stay up that long, answering events, before ending.
+    if (const char* linger = std::getenv("BARE_WINDOW_LINGER_MS")) {
+        const Uint64 end = SDL_GetTicks64() + Uint64(std::max(0, std::atoi(linger)));
+        SDL_Event e;
+        for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64())
+            if (SDL_WaitEventTimeout(&e, int(end - now)) && e.type == SDL_QUIT) break;
+    }
     cairo_destroy(cr);
     cairo_surface_destroy(target);
     SDL_DestroyWindow(window);

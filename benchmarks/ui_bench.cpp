@@ -75,6 +75,20 @@ void BM_FullRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRedraw)->Args({860, 385})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
 
+// One step of a resize drag at about 1920 × 1080: the window manager reports
+// a size a pixel or two off the last, the aligner lays the window out anew
+// and the whole client area is drawn.
+void BM_ResizeStep(benchmark::State& state) {
+    Window w(1920, 1080);
+    int step = 0;
+    for (auto _ : state) {
+        ++step;
+        w.form->HandleResize(1920 - step % 3, 1080 - step % 2);
+        w.PaintDamage();
+    }
+}
+BENCHMARK(BM_ResizeStep)->Unit(benchmark::kMillisecond);
+
 // The pointer steps from one menu item onto the next: event to redrawn region.
 void BM_MenuItemHoverRedraw(benchmark::State& state) {
     Window w;

@@ -188,7 +188,7 @@ void TSdlPlatform::PaintDamaged() {
 void TSdlPlatform::FirstFramePresented(TSdlWindow& window) {
     if (fFirstFramePresented) fFirstFramePresented(MicrosSinceProcessStart());
     std::string error;
-    const bool written = window.WriteClientPng(fScreenshotPath, &error);
+    const bool written = fScreenshotPath.empty() || window.WriteClientPng(fScreenshotPath, &error);
     if (!written) std::fprintf(stderr, "vostrel: cannot write %s: %s\n", fScreenshotPath.c_str(), error.c_str());
     fFirstFrameDone(window.Form(), written);
 }

@@ -70,7 +70,8 @@ public:
     // Once the first frame of a window has been presented: presented is
     // called at once (with the time since process start), then the client
     // area is written to pngPath and done is called with whether the file
-    // was written. Both once.
+    // was written (an empty pngPath writes nothing and counts as written).
+    // Both once.
     using TFirstFramePresented = std::function<void(int64_t microsSinceStart)>;
     using TFirstFrameDone = std::function<void(TForm& form, bool written)>;
     void SetScreenshotOnFirstFrame(std::string pngPath, TFirstFramePresented presented, TFirstFrameDone done);
