@@ -50,6 +50,7 @@ public:
     int64_t DoubleClickTimeMicros() const override { return fDoubleClickMicros; }
     IFileChooser* FileChooser() override { return &fChooser; }
     uint64_t NativeWindowId(const TForm& form) const override;
+    bool CanPlaceWindows() const override { return fCanPlaceWindows; }
     // Blocking also lets go of a pointer capture, so that the chooser's
     // window can take the pointer.
     void SetInputBlocked(bool blocked) override;
@@ -79,5 +80,6 @@ private:
     TFirstFramePresented fFirstFramePresented;
     TFirstFrameDone fFirstFrameDone;
     bool fFirstFrameSeen = false;
+    bool fCanPlaceWindows = true;
     TZenityChooser fChooser;
 };

@@ -55,6 +55,9 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform) : fForm(form), fPlat
     if (!fWindow) throw ESdlError(std::string("cannot create a window: ") + SDL_GetError());
     fId = SDL_GetWindowID(fWindow);
     fPlatform.Register(fId, this);
+    // Resize zones and drags go to the window manager (sdl_hit_test.h).
+    fHitTest = std::make_unique<TSdlHitTest>(form, platform);
+    fHitTest->Install(fWindow);
 }
 
 TSdlWindow::~TSdlWindow() {
@@ -170,13 +173,9 @@ void TSdlWindow::ReleaseSurface() {
 // The window surface changes with the window's size; a new one holds
 // nothing yet, so the whole client area is drawn into it.
 bool TSdlWindow::BindSurface() {
+    // A window that can never be drawn must not run on unseen.
     SDL_Surface* s = SDL_GetWindowSurface(fWindow);
-    if (!s) {
-        if (!fSurfaceErrorReported) std::fprintf(stderr, "vostrel: no window surface: %s\n", SDL_GetError());
-        fSurfaceErrorReported = true;
-        ReleaseSurface();
-        return false;
-    }
+    if (!s) throw ESdlError(std::string("no window surface: ") + SDL_GetError());
     if (s == fSurface && s->w == fSurfaceW && s->h == fSurfaceH && fImage &&
         (!fImageIsSurface || cairo_image_surface_get_data(fImage) == s->pixels))
         return true;
