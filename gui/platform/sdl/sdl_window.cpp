@@ -175,7 +175,10 @@ void TSdlWindow::ReleaseSurface() {
 bool TSdlWindow::BindSurface() {
     // A window that can never be drawn must not run on unseen.
     SDL_Surface* s = SDL_GetWindowSurface(fWindow);
-    if (!s) throw ESdlError(std::string("no window surface: ") + SDL_GetError());
+    if (!s) {
+        const std::string why = *SDL_GetError() ? SDL_GetError() : "the video driver offers none";
+        throw ESdlError("no window surface: " + why);
+    }
     if (s == fSurface && s->w == fSurfaceW && s->h == fSurfaceH && fImage &&
         (!fImageIsSurface || cairo_image_surface_get_data(fImage) == s->pixels))
         return true;
