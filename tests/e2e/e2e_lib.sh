@@ -31,6 +31,8 @@ cleanup() {
     for p in "$pid" "$helper_pid"; do
         if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then kill -9 "$p" 2>/dev/null || true; fi
     done
+    # VOSTREL_E2E_KEEP=<folder> keeps the run's screenshots there, to look at.
+    [ -n "${VOSTREL_E2E_KEEP:-}" ] && cp "$tmp"/*.png "$VOSTREL_E2E_KEEP"/ 2>/dev/null
     rm -rf "$tmp"
 }
 trap cleanup EXIT

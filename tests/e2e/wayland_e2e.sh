@@ -10,8 +10,8 @@
 # the title bar's free area moves the window through the compositor; a
 # double-click there still reaches the program (sway leaves floating
 # windows unmaximised, so what is checked is the maximise button turning
-# into the restore glyph); the close button ends the program with status
-# 0; and with no way to get a window surface the program says so and
+# into the restore glyph); a drag from the right edge resizes it; the close
+# button ends the program with status 0; and with no way to get a window surface the program says so and
 # fails instead of running on with no window.
 set -euo pipefail
 
@@ -129,8 +129,24 @@ check "the double-click reached the program: the maximise glyph changed" \
 read -r x2 y2 _ _ <<<"$(rect)"
 check "… and it started no move (still at $x1,$y1; got $x2,$y2)" [ "$x2,$y2" = "$x1,$y1" ]
 
-# --- The close button ends the program normally.
-at 844 16 0.3
+# --- A drag from the right edge resizes the window through the compositor.
+read -r x y w h <<<"$(rect)"
+ptr move $((x + w - 1)) $((y + 200))
+sleep 0.2
+ptr down
+sleep 0.3
+for step in 1 2 3 4 5; do ptr move $((x + w - 1 + 20 * step)) $((y + 200)); sleep 0.08; done
+ptr up
+sleep 0.6
+check "a drag of 100 from the right edge widens the window (got $(rect))" [ "$(rect)" = "$x $y $((w + 100)) $h" ]
+shoot "$tmp/wider.png"
+check "… and the program draws the new part (the client area's grey at $((w + 80)),300)" \
+    [ "$(pixels "$tmp/wider.png" $((w + 80)),300)" = "$background" ]
+
+# --- The close button ends the program normally (it sits at the right end).
+read -r _ _ w _ <<<"$(rect)"
+
+at $((w - 16)) 16 0.3
 ptr click
 if wait_for 5 ended; then
     status=0
@@ -151,5 +167,4 @@ check "… and says why on standard error" grep -q "no window surface" "$tmp/std
 eval "exec ${PTR[1]}>&-"
 wait "$helper_pid" 2>/dev/null || true
 helper_pid=""
-[ -n "${VOSTREL_E2E_KEEP:-}" ] && cp "$tmp"/*.png "$VOSTREL_E2E_KEEP"/
 finish "wayland"
