@@ -1,5 +1,6 @@
 #include "gui/platform/sdl/sdl_hit_test.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "gui/form/form.h"
@@ -10,6 +11,12 @@ namespace {
 uint32_t TakenPressEvent() {
     static const uint32_t type = SDL_RegisterEvents(1);
     return type;
+}
+
+// The event's one number carries the point: window coordinates fit 16 bits.
+int32_t PackPoint(int x, int y) {
+    const auto clamp16 = [](int v) { return uint32_t(uint16_t(int16_t(std::clamp(v, -32768, 32767)))); };
+    return int32_t(clamp16(x) | clamp16(y) << 16);
 }
 
 SDL_HitTestResult Translate(TFrameHit hit) {
@@ -52,15 +59,15 @@ SDL_HitTestResult TSdlHitTest::Answer(SDL_Window* window, int x, int y) {
     SDL_Event e{};
     e.type = TakenPressEvent();
     e.user.windowID = SDL_GetWindowID(window);
-    e.user.code = x;
-    e.user.data1 = reinterpret_cast<void*>(intptr_t(y));
+    e.user.code = PackPoint(x, y);
     SDL_PushEvent(&e);
     return SDL_HITTEST_DRAGGABLE;
 }
 
 std::optional<TTakenPress> TakenPress(const SDL_Event& e) {
     if (e.type < SDL_USEREVENT || e.type != TakenPressEvent()) return std::nullopt;
-    return TTakenPress{e.user.windowID, e.user.code, int(reinterpret_cast<intptr_t>(e.user.data1))};
+    const auto packed = uint32_t(e.user.code);
+    return TTakenPress{e.user.windowID, int16_t(packed & 0xFFFF), int16_t(packed >> 16)};
 }
 
 void DeliverTakenPress(TForm& form, const TTakenPress& press) {
