@@ -118,16 +118,23 @@ check "the moved window is still drawn" varied "$tmp/dragged.png"
 # maximised and shows the restore glyph on the maximise button.
 max_button() { shoot "$tmp/b.png" && convert "$tmp/b.png" -crop 32x32+796+0 +repage "$1"; }
 max_button "$tmp/max-before.png"
+# Each press is held a little, as a hand holds it. sway 1.7 starts a move
+# asked for with the serial of the last press even once the button is up,
+# and the window then follows the pointer until the next click: so a move
+# asked for late, or on a release, shows as the window following the
+# pointer afterwards.
 at 400 20 0.2
-ptr click
+ptr down; sleep 0.12; ptr up
 sleep 0.06
-ptr click
+ptr down; sleep 0.12; ptr up
 sleep 0.6
 max_button "$tmp/max-after.png"
 check "the double-click reached the program: the maximise glyph changed" \
     [ "$(differing_percent "$tmp/max-before.png" "$tmp/max-after.png")" -gt 3 ]
+at 600 200 0.4
 read -r x2 y2 _ _ <<<"$(rect)"
-check "… and it started no move (still at $x1,$y1; got $x2,$y2)" [ "$x2,$y2" = "$x1,$y1" ]
+check "… and left no move going: the window stays when the pointer moves on (at $x1,$y1; got $x2,$y2)" \
+    [ "$x2,$y2" = "$x1,$y1" ]
 
 # --- A drag from the right edge resizes the window through the compositor.
 read -r x y w h <<<"$(rect)"
@@ -160,6 +167,7 @@ fi
 # --- No window surface: the user forbids the only kind SDL has here.
 status=0
 SDL_FRAMEBUFFER_ACCELERATION=0 timeout 20 "$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" || status=$?
+
 check "with no window surface the program fails (status $status)" [ "$status" -ne 0 -a "$status" -ne 124 ]
 check "… and says why on standard error" grep -q "no window surface" "$tmp/stderr"
 

@@ -44,6 +44,11 @@ SDL_HitTestResult SDLCALL Callback(SDL_Window* window, const SDL_Point* p, void*
 bool TSdlHitTest::Install(SDL_Window* window) { return SDL_SetWindowHitTest(window, Callback, this) == 0; }
 
 SDL_HitTestResult TSdlHitTest::Answer(SDL_Window* window, int x, int y) {
+    // SDL's Wayland driver asks on the release too. SDL has recorded the
+    // press by then (it records none it handed over), so a held left button
+    // means a release, which must stay an ordinary one: a drag or resize
+    // asked for then would start one with no button held.
+    if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return SDL_HITTEST_NORMAL;
     const TFrameHit hit = fForm.FrameHitAt({float(x), float(y)});
     if (hit != TFrameHit::Drag) return Translate(hit);
     const int64_t now = fPlatform.Clock().NowMicros();

@@ -9,7 +9,8 @@
 class TForm;
 class IPlatform;
 
-// SDL 2 asks the hit test on each left press (X11, Wayland). A resize or
+// SDL 2 asks the hit test on each left press (X11, Wayland; on Wayland on
+// the release too, which is always answered Normal). A resize or
 // drag answer hands the press to the window manager and SDL passes no
 // event for it; the form still has to hear of a press that starts a drag,
 // or a double-click on a dragging area could never be seen. So a drag
