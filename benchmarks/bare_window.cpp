@@ -45,11 +45,20 @@ static void Text(cairo_t* cr, const char* text, double x, double y, double w, do
 }
 
 int main() {
+    // The window surface as the program gets it: SDL's own framebuffer with
+    // no OpenGL behind it, except on Wayland, where SDL 2 has only the
+    // emulated one (gui/platform/sdl/sdl_surface.cpp).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && std::string(driver) == "wayland") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengles2");
     SDL_Window* window = SDL_CreateWindow("Form1", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 860, 385,
                                           SDL_WINDOW_BORDERLESS);
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
+    if (!surface) {
+        std::fprintf(stderr, "bare_window: no window surface: %s\n", SDL_GetError());
+        return 1;
+    }
     cairo_surface_t* target = cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch);
     cairo_t* cr = cairo_create(target);

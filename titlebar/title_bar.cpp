@@ -45,6 +45,8 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
     // 14. Background first, title bar above the panels.
     rectTitleBarBG->SendToBack();
     layTitleBar->BringToFront();
+    // The bar's free area drags the window (form_frame.cpp, title_bar_chrome.cpp).
+    layTitleBar->SetDragsWindow(true);
     // 15. The highlight bar gets a parent only when the pointer enters a menu-bar item.
     f_主菜单高亮显示条 = new TRectangle(nullptr);
     f_主菜单高亮显示条->SetAlign(TAlignLayout::Contents);

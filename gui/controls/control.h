@@ -58,6 +58,11 @@ public:
     void SetAutoCapture(bool v) { fAutoCapture = v; }
     bool Enabled() const { return fEnabled; }
     void SetEnabled(bool v);
+    // A press on the control itself (not on a child that takes hits) may
+    // move the window: where only the window manager can move windows, the
+    // form's FrameHitAt answers "drag" there, and resize zones win over it.
+    bool DragsWindow() const { return fDragsWindow; }
+    void SetDragsWindow(bool v) { fDragsWindow = v; }
 
     // Whole-window coordinates: the translation of every parent, with scale.
     TPointF LocalToAbsolute(TPointF p) const;
@@ -141,6 +146,7 @@ private:
     bool fClipChildren = false;
     bool fAutoCapture = false;
     bool fEnabled = true;
+    bool fDragsWindow = false;
     float fOpacity = 1;
     TCursor fCursor = crDefault;
     bool fIsMouseOver = false;

@@ -4,6 +4,7 @@
 #include "gui/controls/control.h"
 #include "gui/core/fmx_object.h"
 #include "gui/core/root.h"
+#include "gui/form/window_frame.h"
 #include "gui/platform/backend.h"
 
 class TApplication;
@@ -81,6 +82,10 @@ public:
     // The topmost control that takes hits at a client point, and the point
     // in its own coordinates.
     TControl* ObjectAtPoint(TPointF client, TPointF* local = nullptr) const;
+    // What the window frame does with a left press at a client point: the
+    // platform hands resizes and drags to the window manager
+    // (form_frame.cpp says who wins where).
+    TFrameHit FrameHitAt(TPointF client) const;
 
     // The window tells the form about changes made outside it. A state
     // change (whoever made it) is passed on to every frame in the form.
@@ -107,6 +112,7 @@ private:
     void Unwatch(TControl* control);
     void UpdateCursor();
     bool IsDoubleClick(TMouseButton button, TPointF p, int64_t now);
+    TFrameHit FrameHitFor(TPointF client, const TControl* hit) const;
     int64_t Now() const;
 
     std::string fCaption;
@@ -126,6 +132,8 @@ private:
     TStyledControl* fFocused = nullptr;
     TShiftState fButtonsDown = TShiftState::None;
     bool fPressWasDouble = false;
+    // The resize arrow the pointer's place calls for, crDefault for none.
+    TCursor fFrameCursor = crDefault;
     // The last press, for double-click counting.
     struct {
         bool valid = false;

@@ -80,7 +80,12 @@ void TForm::MouseMove(float x, float y, TShiftState shift) {
     }
     TPointF local{};
     TControl* target = ObjectAtPoint({x, y}, &local);
+    const TCursor frame = FrameHitCursor(FrameHitFor({x, y}, target));
+    const bool frameChanged = frame != fFrameCursor;
+    fFrameCursor = frame;
+    TControl* before = fHovered;
     SetHovered(target);
+    if (frameChanged && fHovered == before) UpdateCursor();
     if (target && target == fHovered) target->MouseMove(shift, local.X, local.Y);
 }
 
@@ -155,7 +160,10 @@ void TForm::MouseUp(TMouseButton button, float x, float y, TShiftState shift) {
 }
 
 void TForm::MouseLeaveWindow() {
-    if (!fCaptured) SetHovered(nullptr);
+    if (fCaptured) return;
+    fFrameCursor = crDefault;
+    SetHovered(nullptr);
+    UpdateCursor();
 }
 
 void TForm::CursorChanged(TControl* control) {
@@ -165,7 +173,8 @@ void TForm::CursorChanged(TControl* control) {
 
 void TForm::UpdateCursor() {
     if (!fHandle) return;
-    TCursor cursor = crDefault;
+    // Over a resize zone its arrow wins; a captured control sets its own.
+    TCursor cursor = fCaptured ? crDefault : fFrameCursor;
     for (TControl* c = fCaptured ? fCaptured : fHovered; c && cursor == crDefault; c = c->ParentControl())
         cursor = c->Cursor();
     fHandle->SetCursor(cursor);

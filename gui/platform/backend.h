@@ -53,6 +53,10 @@ public:
     virtual float DoubleClickDistance() const { return 4; }
     // The desktop's "open file" chooser, when it has one.
     virtual IFileChooser* FileChooser() { return nullptr; }
+    // Whether the program may place its own windows (X11). Where it may not
+    // (Wayland), only the compositor moves a window, through an interactive
+    // move that a press on a dragging area hands it.
+    virtual bool CanPlaceWindows() const { return true; }
     // The window system's id of a form's window (an X11 window), 0 for none.
     virtual uint64_t NativeWindowId(const TForm&) const { return 0; }
     // While set (a modal chooser is up), WaitAndDispatch delivers no pointer

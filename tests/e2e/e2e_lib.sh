@@ -1,9 +1,11 @@
 # Shared by the end-to-end scripts: run on Xvfb, a scratch folder, checks
 # that count failures, polling, and reading windows and pictures.
-# Source it first thing; it re-runs the calling script under scripts/run-on-xvfb.
+# Source it first thing; it re-runs the calling script under scripts/run-on-xvfb
+# (or scripts/run-on-sway, which skips with 77 where sway cannot run).
 # A script may set beforehand:
 #   e2e_needs="tool ..."  tools beyond the usual; missing, the script is skipped (77)
 #   e2e_timeout=<s>       a limit for the whole run
+#   e2e_session=wayland   a headless Wayland session instead of Xvfb
 # and, while it runs, helper_pid: a second process of the test's to end with it.
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -15,7 +17,9 @@ for tool in ${e2e_needs:-}; do
 done
 if [ -z "${VOSTREL_E2E_ON_XVFB:-}" ]; then
     export VOSTREL_E2E_ON_XVFB=1
-    exec ${e2e_timeout:+timeout "$e2e_timeout"} "$root/scripts/run-on-xvfb" "$0" "$@"
+    launcher=run-on-xvfb
+    [ "${e2e_session:-}" = wayland ] && launcher=run-on-sway
+    exec ${e2e_timeout:+timeout "$e2e_timeout"} "$root/scripts/$launcher" "$0" "$@"
 fi
 
 # Sanitized builds check for leaks at exit; some libraries' own are expected.
@@ -27,6 +31,8 @@ cleanup() {
     for p in "$pid" "$helper_pid"; do
         if [ -n "$p" ] && kill -0 "$p" 2>/dev/null; then kill -9 "$p" 2>/dev/null || true; fi
     done
+    # VOSTREL_E2E_KEEP=<folder> keeps the run's screenshots there, to look at.
+    [ -n "${VOSTREL_E2E_KEEP:-}" ] && cp "$tmp"/*.png "$VOSTREL_E2E_KEEP"/ 2>/dev/null
     rm -rf "$tmp"
 }
 trap cleanup EXIT

@@ -18,6 +18,9 @@ public:
     // clock to the deadline.
     void WaitAndDispatch(std::optional<int64_t> deadline) override;
     void PaintDamaged() override { ++fPaintPasses; }
+    bool CanPlaceWindows() const override { return fCanPlaceWindows; }
+    // False plays a compositor that moves windows only itself (Wayland).
+    void SetCanPlaceWindows(bool can) { fCanPlaceWindows = can; }
 
     void Post(std::function<void()> input) { fQueue.push_back(std::move(input)); }
     int ScreenWidth() const { return fScreenW; }
@@ -32,6 +35,7 @@ private:
     int fScreenW, fScreenH;
     int fPaintPasses = 0;
     bool fIdleForever = false;
+    bool fCanPlaceWindows = true;
 };
 
 // The in-memory window; tests read what the form asked of it.

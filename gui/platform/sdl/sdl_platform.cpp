@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "gui/form/form.h"
+#include "gui/platform/sdl/sdl_hit_test.h"
+#include "gui/platform/sdl/sdl_surface.h"
 #include "gui/platform/sdl/sdl_window.h"
 #include "gui/platform/sdl/sdl_x11.h"
 
@@ -97,6 +99,7 @@ TSdlPlatform::TSdlPlatform(TDisplay display) {
     static_assert(SDL_NUM_SYSTEM_CURSORS <= std::tuple_size_v<decltype(fCursors)>);
     // Without this SDL backs the window surface with OpenGL, which here
     // starts Mesa's software GL: hundreds of milliseconds and ~90 MiB more.
+    // Wayland, which has no other way, gets it back (PrepareWindowSurfaces).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // A desktop program: the screen saver may run, a compositor stays on.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -109,6 +112,8 @@ TSdlPlatform::TSdlPlatform(TDisplay display) {
         // a caller that allows it (or a user who asks for it) gets that.
         const char* driver = SDL_GetCurrentVideoDriver();
         const bool headless = driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
+        PrepareWindowSurfaces();
+        fCanPlaceWindows = !SdlOnWayland();
         if (!headless || SDL_getenv("SDL_VIDEODRIVER")) return;
         if (display == TDisplay::OffscreenIfNone) {
             std::fprintf(stderr, "vostrel: no display; drawing offscreen\n");
@@ -316,6 +321,10 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             if (X11IsSettingsChange(e.syswm.msg) && !fWindows.empty())
                 ReadDesktopSettings(fWindows.begin()->second->Native());
             break;
-        default: break;
+        default:
+            // A press the window manager took to move the window.
+            if (auto taken = TakenPress(e); taken && !InputBlocked())
+                if (TSdlWindow* w = find(taken->windowId)) DeliverTakenPress(w->Form(), *taken);
+            break;
     }
 }

@@ -63,6 +63,7 @@ public:
     int64_t DoubleClickTimeMicros() const override { return fDoubleClickMicros; }
     IFileChooser* FileChooser() override { return &fChooser; }
     uint64_t NativeWindowId(const TForm& form) const override;
+    bool CanPlaceWindows() const override { return fCanPlaceWindows; }
     // Blocking also lets go of a pointer capture, so that the chooser's
     // window can take the pointer.
     void SetInputBlocked(bool blocked) override;
@@ -97,6 +98,7 @@ private:
     TFirstFramePresented fFirstFramePresented;
     TFirstFrameDone fFirstFrameDone;
     bool fFirstFrameSeen = false;
+    bool fCanPlaceWindows = true;
     TZenityChooser fChooser;
     TQuitSignals fQuitSignals;
 };

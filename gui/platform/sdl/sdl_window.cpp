@@ -78,6 +78,9 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform) : fForm(form), fPlat
     // A window manager that honours this never makes the window too large to draw.
     SDL_SetWindowMaximumSize(fWindow, kMaxSurfaceSide, kMaxSurfaceSide);
     fPlatform.Register(fId, this);
+    // Resize zones and drags go to the window manager (sdl_hit_test.h).
+    fHitTest = std::make_unique<TSdlHitTest>(form, platform);
+    fHitTest->Install(fWindow);
 }
 
 TSdlWindow::~TSdlWindow() {
@@ -234,12 +237,11 @@ bool TSdlWindow::BindSurface() {
         ReleaseSurface();
         return false;
     }
+    // A window that can never be drawn must not run on unseen.
     SDL_Surface* s = SDL_GetWindowSurface(fWindow);
     if (!s) {
-        if (!fSurfaceErrorReported) std::fprintf(stderr, "vostrel: no window surface: %s\n", SDL_GetError());
-        fSurfaceErrorReported = true;
-        ReleaseSurface();
-        return false;
+        const std::string why = *SDL_GetError() ? SDL_GetError() : "the video driver offers none";
+        throw ESdlError("no window surface: " + why);
     }
     if (s == fSurface && s->w == fSurfaceW && s->h == fSurfaceH && fImage &&
         (!fImageIsSurface || cairo_image_surface_get_data(fImage) == s->pixels))

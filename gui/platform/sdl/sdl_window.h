@@ -4,6 +4,8 @@
 #include <SDL.h>
 
 #include <string>
+#include <memory>
+#include "gui/platform/sdl/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_platform.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -70,6 +72,7 @@ private:
     TForm& fForm;
     TSdlPlatform& fPlatform;
     SDL_Window* fWindow = nullptr;
+    std::unique_ptr<TSdlHitTest> fHitTest;
     // A move asked for and not yet confirmed, and when it was asked for.
     std::optional<TWindowPos> fRequested;
     uint64_t fRequestedAt = 0;

@@ -1,0 +1,45 @@
+#pragma once
+// SDL's hit test for one window, answered by the form's FrameHitAt;
+// internal to the SDL platform.
+#include <SDL.h>
+
+#include <cstdint>
+#include <optional>
+
+class TForm;
+class IPlatform;
+
+// SDL 2 asks the hit test on each left press (X11, Wayland; on Wayland on
+// the release too, which is always answered Normal). A resize or
+// drag answer hands the press to the window manager and SDL passes no
+// event for it; the form still has to hear of a press that starts a drag,
+// or a double-click on a dragging area could never be seen. So a drag
+// answer also posts a "taken press" for the platform to deliver, and the
+// second press of a double-click is answered Normal instead, so that it
+// reaches the form as an ordinary press and starts no move.
+class TSdlHitTest {
+public:
+    TSdlHitTest(TForm& form, const IPlatform& platform) : fForm(form), fPlatform(platform) {}
+    // Makes this the window's hit test; false when the video driver has none.
+    bool Install(SDL_Window* window);
+    SDL_HitTestResult Answer(SDL_Window* window, int x, int y);
+
+private:
+    TForm& fForm;
+    const IPlatform& fPlatform;
+    struct TPress {
+        int64_t time;
+        int x, y;
+    };
+    std::optional<TPress> fLastDrag;
+};
+
+// A press the window manager took for a move, at client (x, y).
+struct TTakenPress {
+    uint32_t windowId = 0;
+    int x = 0, y = 0;
+};
+// The taken press an event carries, if it is one.
+std::optional<TTakenPress> TakenPress(const SDL_Event& e);
+// The form hears of it as a left press and release at the place.
+void DeliverTakenPress(TForm& form, const TTakenPress& press);

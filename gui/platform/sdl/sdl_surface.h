@@ -1,0 +1,14 @@
+#pragma once
+// How window surfaces are backed on the running video driver; internal to
+// the SDL platform.
+
+// Whether SDL runs on its Wayland driver.
+bool SdlOnWayland();
+
+// Called once the video driver is up, before any window surface exists.
+// X11 (and the offscreen drivers) have a framebuffer of SDL's own in plain
+// memory; the hint set before start-up keeps SDL from putting OpenGL behind
+// it. SDL 2's Wayland driver has none: it only emulates one with a
+// renderer's streaming texture, which that hint forbids, so on Wayland it
+// is allowed, with the cheapest renderer there.
+void PrepareWindowSurfaces();

@@ -1,0 +1,197 @@
+#!/usr/bin/env bash
+# The program on native Wayland, in a headless sway (scripts/run-on-sway),
+# driven through a virtual pointer and seen through the compositor's own
+# screenshots (grim) and window tree (swaymsg):
+#
+#   tests/e2e/wayland_e2e.sh path/to/vostrel path/to/virtual_pointer
+#
+# The window is drawn; the File menu opens with its cascades and closes on
+# a click on an item; the close button glows under the pointer; a drag on
+# the title bar's free area moves the window through the compositor; a
+# double-click there still reaches the program (sway leaves floating
+# windows unmaximised, so what is checked is the maximise button turning
+# into the restore glyph); a drag from the right edge resizes it; the close
+# button ends the program with status 0; and with no way to get a window surface the program says so and
+# fails instead of running on with no window.
+set -euo pipefail
+
+e2e_session=wayland
+e2e_needs="grim jq"
+e2e_timeout=110
+source "$(dirname "$0")/e2e_lib.sh"
+# No leak check here: on Wayland SDL loads the OpenGL stack (Mesa) and
+# unloads it at exit, and what that keeps is reported from frames the
+# checker can no longer place or name, so it cannot be told from a leak of
+# the program's. The X11 tests (program_leaks among them) check for leaks;
+# the sanitizers' other checks stay on.
+export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+
+vostrel=$(realpath "${1:-$root/build/vostrel}")
+pointer=$(realpath "${2:-$root/build/tests/virtual_pointer}")
+[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
+[ -x "$pointer" ] || { echo "FAIL: no virtual_pointer at $pointer" >&2; exit 1; }
+
+# The layout of the one output, and client points from the window's layout
+# (as in title_bar_e2e.sh): the File panel, its cascades, the close button.
+screen_w=1920 screen_h=1080
+file_panel=150,194
+open_cascade=300,164
+cut_cascade=450,134
+background="srgb(80,80,80)"
+
+# The pointer: one device for the whole run, each command answered once done.
+coproc PTR { "$pointer" "$screen_w" "$screen_h" 2>"$tmp/pointer.log"; }
+helper_pid=$PTR_PID
+ptr() {
+    echo "$*" >&"${PTR[1]}"
+    local ack
+    read -r -t 10 ack <&"${PTR[0]}" && [ "$ack" = ok ] || die "virtual pointer: no answer to '$*' ($(cat "$tmp/pointer.log"))"
+}
+
+# Whether a move or resize from $1 to $2 ("x,y") covered the pointer's
+# travel $3, in steps of a fifth. The compositor takes over only once the
+# program has answered the press: on a loaded machine (the sanitized build
+# beside other tests) a first step may come before that, and is then not
+# counted; a further one lost is a fault.
+travelled() {
+    local ax=${1%,*} ay=${1#*,} bx=${2%,*} by=${2#*,} tx=${3%,*} ty=${3#*,}
+    local dx=$((bx - ax)) dy=$((by - ay))
+    [ "$dx,$dy" = "$tx,$ty" ] || [ "$dx,$dy" = "$((tx - tx / 5)),$((ty - ty / 5))" ]
+}
+
+# The window's rectangle in the layout, "x y width height", from sway's tree.
+rect() { swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .rect | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1; }
+shown() { [ -n "$(rect)" ]; }
+# Client point -> layout point, from the window's place now.
+at() {
+    local x y w h
+    read -r x y w h <<<"$(rect)"
+    ptr move $((x + $1)) $((y + $2))
+    sleep "${3:-0.3}"
+}
+click_at() { at "$1" "$2"; ptr click; sleep 0.4; }
+# A screenshot of the window alone, taken by the compositor.
+shoot() {
+    local x y w h
+    read -r x y w h <<<"$(rect)"
+    grim -g "$x,$y ${w}x$h" "$1"
+}
+colour_at() { shoot "$tmp/s.png" && pixels "$tmp/s.png" "$1"; }
+is_black() { [ "$(colour_at "$1")" = "srgb(0,0,0)" ]; }
+is_background() { [ "$(colour_at "$1")" = "$background" ]; }
+
+ptr move 5 5
+"$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
+pid=$!
+wait_for 15 shown || die "no window named Form1 in sway's tree within 15 s"
+sleep 0.5
+read -r _ _ w h <<<"$(rect)"
+check "the window has the layout's size (got ${w}x$h)" [ "${w}x$h" = 860x385 ]
+shoot "$tmp/first.png"
+check "the first frame is drawn (more than one colour)" varied "$tmp/first.png"
+check "… with the client area's background" [ "$(pixels "$tmp/first.png" 400,300)" = "$background" ]
+check "nothing was said of a missing surface" bash -c "! grep -q 'surface' '$tmp/stderr'"
+
+# --- The menu, its cascades, and a click that closes it.
+check "before the menu opens the panel's place shows the background" is_background $file_panel
+click_at 80 48
+check "a press on 文件 opens its black panel under it" is_black $file_panel
+at 139 82
+check "hovering 打开 opens its cascade to the right" is_black $open_cascade
+at 286 116
+check "hovering 打开-剪切 opens a third level" is_black $cut_cascade
+shoot "$tmp/menu-cascades.png"
+at 139 146 0.4
+click_at 139 146
+check "clicking 保存 closes the panel" is_background $file_panel
+check "… and every cascade" is_background $open_cascade
+
+# --- The close button glows red under the pointer.
+at 400 200 0.3
+unlit=$(colour_at 831,2)
+at 844 16 0.5
+shoot "$tmp/glow.png"
+read -r r g b <<<"$(convert "$tmp/glow.png" -format '%[fx:int(255*p{831,2}.r)] %[fx:int(255*p{831,2}.g)] %[fx:int(255*p{831,2}.b)]' info:)"
+check "the close button glows red under the pointer ($r,$g,$b)" [ "$r" -gt 120 -a "$g" -lt 90 -a "$b" -lt 90 ]
+at 400 200 0.4
+check "… and stops when the pointer leaves" [ "$(colour_at 831,2)" = "$unlit" ]
+
+# --- A drag on the free area of the title bar: the compositor moves the window.
+read -r x0 y0 _ _ <<<"$(rect)"
+ptr move $((x0 + 400)) $((y0 + 20))
+sleep 0.2
+ptr down
+sleep 0.3  # the client hands the press to the compositor, which then owns the motion
+for step in 1 2 3 4 5; do ptr move $((x0 + 400 + 20 * step)) $((y0 + 20 + 10 * step)); sleep 0.08; done
+ptr up
+sleep 0.5
+read -r x1 y1 _ _ <<<"$(rect)"
+check "a drag of 100,50 moved the window from $x0,$y0 to $((x0 + 100)),$((y0 + 50)) (got $x1,$y1)" \
+    travelled "$x0,$y0" "$x1,$y1" 100,50
+shoot "$tmp/dragged.png"
+check "the moved window is still drawn" varied "$tmp/dragged.png"
+
+# --- A double-click on the free area reaches the program: it asks to be
+# maximised and shows the restore glyph on the maximise button.
+max_button() { shoot "$tmp/b.png" && convert "$tmp/b.png" -crop 32x32+796+0 +repage "$1"; }
+max_button "$tmp/max-before.png"
+# Each press is held a little, as a hand holds it. sway 1.7 starts a move
+# asked for with the serial of the last press even once the button is up,
+# and the window then follows the pointer until the next click: so a move
+# asked for late, or on a release, shows as the window following the
+# pointer afterwards.
+at 400 20 0.2
+ptr down; sleep 0.12; ptr up
+sleep 0.06
+ptr down; sleep 0.12; ptr up
+sleep 0.6
+max_button "$tmp/max-after.png"
+check "the double-click reached the program: the maximise glyph changed" \
+    [ "$(differing_percent "$tmp/max-before.png" "$tmp/max-after.png")" -gt 3 ]
+at 600 200 0.4
+read -r x2 y2 _ _ <<<"$(rect)"
+check "… and left no move going: the window stays when the pointer moves on (at $x1,$y1; got $x2,$y2)" \
+    [ "$x2,$y2" = "$x1,$y1" ]
+
+# --- A drag from the right edge resizes the window through the compositor.
+read -r x y w h <<<"$(rect)"
+ptr move $((x + w - 1)) $((y + 200))
+sleep 0.2
+ptr down
+sleep 0.3
+for step in 1 2 3 4 5; do ptr move $((x + w - 1 + 20 * step)) $((y + 200)); sleep 0.08; done
+ptr up
+sleep 0.6
+read -r x1 y1 w1 h1 <<<"$(rect)"
+check "a drag of 100 from the right edge widens the window from ${w}x$h (got ${w1}x$h1 at $x1,$y1)" \
+    [ "$x1,$y1,$h1" = "$x,$y,$h" ] && travelled "$w,0" "$w1,0" 100,0
+shoot "$tmp/wider.png"
+check "… and the program draws the new part (the client area's grey at $((w + 80)),300)" \
+    [ "$(pixels "$tmp/wider.png" $((w + 80)),300)" = "$background" ]
+
+# --- The close button ends the program normally (it sits at the right end).
+read -r _ _ w _ <<<"$(rect)"
+
+at $((w - 16)) 16 0.3
+ptr click
+if wait_for 5 ended; then
+    status=0
+    wait "$pid" || status=$?
+    pid=""
+    check "the close button ends the program with status 0 (got $status)" [ "$status" -eq 0 ]
+else
+    check "the close button ends the program within 5 s" false
+fi
+
+# --- No window surface: the user forbids the only kind SDL has here.
+status=0
+SDL_FRAMEBUFFER_ACCELERATION=0 timeout 20 "$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" || status=$?
+
+check "with no window surface the program fails (status $status)" [ "$status" -ne 0 -a "$status" -ne 124 ]
+check "… and says why on standard error" grep -q "no window surface" "$tmp/stderr"
+
+# The pointer ends when its input does.
+eval "exec ${PTR[1]}>&-"
+wait "$helper_pid" 2>/dev/null || true
+helper_pid=""
+finish "wayland"

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Resizing the borderless window from its edges, on a virtual display with
+# a window manager (openbox), driven by xdotool:
+#
+#   tests/e2e/window_frame_e2e.sh path/to/vostrel path/to/x_cursor
+#
+# The pointer shows the resize direction over the edges and corners and the
+# plain arrow elsewhere; a drag from the right edge and one from the
+# bottom-left corner resize the window through the window manager; a press
+# on the close button in the top-right corner still closes the program.
+set -euo pipefail
+
+source "$(dirname "$0")/e2e_lib.sh"
+
+vostrel=$(realpath "${1:-$root/build/vostrel}")
+x_cursor=$(realpath "${2:-$root/build/tests/x_cursor}")
+for f in "$vostrel" "$x_cursor"; do
+    [ -x "$f" ] || { echo "FAIL: no program at $f" >&2; exit 1; }
+done
+
+xdotool mousemove 0 0
+"$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
+pid=$!
+wait_for 10 find_window || die "no shown window named Form1 within 10 s"
+sleep 0.5
+
+at() { xdotool mousemove --window "$id" "$1" "$2"; sleep "${3:-0.3}"; }
+cursor_at() { at "$1" "$2"; "$x_cursor"; }
+place() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ {v[$1]=$2} END {print v["X"] "," v["Y"] " " v["WIDTH"] "x" v["HEIGHT"]}'; }
+
+# --- The cursor: the shapes are compared, not named (names come from the theme).
+arrow=$(cursor_at 400 200)
+we=$(cursor_at 859 200)
+ns=$(cursor_at 400 384)
+corner=$(cursor_at 1 1)
+echo "     cursors: inside '$arrow', right edge '$we', bottom edge '$ns', top-left corner '$corner'"
+check "over the right edge the cursor is no longer the arrow" [ "$we" != "$arrow" ]
+check "… the left edge shows the same arrow as the right" [ "$(cursor_at 0 200)" = "$we" ]
+check "over the bottom edge another shape again" [ "$ns" != "$arrow" -a "$ns" != "$we" ]
+check "… the top edge over the title bar shows it too" [ "$(cursor_at 400 1)" = "$ns" ]
+check "the corner has its own shape" [ "$corner" != "$arrow" -a "$corner" != "$we" -a "$corner" != "$ns" ]
+check "the close button in the top-right corner keeps the arrow" [ "$(cursor_at 859 0)" = "$arrow" ]
+check "back inside, the arrow" [ "$(cursor_at 400 200)" = "$arrow" ]
+
+# --- Resizing through the window manager.
+drag_from() {  # drag_from <x> <y> <dx> <dy>, in steps of a fifth
+    at "$1" "$2" 0.2
+    xdotool mousedown 1
+    sleep 0.3
+    for _ in 1 2 3 4 5; do xdotool mousemove_relative -- $(($3 / 5)) $(($4 / 5)); sleep 0.08; done
+    xdotool mouseup 1
+    sleep 0.6
+}
+before=$(place)
+read -r pos size <<<"$before"
+drag_from 859 200 100 0
+check "a drag of 100 from the right edge widens the window (from $before, got $(place))" \
+    [ "$(place)" = "$pos 960x385" ]
+shoot "$tmp/wider.png"
+check "… and the program draws the wider window" [ "$(png_size "$tmp/wider.png")" = 960x385 ]
+check "… the new part too (the client area's grey at 940,300)" [ "$(pixels "$tmp/wider.png" 940,300)" = "srgb(80,80,80)" ]
+
+read -r pos _ <<<"$(place)"
+x=${pos%,*} y=${pos#*,}
+drag_from 0 384 -50 40
+check "a drag of -50,40 from the bottom-left corner grows the window leftwards and down (got $(place))" \
+    [ "$(place)" = "$((x - 50)),$y 1010x425" ]
+
+# --- The close button wins over the corner's zone (the window is wider now).
+width=$(geometry)
+at $((${width%x*} - 1)) 0
+xdotool click 1
+if wait_for 5 ended; then
+    status=0
+    wait "$pid" || status=$?
+    pid=""
+    check "a click in the top-right corner closes the program with status 0 (got $status)" [ "$status" -eq 0 ]
+else
+    check "a click in the top-right corner closes the program within 5 s" false
+fi
+finish "window frame"
