@@ -8,9 +8,9 @@
 # The window is drawn; the File menu opens with its cascades and closes on
 # a click on an item; the close button glows under the pointer; a drag on
 # the title bar's free area moves the window through the compositor; a
-# double-click there still reaches the program (sway leaves floating
-# windows unmaximised, so what is checked is the maximise button turning
-# into the restore glyph); a drag from the right edge resizes it; the close
+# double-click there still reaches the program (it asks the compositor to
+# maximise the window; sway leaves floating windows unmaximised, and the
+# maximise button then keeps the maximise glyph, as the state is); a drag from the right edge resizes it; the close
 # button ends the program with status 0; and with no way to get a window surface the program says so and
 # fails instead of running on with no window.
 set -euo pipefail
@@ -81,7 +81,8 @@ is_black() { [ "$(colour_at "$1")" = "srgb(0,0,0)" ]; }
 is_background() { [ "$(colour_at "$1")" = "$background" ]; }
 
 ptr move 5 5
-"$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
+# WAYLAND_DEBUG shows the program's requests to the compositor (on stderr).
+WAYLAND_DEBUG=client "$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
 pid=$!
 wait_for 15 shown || die "no window named Form1 in sway's tree within 15 s"
 sleep 0.5
@@ -90,7 +91,7 @@ check "the window has the layout's size (got ${w}x$h)" [ "${w}x$h" = 860x385 ]
 shoot "$tmp/first.png"
 check "the first frame is drawn (more than one colour)" varied "$tmp/first.png"
 check "… with the client area's background" [ "$(pixels "$tmp/first.png" 400,300)" = "$background" ]
-check "nothing was said of a missing surface" bash -c "! grep -q 'surface' '$tmp/stderr'"
+check "nothing was said of a missing surface" bash -c "! grep -q '^vostrel:.*surface' '$tmp/stderr'"
 
 # --- The menu, its cascades, and a click that closes it.
 check "before the menu opens the panel's place shows the background" is_background $file_panel
@@ -132,7 +133,7 @@ shoot "$tmp/dragged.png"
 check "the moved window is still drawn" varied "$tmp/dragged.png"
 
 # --- A double-click on the free area reaches the program: it asks to be
-# maximised and shows the restore glyph on the maximise button.
+# maximised. sway refuses, and the button shows what the window is.
 max_button() { shoot "$tmp/b.png" && convert "$tmp/b.png" -crop 32x32+796+0 +repage "$1"; }
 max_button "$tmp/max-before.png"
 # Each press is held a little, as a hand holds it. sway 1.7 starts a move
@@ -146,8 +147,10 @@ sleep 0.06
 ptr down; sleep 0.12; ptr up
 sleep 0.6
 max_button "$tmp/max-after.png"
-check "the double-click reached the program: the maximise glyph changed" \
-    [ "$(differing_percent "$tmp/max-before.png" "$tmp/max-after.png")" -gt 3 ]
+asked() { grep -c 'xdg_toplevel@[0-9]*\.set_maximized()' "$tmp/stderr" || true; }
+check "the double-click reached the program: it asked to be maximised once ($(asked) times)" [ "$(asked)" -eq 1 ]
+check "… and, refused, the button keeps the maximise glyph" \
+    [ "$(differing_percent "$tmp/max-before.png" "$tmp/max-after.png")" -le 1 ]
 at 600 200 0.4
 read -r x2 y2 _ _ <<<"$(rect)"
 check "… and left no move going: the window stays when the pointer moves on (at $x1,$y1; got $x2,$y2)" \
