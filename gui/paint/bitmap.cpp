@@ -1,17 +1,50 @@
 #include "gui/paint/bitmap.h"
 
 #include <cairo.h>
-#include <cstring>
 
-struct TBitmap::TPicture {
+#include <algorithm>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+namespace {
+// One drawing of a picture, decoded at first use.
+struct TDrawing {
     std::string png;  // until decoded
+    uint32_t width = 0, height = 0;  // from the PNG's header
     cairo_surface_t* surface = nullptr;
     bool decoded = false;
 
-    ~TPicture() {
+    TDrawing() = default;
+    TDrawing(TDrawing&& o) noexcept
+        : png(std::move(o.png)), width(o.width), height(o.height), surface(std::exchange(o.surface, nullptr)),
+          decoded(o.decoded) {}
+    TDrawing& operator=(TDrawing&& o) noexcept {
+        if (this == &o) return *this;
+        if (surface) cairo_surface_destroy(surface);
+        png = std::move(o.png);
+        width = o.width;
+        height = o.height;
+        surface = std::exchange(o.surface, nullptr);
+        decoded = o.decoded;
+        return *this;
+    }
+    TDrawing(const TDrawing&) = delete;
+    TDrawing& operator=(const TDrawing&) = delete;
+    ~TDrawing() {
         if (surface) cairo_surface_destroy(surface);
     }
+    cairo_surface_t* Surface() {
+        if (!decoded) Decode();
+        return surface;
+    }
     void Decode();
+};
+}  // namespace
+
+struct TBitmap::TPicture {
+    // The first drawing, then the larger ones by width.
+    std::vector<TDrawing> drawings;
 };
 
 namespace {
@@ -39,7 +72,7 @@ std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::string_view png)
     return std::pair{be32(16), be32(20)};
 }
 
-void TBitmap::TPicture::Decode() {
+void TDrawing::Decode() {
     decoded = true;
     PngReader reader{png};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadChunk, &reader);
@@ -55,19 +88,54 @@ void TBitmap::Clear() {
     fSourceName.clear();
 }
 
+namespace {
+std::optional<TDrawing> DrawingOf(std::string_view bytes) {
+    const auto size = PngHeaderSize(bytes);
+    if (!size) return std::nullopt;
+    TDrawing d;
+    d.png.assign(bytes);
+    d.width = size->first;
+    d.height = size->second;
+    return d;
+}
+}  // namespace
+
 bool TBitmap::LoadFromPng(std::string_view bytes, std::string sourceName) {
     Clear();
-    if (!PngHeaderSize(bytes)) return false;
+    auto drawing = DrawingOf(bytes);
+    if (!drawing) return false;
     fPicture = std::make_shared<TPicture>();
-    fPicture->png.assign(bytes);
+    fPicture->drawings.push_back(std::move(*drawing));
     fSourceName = std::move(sourceName);
     return true;
 }
 
-cairo_surface_t* TBitmap::Surface() const {
+bool TBitmap::AddLargerPng(std::string_view bytes) {
+    auto drawing = DrawingOf(bytes);
+    if (!fPicture || !drawing) return false;
+    auto& all = fPicture->drawings;
+    if (drawing->width <= all.front().width || drawing->height <= all.front().height) return false;
+    // Kept by width, so that the first large enough is the smallest that is.
+    auto at = std::find_if(all.begin(), all.end(), [&](const TDrawing& d) { return d.width > drawing->width; });
+    all.insert(at, std::move(*drawing));
+    return true;
+}
+
+cairo_surface_t* TBitmap::Surface() const { return fPicture ? fPicture->drawings.front().Surface() : nullptr; }
+
+int TBitmap::SourceCount() const { return fPicture ? int(fPicture->drawings.size()) : 0; }
+
+cairo_surface_t* TBitmap::SourceFor(double width, double height) const {
     if (!fPicture) return nullptr;
-    if (!fPicture->decoded) fPicture->Decode();
-    return fPicture->surface;
+    auto& all = fPicture->drawings;
+    // Half a pixel of slack: a 28-pixel drawing serves 28.4 device pixels
+    // better than a 56-pixel one brought down by half.
+    auto it = std::find_if(all.begin(), all.end(),
+                           [&](const TDrawing& d) { return d.width + 0.5 >= width && d.height + 0.5 >= height; });
+    TDrawing& chosen = it == all.end() ? all.back() : *it;
+    // A larger drawing that does not decode leaves the first one to draw.
+    if (cairo_surface_t* s = chosen.Surface()) return s;
+    return all.front().Surface();
 }
 
 int TBitmap::Width() const {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "gui/form/form.h"
+#include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/sdl_window.h"
 #include "gui/platform/sdl/sdl_x11.h"
 
@@ -117,6 +118,9 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
     auto window = std::make_unique<TSdlWindow>(form, *this);
     if (first) {
         if (auto ms = X11DoubleClickMs(window->Native())) fDoubleClickMicros = int64_t(*ms) * 1000;
+        // Still hidden: the window takes its size at the scale before anyone sees it.
+        fScale = SdlDesktopScale(window->Native()).scale;
+        window->SetScale(fScale);
     }
     return window;
 }
@@ -255,7 +259,10 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_LEAVE: form.MouseLeaveWindow(); break;
                 case SDL_WINDOWEVENT_MOVED: w->Moved({e.window.data1, e.window.data2}); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: form.HandleResize(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: w->Resized(e.window.data1, e.window.data2); break;
+                // On Wayland the output's scale is known once the window is
+                // on it, and changes with the output.
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: w->SetScale(SdlDesktopScale(w->Native()).scale); break;
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_RESTORED: form.HandleStateChanged(); break;

@@ -48,6 +48,9 @@ public:
     void WaitAndDispatch(std::optional<int64_t> deadline) override;
     void PaintDamaged() override;
     int64_t DoubleClickTimeMicros() const override { return fDoubleClickMicros; }
+    // The desktop's scale (device pixels per logical pixel), read when the
+    // first window is made: reading X's settings needs a window of SDL's.
+    double Scale() const { return fScale; }
     IFileChooser* FileChooser() override { return &fChooser; }
     uint64_t NativeWindowId(const TForm& form) const override;
     // Blocking also lets go of a pointer capture, so that the chooser's
@@ -74,6 +77,7 @@ private:
     std::map<uint32_t, TSdlWindow*> fWindows;
     std::array<SDL_Cursor*, 16> fCursors{};
     int64_t fDoubleClickMicros = 500'000;
+    double fScale = 1;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
     std::string fScreenshotPath;
     TFirstFramePresented fFirstFramePresented;
