@@ -5,6 +5,8 @@
 #include <climits>
 #include <cmath>
 
+#include "gui/platform/backend.h"
+
 namespace window_scale_detail {
 // Window places reach the whole int range (a drag clamps there); scaled,
 // they must not overflow the conversion back.
@@ -26,11 +28,39 @@ inline int LogicalSpan(int device, double scale, int current) {
     return window_scale_detail::ToInt(std::ceil(device / scale - 1e-6));
 }
 
-// A window position in device pixels, and back. The way back answers
-// `last` (the place last asked for) when that lands on the same device
-// pixel, since below a scale of 1 several logical places share one.
-inline int DeviceCoord(int logical, double scale) { return window_scale_detail::ToInt(std::round(logical * scale)); }
-inline int LogicalCoord(int device, double scale, int last) {
-    if (DeviceCoord(last, scale) == device) return last;
-    return window_scale_detail::ToInt(std::round(device / scale));
+// A window's place on one axis. The window manager places windows at device
+// pixels, which at a scale may lie between two logical places (an odd pixel
+// at scale 2). The logical place is the one at or before it; a move keeps
+// the window's offset from it, so a window moved by n logical pixels moves
+// by n x scale device pixels exactly and a dragged window lands where the
+// pointer left it.
+inline int LogicalPlace(int device, double scale) {
+    return window_scale_detail::ToInt(std::floor(device / scale + 1e-9));
 }
+// The device place for a move to `logical` of a window now at `fromDevice`,
+// whose logical place is `fromLogical`.
+inline int DevicePlace(int logical, double scale, int fromDevice, int fromLogical) {
+    return window_scale_detail::ToInt(std::round(logical * scale + (fromDevice - fromLogical * scale)));
+}
+
+// Both axes of a window's place, with the place last asked for: a window
+// where the last move put it is at the logical place asked for (below a
+// scale of 1 several logical places share a device pixel).
+struct TWindowPlace {
+    TWindowPos asked{};        // logical
+    TWindowPos askedDevice{};  // where that put the window
+    bool hasAsked = false;
+
+    TWindowPos Logical(TWindowPos device, double scale) const {
+        if (hasAsked && device == askedDevice) return asked;
+        return {LogicalPlace(device.X, scale), LogicalPlace(device.Y, scale)};
+    }
+    // A move to `logical` of a window now at `device`: where it goes.
+    TWindowPos Ask(TWindowPos logical, double scale, TWindowPos device) {
+        const TWindowPos from = Logical(device, scale);
+        askedDevice = {DevicePlace(logical.X, scale, device.X, from.X), DevicePlace(logical.Y, scale, device.Y, from.Y)};
+        asked = logical;
+        hasAsked = true;
+        return askedDevice;
+    }
+};

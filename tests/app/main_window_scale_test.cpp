@@ -164,39 +164,44 @@ TEST(ScaledWindow, PointerAtDevicePixelsReachesTheSameControls) {
 // The pointer on the screen and the window on it are in device pixels; the
 // title bar sees logical ones and moves the window by whole logical pixels.
 // The pointer must keep its place on the bar through the drag: off by at
-// most the odd device pixel a logical one cannot express, never more.
+// most the odd device pixel a logical one cannot express, never more, and
+// a window the window manager put at an odd pixel lands exactly.
 TEST(ScaledWindow, DragAtScale2KeepsThePointerWhereItPressed) {
-    Scaled w(2);
-    TOffscreenWindow& window = w.window();
-    const TWindowPos start = window.DevicePosition();
-    TPointF screen{float(start.X + 801), float(start.Y + 41)};  // half a logical pixel in
-    auto client = [&] {
-        const TWindowPos at = window.DevicePosition();
-        return TPointF{screen.X - float(at.X), screen.Y - float(at.Y)};
-    };
-    const TPointF pressed = client();
-    window.PointerMove(pressed, TShiftState::None);
-    window.PointerDown(TMouseButton::mbLeft, pressed, TShiftState::ssLeft);
-    // Odd and even steps, both ways, 1000 of them.
-    const TPointF steps[] = {{1, 0}, {0, 1}, {3, -1}, {-2, 5}, {7, 7}, {-1, -1}, {2, 0}, {0, -3}, {5, 2}, {-4, 1}};
-    TPointF travel{0, 0};
-    for (int i = 0; i < 1000; ++i) {
-        const TPointF s = steps[i % 10];
-        screen = {screen.X + s.X, screen.Y + s.Y};
-        travel = {travel.X + s.X, travel.Y + s.Y};
-        window.PointerMove(client(), TShiftState::ssLeft);
-        const TPointF now = client();
-        ASSERT_LE(std::abs(now.X - pressed.X), 1) << "step " << i;
-        ASSERT_LE(std::abs(now.Y - pressed.Y), 1) << "step " << i;
-        ASSERT_EQ(window.DevicePosition().X, 2 * w.form->Left());
-        ASSERT_EQ(window.DevicePosition().Y, 2 * w.form->Top());
+    for (TWindowPos placed : {TWindowPos{200, 200}, TWindowPos{1061, 695}}) {
+        SCOPED_TRACE(testing::Message() << "placed at " << placed.X << "," << placed.Y);
+        Scaled w(2);
+        TOffscreenWindow& window = w.window();
+        window.PlaceAt(placed);
+        TPointF screen{float(placed.X + 801), float(placed.Y + 41)};  // half a logical pixel in
+        auto client = [&] {
+            const TWindowPos at = window.DevicePosition();
+            return TPointF{screen.X - float(at.X), screen.Y - float(at.Y)};
+        };
+        const TPointF pressed = client();
+        window.PointerMove(pressed, TShiftState::None);
+        window.PointerDown(TMouseButton::mbLeft, pressed, TShiftState::ssLeft);
+        // Odd and even steps, both ways, 1000 of them.
+        const TPointF steps[] = {{1, 0}, {0, 1}, {3, -1}, {-2, 5}, {7, 7}, {-1, -1}, {2, 0}, {0, -3}, {5, 2}, {-4, 1}};
+        TPointF travel{0, 0};
+        for (int i = 0; i < 1000; ++i) {
+            const TPointF s = steps[i % 10];
+            screen = {screen.X + s.X, screen.Y + s.Y};
+            travel = {travel.X + s.X, travel.Y + s.Y};
+            window.PointerMove(client(), TShiftState::ssLeft);
+            const TPointF now = client();
+            ASSERT_LE(std::abs(now.X - pressed.X), 1) << "step " << i;
+            ASSERT_LE(std::abs(now.Y - pressed.Y), 1) << "step " << i;
+            // Left and Top stay logical: half the device place, rounded down.
+            ASSERT_EQ(w.form->Left(), window.DevicePosition().X / 2);
+            ASSERT_EQ(w.form->Top(), window.DevicePosition().Y / 2);
+        }
+        window.PointerUp(TMouseButton::mbLeft, client(), TShiftState::None);
+        // An even travel in all: the window moved by exactly as much.
+        ASSERT_EQ(int(travel.X) % 2, 0);
+        ASSERT_EQ(int(travel.Y) % 2, 0);
+        EXPECT_EQ(window.DevicePosition().X - placed.X, int(travel.X));
+        EXPECT_EQ(window.DevicePosition().Y - placed.Y, int(travel.Y));
     }
-    window.PointerUp(TMouseButton::mbLeft, client(), TShiftState::None);
-    // An even travel in all: the window moved by exactly as much.
-    ASSERT_EQ(int(travel.X) % 2, 0);
-    ASSERT_EQ(int(travel.Y) % 2, 0);
-    EXPECT_EQ(window.DevicePosition().X - start.X, int(travel.X));
-    EXPECT_EQ(window.DevicePosition().Y - start.Y, int(travel.Y));
 }
 
 // A partial redraw at a fractional scale covers every device pixel it

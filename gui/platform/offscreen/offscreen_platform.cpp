@@ -26,25 +26,20 @@ void TOffscreenPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
     }
 }
 
-TOffscreenWindow::TOffscreenWindow(TForm& form, TOffscreenPlatform& platform)
-    : fForm(form),
-      fPlatform(platform),
-      fDevicePos{DeviceCoord(fPos.X, platform.Scale()), DeviceCoord(fPos.Y, platform.Scale())} {}
+TOffscreenWindow::TOffscreenWindow(TForm& form, TOffscreenPlatform& platform) : fForm(form), fPlatform(platform) {
+    fDevicePos = fPlace.Ask({100, 100}, Scale(), {0, 0});
+}
 
 TOffscreenWindow::~TOffscreenWindow() {
     if (fFrame) cairo_surface_destroy(fFrame);
 }
 
-// The screen keeps device pixels, as a window manager does; the place asked
-// for comes back as long as it is where the window is.
-TWindowPos TOffscreenWindow::Position() const {
-    return {LogicalCoord(fDevicePos.X, Scale(), fPos.X), LogicalCoord(fDevicePos.Y, Scale(), fPos.Y)};
-}
+// The screen keeps device pixels, as a window manager does.
+TWindowPos TOffscreenWindow::Position() const { return fPlace.Logical(fDevicePos, Scale()); }
 
 void TOffscreenWindow::SetPosition(TWindowPos p) {
     ++fPositionAssignments;
-    fPos = p;
-    fDevicePos = {DeviceCoord(p.X, Scale()), DeviceCoord(p.Y, Scale())};
+    fDevicePos = fPlace.Ask(p, Scale(), fDevicePos);
 }
 
 void TOffscreenWindow::SetClientSize(int w, int h) { fForm.HandleResize(w, h); }
@@ -54,7 +49,7 @@ void TOffscreenWindow::SetClientSize(int w, int h) { fForm.HandleResize(w, h); }
 void TOffscreenWindow::SetState(TWindowState s) {
     if (s == fState) return;
     if (fState == TWindowState::wsNormal) {
-        fRestoredPos = Position();
+        fRestoredPos = fDevicePos;
         fRestoredW = fForm.ClientWidth();
         fRestoredH = fForm.ClientHeight();
     }
@@ -64,8 +59,7 @@ void TOffscreenWindow::SetState(TWindowState s) {
         fForm.HandleResize(LogicalSpan(fPlatform.ScreenWidth(), Scale(), fForm.ClientWidth()),
                            LogicalSpan(fPlatform.ScreenHeight(), Scale(), fForm.ClientHeight()));
     } else if (s == TWindowState::wsNormal) {
-        fPos = fRestoredPos;
-        fDevicePos = {DeviceCoord(fPos.X, Scale()), DeviceCoord(fPos.Y, Scale())};
+        fDevicePos = fRestoredPos;
         fForm.HandleResize(fRestoredW, fRestoredH);
     }
     fForm.HandleStateChanged();

@@ -4,6 +4,7 @@
 #include <vector>
 #include "gui/core/events.h"
 #include "gui/platform/backend.h"
+#include "gui/platform/window_scale.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -68,8 +69,10 @@ public:
     bool Capturing() const { return fCaptured; }
     int PositionAssignments() const { return fPositionAssignments; }
     int Invalidations() const { return fInvalidations; }
-    // Where the window is on the screen, in device pixels.
+    // Where the window is on the screen, in device pixels, and a move there
+    // by the window manager.
     TWindowPos DevicePosition() const { return fDevicePos; }
+    void PlaceAt(TWindowPos device) { fDevicePos = device; }
 
     // Pointer input at device pixels of the client area, as a display
     // reports it: the form gets it in logical pixels.
@@ -91,9 +94,9 @@ private:
     TOffscreenPlatform& fPlatform;
     bool fVisible = false;
     std::string fCaption;
-    TWindowPos fPos{100, 100};  // the logical place last asked for
     TWindowPos fDevicePos{};
-    TWindowPos fRestoredPos{100, 100};
+    TWindowPlace fPlace;
+    TWindowPos fRestoredPos{};  // device pixels
     int fRestoredW = 0, fRestoredH = 0;
     TWindowState fState = TWindowState::wsNormal;
     TCursor fCursor = crDefault;

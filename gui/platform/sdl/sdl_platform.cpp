@@ -118,11 +118,14 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
     auto window = std::make_unique<TSdlWindow>(form, *this);
     if (first) {
         if (auto ms = X11DoubleClickMs(window->Native())) fDoubleClickMicros = int64_t(*ms) * 1000;
-        // Still hidden: the window takes its size at the scale before anyone sees it.
-        fScale = SdlDesktopScale(window->Native()).scale;
-        window->SetScale(fScale);
     }
     return window;
+}
+
+double TSdlPlatform::DesktopScale(SDL_Window* window) {
+    if (!fScaleRead) fScale = SdlDesktopScale(window).scale;
+    fScaleRead = true;
+    return fScale;
 }
 
 void TSdlPlatform::Register(uint32_t windowId, TSdlWindow* window) { fWindows[windowId] = window; }

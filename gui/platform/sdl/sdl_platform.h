@@ -10,6 +10,7 @@
 
 // SDL stays behind this header: the program includes it without SDL's.
 struct SDL_Cursor;
+struct SDL_Window;
 union SDL_Event;
 class TSdlWindow;
 
@@ -48,8 +49,8 @@ public:
     void WaitAndDispatch(std::optional<int64_t> deadline) override;
     void PaintDamaged() override;
     int64_t DoubleClickTimeMicros() const override { return fDoubleClickMicros; }
-    // The desktop's scale (device pixels per logical pixel), read when the
-    // first window is made: reading X's settings needs a window of SDL's.
+    // The desktop's scale (device pixels per logical pixel) for new windows:
+    // 1 until the first window is made, as reading X's settings needs one.
     double Scale() const { return fScale; }
     IFileChooser* FileChooser() override { return &fChooser; }
     uint64_t NativeWindowId(const TForm& form) const override;
@@ -70,6 +71,8 @@ private:
     void Register(uint32_t windowId, TSdlWindow* window);
     void Unregister(uint32_t windowId);
     SDL_Cursor* SystemCursor(TCursor cursor);
+    // The desktop's scale, read through the first window asked about.
+    double DesktopScale(SDL_Window* window);
     void Dispatch(const SDL_Event& e);
     void FirstFramePresented(TSdlWindow& window);
 
@@ -78,6 +81,7 @@ private:
     std::array<SDL_Cursor*, 16> fCursors{};
     int64_t fDoubleClickMicros = 500'000;
     double fScale = 1;
+    bool fScaleRead = false;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
     std::string fScreenshotPath;
     TFirstFramePresented fFirstFramePresented;

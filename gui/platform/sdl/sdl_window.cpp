@@ -49,16 +49,39 @@ TIconImage StraightAlpha(const TBitmap& bitmap) {
 
 }  // namespace
 
-TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
-    : fForm(form), fPlatform(platform), fScale(platform.Scale()) {
-    // High-DPI: on Wayland the surface then has the output's pixels; X11
-    // windows are in device pixels either way.
+namespace {
+
+// High-DPI: on Wayland the surface then has the output's pixels; X11
+// windows are in device pixels either way.
+SDL_Window* CreateSdlWindow(const TForm& form, double unitsPerLogical) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (form.BorderStyle() == TFmxFormBorderStyle::None) flags |= SDL_WINDOW_BORDERLESS;
-    fWindow = SDL_CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               std::max(1, DeviceSpan(form.ClientWidth(), fScale)),
-                               std::max(1, DeviceSpan(form.ClientHeight(), fScale)), flags);
-    if (!fWindow) throw ESdlError(std::string("cannot create a window: ") + SDL_GetError());
+    SDL_Window* w = SDL_CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                     std::max(1, DeviceSpan(form.ClientWidth(), unitsPerLogical)),
+                                     std::max(1, DeviceSpan(form.ClientHeight(), unitsPerLogical)), flags);
+    if (!w) throw ESdlError(std::string("cannot create a window: ") + SDL_GetError());
+    return w;
+}
+
+}  // namespace
+
+TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
+    : fForm(form), fPlatform(platform), fScale(platform.Scale()) {
+    fWindow = CreateSdlWindow(form, fScale);
+    // The desktop's scale is read through the first window. When the window
+    // has not the size that gives, it is made anew at that size rather than
+    // resized: a window resized before it is first mapped later reports a
+    // place it is not at (the resize's, after the window manager moved it),
+    // and SDL believes it.
+    fScale = fPlatform.DesktopScale(fWindow);
+    const double k = UnitsPerLogical();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(fWindow, &w, &h);
+    if (w != std::max(1, DeviceSpan(form.ClientWidth(), k)) || h != std::max(1, DeviceSpan(form.ClientHeight(), k))) {
+        SDL_DestroyWindow(fWindow);
+        fWindow = nullptr;
+        fWindow = CreateSdlWindow(form, k);
+    }
     fId = SDL_GetWindowID(fWindow);
     fPlatform.Register(fId, this);
 }
@@ -108,19 +131,21 @@ void TSdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(fWi
 // manager never confirms (it chose another place) stops counting after
 // half a second.
 TWindowPos TSdlWindow::Position() const {
-    if (fRequested && SDL_GetTicks64() - fRequestedAt < 500) return fRequestedLogical;
+    if (fRequested && SDL_GetTicks64() - fRequestedAt < 500) return fPlace.asked;
     TWindowPos p;
     SDL_GetWindowPosition(fWindow, &p.X, &p.Y);
-    const double k = UnitsPerLogical();
-    return {LogicalCoord(p.X, k, fRequestedLogical.X), LogicalCoord(p.Y, k, fRequestedLogical.Y)};
+    return fPlace.Logical(p, UnitsPerLogical());
 }
 
 void TSdlWindow::SetPosition(TWindowPos pos) {
-    const double k = UnitsPerLogical();
-    const TWindowPos units{DeviceCoord(pos.X, k), DeviceCoord(pos.Y, k)};
+    TWindowPos now;
+    if (fRequested && SDL_GetTicks64() - fRequestedAt < 500)
+        now = *fRequested;
+    else
+        SDL_GetWindowPosition(fWindow, &now.X, &now.Y);
+    const TWindowPos units = fPlace.Ask(pos, UnitsPerLogical(), now);
     fRequested = units;
     fLastRequested = units;
-    fRequestedLogical = pos;
     fRequestedAt = SDL_GetTicks64();
     SDL_SetWindowPosition(fWindow, units.X, units.Y);
 }

@@ -5,6 +5,7 @@
 
 #include <string>
 #include "gui/platform/sdl/sdl_platform.h"
+#include "gui/platform/window_scale.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -76,9 +77,9 @@ private:
     SDL_Window* fWindow = nullptr;
     double fScale = 1;
     // A move asked for and not yet confirmed (SDL's units), and when it was
-    // asked for; and the last place asked for in logical pixels.
+    // asked for; and the last place asked for, logical and in SDL's units.
     std::optional<TWindowPos> fRequested;
-    TWindowPos fRequestedLogical{};
+    TWindowPlace fPlace;
     uint64_t fRequestedAt = 0;
     uint32_t fId = 0;
     bool fShown = false;
