@@ -4,31 +4,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <utility>
 #include <vector>
 
 namespace {
-// One drawing of a picture, decoded at first use.
+// One drawing of a picture, decoded at first use. Its PNG bytes are kept
+// until then: a copy, or the caller's own when they outlive the picture.
 struct TDrawing {
-    std::string png;  // until decoded
+    std::string owned;
+    std::string_view png;
     uint32_t width = 0, height = 0;  // from the PNG's header
     cairo_surface_t* surface = nullptr;
     bool decoded = false;
 
     TDrawing() = default;
-    TDrawing(TDrawing&& o) noexcept
-        : png(std::move(o.png)), width(o.width), height(o.height), surface(std::exchange(o.surface, nullptr)),
-          decoded(o.decoded) {}
-    TDrawing& operator=(TDrawing&& o) noexcept {
-        if (this == &o) return *this;
-        if (surface) cairo_surface_destroy(surface);
-        png = std::move(o.png);
-        width = o.width;
-        height = o.height;
-        surface = std::exchange(o.surface, nullptr);
-        decoded = o.decoded;
-        return *this;
-    }
     TDrawing(const TDrawing&) = delete;
     TDrawing& operator=(const TDrawing&) = delete;
     ~TDrawing() {
@@ -44,7 +34,7 @@ struct TDrawing {
 
 struct TBitmap::TPicture {
     // The first drawing, then the larger ones by width.
-    std::vector<TDrawing> drawings;
+    std::vector<std::unique_ptr<TDrawing>> drawings;
 };
 
 namespace {
@@ -80,7 +70,8 @@ void TDrawing::Decode() {
         surface = s;
     else
         cairo_surface_destroy(s);
-    std::string().swap(png);
+    png = {};
+    std::string().swap(owned);
 }
 
 void TBitmap::Clear() {
@@ -89,39 +80,44 @@ void TBitmap::Clear() {
 }
 
 namespace {
-std::optional<TDrawing> DrawingOf(std::string_view bytes) {
+std::unique_ptr<TDrawing> DrawingOf(std::string_view bytes, bool bytesOutlive) {
     const auto size = PngHeaderSize(bytes);
-    if (!size) return std::nullopt;
-    TDrawing d;
-    d.png.assign(bytes);
-    d.width = size->first;
-    d.height = size->second;
+    if (!size) return nullptr;
+    auto d = std::make_unique<TDrawing>();
+    if (bytesOutlive) {
+        d->png = bytes;
+    } else {
+        d->owned.assign(bytes);
+        d->png = d->owned;
+    }
+    d->width = size->first;
+    d->height = size->second;
     return d;
 }
 }  // namespace
 
-bool TBitmap::LoadFromPng(std::string_view bytes, std::string sourceName) {
+bool TBitmap::LoadFromPng(std::string_view bytes, std::string sourceName, bool bytesOutlive) {
     Clear();
-    auto drawing = DrawingOf(bytes);
+    auto drawing = DrawingOf(bytes, bytesOutlive);
     if (!drawing) return false;
     fPicture = std::make_shared<TPicture>();
-    fPicture->drawings.push_back(std::move(*drawing));
+    fPicture->drawings.push_back(std::move(drawing));
     fSourceName = std::move(sourceName);
     return true;
 }
 
-bool TBitmap::AddLargerPng(std::string_view bytes) {
-    auto drawing = DrawingOf(bytes);
+bool TBitmap::AddLargerPng(std::string_view bytes, bool bytesOutlive) {
+    auto drawing = DrawingOf(bytes, bytesOutlive);
     if (!fPicture || !drawing) return false;
     auto& all = fPicture->drawings;
-    if (drawing->width <= all.front().width || drawing->height <= all.front().height) return false;
+    if (drawing->width <= all.front()->width || drawing->height <= all.front()->height) return false;
     // Kept by width, so that the first large enough is the smallest that is.
-    auto at = std::find_if(all.begin(), all.end(), [&](const TDrawing& d) { return d.width > drawing->width; });
-    all.insert(at, std::move(*drawing));
+    auto at = std::find_if(all.begin(), all.end(), [&](const auto& d) { return d->width > drawing->width; });
+    all.insert(at, std::move(drawing));
     return true;
 }
 
-cairo_surface_t* TBitmap::Surface() const { return fPicture ? fPicture->drawings.front().Surface() : nullptr; }
+cairo_surface_t* TBitmap::Surface() const { return fPicture ? fPicture->drawings.front()->Surface() : nullptr; }
 
 int TBitmap::SourceCount() const { return fPicture ? int(fPicture->drawings.size()) : 0; }
 
@@ -131,11 +127,11 @@ cairo_surface_t* TBitmap::SourceFor(double width, double height) const {
     // Half a pixel of slack: a 28-pixel drawing serves 28.4 device pixels
     // better than a 56-pixel one brought down by half.
     auto it = std::find_if(all.begin(), all.end(),
-                           [&](const TDrawing& d) { return d.width + 0.5 >= width && d.height + 0.5 >= height; });
-    TDrawing& chosen = it == all.end() ? all.back() : *it;
+                           [&](const auto& d) { return d->width + 0.5 >= width && d->height + 0.5 >= height; });
+    TDrawing& chosen = it == all.end() ? *all.back() : **it;
     // A larger drawing that does not decode leaves the first one to draw.
     if (cairo_surface_t* s = chosen.Surface()) return s;
-    return all.front().Surface();
+    return all.front()->Surface();
 }
 
 int TBitmap::Width() const {

@@ -28,12 +28,13 @@ public:
 
     // Takes PNG bytes; false (and an empty bitmap) when they do not begin
     // like a PNG. Bytes that turn out not to decode leave the bitmap empty
-    // when it is first used.
-    bool LoadFromPng(std::string_view bytes, std::string sourceName = {});
+    // when it is first used. The bytes are copied unless bytesOutlive says
+    // they last longer than the picture (a program's embedded resources).
+    bool LoadFromPng(std::string_view bytes, std::string sourceName = {}, bool bytesOutlive = false);
     // Adds a larger drawing of the same picture; false (and nothing added)
     // when the bytes do not begin like a PNG, when it is not larger than
     // the first drawing, or when there is no picture yet.
-    bool AddLargerPng(std::string_view bytes);
+    bool AddLargerPng(std::string_view bytes, bool bytesOutlive = false);
     void Clear();
 
     bool IsEmpty() const { return Surface() == nullptr; }

@@ -47,10 +47,6 @@ TIconImage StraightAlpha(const TBitmap& bitmap) {
     return icon;
 }
 
-}  // namespace
-
-namespace {
-
 // High-DPI: on Wayland the surface then has the output's pixels; X11
 // windows are in device pixels either way.
 SDL_Window* CreateSdlWindow(const TForm& form, double unitsPerLogical) {
@@ -79,7 +75,6 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
     SDL_GetWindowSize(fWindow, &w, &h);
     if (w != std::max(1, DeviceSpan(form.ClientWidth(), k)) || h != std::max(1, DeviceSpan(form.ClientHeight(), k))) {
         SDL_DestroyWindow(fWindow);
-        fWindow = nullptr;
         fWindow = CreateSdlWindow(form, k);
     }
     fId = SDL_GetWindowID(fWindow);
