@@ -49,7 +49,8 @@ TBitmap ValuePicture(const LayoutValue& v, const TLoadContext& ctx) {
     for (const char* factor : {"@2x", "@4x"}) {
         auto larger = ctx.resources->Find("pictures/" + stem + factor + extension);
         if (!larger) continue;
-        if (auto size = PngHeaderSize(*larger); size && size->first <= kMaxPictureSide && size->second <= kMaxPictureSide)
+        const auto size = PngHeaderSize(*larger);
+        if (size && size->first <= kMaxPictureSide && size->second <= kMaxPictureSide)
             bmp.AddLargerPng(*larger, lasting);
     }
     return bmp;

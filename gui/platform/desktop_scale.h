@@ -9,16 +9,16 @@
 
 // Everything the scale is read from; an input that is absent stays empty.
 struct TScaleInputs {
-    std::optional<std::string> vostrelScale;  // VOSTREL_SCALE
-    std::optional<std::string> gdkScale;      // GDK_SCALE
-    std::optional<std::string> gdkDpiScale;   // GDK_DPI_SCALE
+    std::optional<std::string> vostrelScale{};  // VOSTREL_SCALE
+    std::optional<std::string> gdkScale{};      // GDK_SCALE
+    std::optional<std::string> gdkDpiScale{};   // GDK_DPI_SCALE
     // The compositor's scale for the window's output, when the window is a
     // native Wayland one (SDL's pixel size over its window size).
-    std::optional<double> outputScale;
+    std::optional<double> outputScale{};
     // XSETTINGS Xft/DPI: dots per inch times 1024, -1 for "the default".
-    std::optional<int32_t> xsettingsDpi;
+    std::optional<int32_t> xsettingsDpi{};
     // The root window's RESOURCE_MANAGER text, where Xft.dpi may be.
-    std::string_view xresources;
+    std::string_view xresources{};
 };
 
 enum class TScaleSource { VostrelScale, GdkScale, OutputScale, XSettingsDpi, XResourcesDpi, Default };

@@ -58,7 +58,8 @@ struct TWindowPlace {
     // A move to `logical` of a window now at `device`: where it goes.
     TWindowPos Ask(TWindowPos logical, double scale, TWindowPos device) {
         const TWindowPos from = Logical(device, scale);
-        askedDevice = {DevicePlace(logical.X, scale, device.X, from.X), DevicePlace(logical.Y, scale, device.Y, from.Y)};
+        askedDevice = {DevicePlace(logical.X, scale, device.X, from.X),
+                       DevicePlace(logical.Y, scale, device.Y, from.Y)};
         asked = logical;
         hasAsked = true;
         return askedDevice;
