@@ -1,7 +1,6 @@
 // In-process timings of what a user waits for: redraws, a pointer step,
 // a timer tick, opening a menu, a drag step, loading a theme.
 #include <benchmark/benchmark.h>
-#include <cairo.h>
 
 #include <atomic>
 #include <cstdlib>
@@ -11,7 +10,6 @@
 #include "app/main_form.h"
 #include "app/program_classes.h"
 #include "gui/form/application.h"
-#include "gui/form/form_painter.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/style_manager.h"
 
@@ -27,31 +25,25 @@ void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-// The real main window on the offscreen platform, painting into an image
-// surface the size of its client area, as the window would.
+// The real main window on the offscreen platform, w x h logical pixels at
+// a scale, painting into the window's frame of device pixels as the real
+// window paints into its surface.
 struct Window {
     TOffscreenPlatform platform;
     TApplication app{platform};
     TfrmMain* form = nullptr;
-    cairo_surface_t* surface = nullptr;
 
-    explicit Window(int w = 860, int h = 385) {
+    explicit Window(int w = 860, int h = 385, double scale = 1) : platform(3840, 2160, scale) {
         RegisterProgramClasses();
         app.SetResources(ProgramResources());
         app.CreateForm(form);
         form->Show();
         form->SetClientSize(w, h);
-        surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1920, 1080);
         PaintDamage();
     }
-    ~Window() { cairo_surface_destroy(surface); }
     // Draws what is damaged, as the loop does once per pass.
     void PaintDamage() {
-        TRectF damage = form->TakeDamage();
-        if (damage.IsEmpty()) return;
-        cairo_t* cr = cairo_create(surface);
-        PaintForm(*form, cr, damage, platform.Clock().NowMicros());
-        cairo_destroy(cr);
+        static_cast<TOffscreenWindow*>(form->Handle())->Paint(platform.Clock().NowMicros());
     }
     void Move(TControl* c) {
         TRectF r = c->AbsoluteRect();
@@ -66,14 +58,23 @@ struct Window {
     }
 };
 
+// Arguments: the logical size, and the scale in percent. 1920 x 1080 at
+// 200 % is a window maximised on a 3840 x 2160 screen at 192 dpi.
 void BM_FullRedraw(benchmark::State& state) {
-    Window w(int(state.range(0)), int(state.range(1)));
+    Window w(int(state.range(0)), int(state.range(1)), double(state.range(2)) / 100);
     for (auto _ : state) {
         w.form->Background()->Repaint();
         w.PaintDamage();
     }
 }
-BENCHMARK(BM_FullRedraw)->Args({860, 385})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullRedraw)
+    ->ArgNames({"w", "h", "scale%"})
+    ->Args({860, 385, 100})
+    ->Args({1920, 1080, 100})
+    ->Args({860, 385, 200})
+    ->Args({1280, 720, 150})
+    ->Args({1920, 1080, 200})
+    ->Unit(benchmark::kMillisecond);
 
 // One step of a resize drag at about 1920 × 1080: the window manager reports
 // a size a pixel or two off the last, the aligner lays the window out anew

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <initializer_list>
+#include <string>
 #include <utility>
 
 namespace {
@@ -625,27 +626,31 @@ struct Picture {
     const char* file; // relative to the resources folder
     int width, height;
     DrawFn draw;
+    // Also drawn at 2x (and 4x when 4) as "name@2x.png", "name@4x.png", for
+    // screens with more device pixels per logical one: a 28-pixel picture
+    // shown at 26 needs 4x for scales up to 4; the 80-pixel one 2x.
+    int largestFactor = 1;
 };
 
 constexpr Picture kPictures[] = {
-    {"pictures/acquamarine-document-open.png", 80, 80, drawDocumentOpen},
-    {"pictures/acquamarine-folder-new.png", 28, 28, drawFolderNew},
-    {"pictures/document-save.png", 28, 28, drawDocumentSave},
-    {"pictures/visualization.png", 28, 28, drawVisualization},
-    {"pictures/help-faq.png", 28, 28, drawHelpFaq},
-    {"pictures/gnome-session-logout-acquamarine.png", 28, 28, drawLogout},
-    {"pictures/gtk-color-picker.png", 28, 28, drawColorPicker},
-    {"pictures/bell.png", 28, 28, drawBell},
-    {"pictures/green-go-next.png", 28, 28, drawGoNext},
-    {"pictures/application-exit.png", 28, 28, drawApplicationExit},
-    {"pictures/add-files-to-archive.png", 28, 28, drawAddFiles},
-    {"pictures/add-folder-to-archive.png", 28, 28, drawAddFolder},
-    {"pictures/tools-check-spelling.png", 28, 28, drawCheckSpelling},
-    {"pictures/gtk-preferences.png", 28, 28, drawPreferences},
-    {"pictures/system-run.png", 28, 28, drawSystemRun},
-    {"pictures/color-line.png", 28, 28, drawColorLine},
-    {"pictures/contact-new.png", 28, 28, drawContactNew},
-    {"pictures/bookmark-new.png", 28, 28, drawBookmarkNew},
+    {"pictures/acquamarine-document-open.png", 80, 80, drawDocumentOpen, 2},
+    {"pictures/acquamarine-folder-new.png", 28, 28, drawFolderNew, 4},
+    {"pictures/document-save.png", 28, 28, drawDocumentSave, 4},
+    {"pictures/visualization.png", 28, 28, drawVisualization, 4},
+    {"pictures/help-faq.png", 28, 28, drawHelpFaq, 4},
+    {"pictures/gnome-session-logout-acquamarine.png", 28, 28, drawLogout, 4},
+    {"pictures/gtk-color-picker.png", 28, 28, drawColorPicker, 4},
+    {"pictures/bell.png", 28, 28, drawBell, 4},
+    {"pictures/green-go-next.png", 28, 28, drawGoNext, 4},
+    {"pictures/application-exit.png", 28, 28, drawApplicationExit, 4},
+    {"pictures/add-files-to-archive.png", 28, 28, drawAddFiles, 4},
+    {"pictures/add-folder-to-archive.png", 28, 28, drawAddFolder, 4},
+    {"pictures/tools-check-spelling.png", 28, 28, drawCheckSpelling, 4},
+    {"pictures/gtk-preferences.png", 28, 28, drawPreferences, 4},
+    {"pictures/system-run.png", 28, 28, drawSystemRun, 4},
+    {"pictures/color-line.png", 28, 28, drawColorLine, 4},
+    {"pictures/contact-new.png", 28, 28, drawContactNew, 4},
+    {"pictures/bookmark-new.png", 28, 28, drawBookmarkNew, 4},
     {"pictures/user-picture.png", 283, 212, drawUserPicture},
     {"icons/vostrel-256.png", 256, 256, drawAppIcon},
     {"icons/vostrel-128.png", 128, 128, drawAppIcon},
@@ -655,9 +660,12 @@ constexpr Picture kPictures[] = {
     {"icons/vostrel-16.png", 16, 16, drawAppIcon},
 };
 
-bool render(const std::filesystem::path& root, const Picture& pic)
+// Writes one drawing of a picture at a factor (1 for its own size).
+bool render(const std::filesystem::path& root, const Picture& pic, int factor)
 {
-    const std::filesystem::path out = root / pic.file;
+    std::filesystem::path out = root / pic.file;
+    if (factor > 1)
+        out.replace_filename(out.stem().string() + "@" + std::to_string(factor) + "x" + out.extension().string());
     std::error_code ec;
     std::filesystem::create_directories(out.parent_path(), ec);
     if (ec) {
@@ -666,10 +674,12 @@ bool render(const std::filesystem::path& root, const Picture& pic)
         return false;
     }
 
-    // A fresh ARGB32 surface starts fully transparent.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.width, pic.height);
+    // A fresh ARGB32 surface starts fully transparent. The larger drawings
+    // are the same vectors scaled, not an enlarged bitmap.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.width * factor, pic.height * factor);
     cairo_t* cr = cairo_create(surface);
     cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
+    cairo_scale(cr, factor, factor);
     pic.draw(cr, pic.width, pic.height);
     const cairo_status_t drawStatus = cairo_status(cr);
     cairo_destroy(cr);
@@ -696,7 +706,8 @@ int main(int argc, char** argv)
     const std::filesystem::path root = argv[1];
     int failures = 0;
     for (const Picture& pic : kPictures)
-        if (!render(root, pic))
-            ++failures;
+        for (int factor = 1; factor <= pic.largestFactor; factor *= 2)
+            if (!render(root, pic, factor))
+                ++failures;
     return failures == 0 ? 0 : 1;
 }

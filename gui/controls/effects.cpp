@@ -125,10 +125,12 @@ void TGlowEffectBase::SetOpacity(float o) {
 float TGlowEffect::Extent() const { return 10.0f * Softness() + 2.0f; }
 
 cairo_surface_t* TGlowEffectBase::Render(const TGlowKey& key, float pad) {
-    const int w = int(std::ceil(key.Width + 2 * pad));
-    const int h = int(std::ceil(key.Height + 2 * pad));
+    const double k = key.Scale;
+    const int w = int(std::ceil((key.Width + 2 * pad) * k));
+    const int h = int(std::ceil((key.Height + 2 * pad) * k));
     cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
     cairo_t* cr = cairo_create(mask);
+    cairo_scale(cr, k, k);
     int radius;
     if (IsInner()) {
         // Everything outside the shape is covered; blurring bleeds it inwards.
@@ -138,14 +140,14 @@ cairo_surface_t* TGlowEffectBase::Render(const TGlowKey& key, float pad) {
         ShapePath(cr, 0, 0, key.Width, key.Height, key.XRadius, key.YRadius);
         cairo_fill(cr);
         const float reach = std::min(key.Width, key.Height) / 2 * std::max(0.0f, key.Softness);
-        radius = std::max(1, int(reach / 3));
+        radius = std::max(1, int(reach * k / 3));
         cairo_destroy(cr);
         BlurA8(mask, radius, 255);
     } else {
         cairo_set_source_rgba(cr, 0, 0, 0, 1);
         ShapePath(cr, pad, pad, key.Width, key.Height, key.XRadius, key.YRadius);
         cairo_fill(cr);
-        radius = std::max(1, int(pad / 3));
+        radius = std::max(1, int(pad * k / 3));
         cairo_destroy(cr);
         BlurA8(mask, radius, 0);
     }
@@ -154,6 +156,7 @@ cairo_surface_t* TGlowEffectBase::Render(const TGlowKey& key, float pad) {
 
     cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cr = cairo_create(out);
+    cairo_scale(cr, k, k);
     if (IsInner()) {
         ShapePath(cr, 0, 0, key.Width, key.Height, key.XRadius, key.YRadius);
         cairo_clip(cr);
@@ -161,6 +164,7 @@ cairo_surface_t* TGlowEffectBase::Render(const TGlowKey& key, float pad) {
     const TAlphaColor c = key.Color;
     cairo_set_source_rgba(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0,
                           AlphaOf(c) / 255.0 * std::clamp(key.Opacity, 0.0f, 1.0f));
+    cairo_identity_matrix(cr);
     cairo_mask_surface(cr, mask, 0, 0);
     cairo_destroy(cr);
     cairo_surface_destroy(mask);
@@ -181,15 +185,22 @@ void TGlowEffectBase::PaintGlow(TCanvas& canvas) {
     key.Softness = fSoftness;
     key.Opacity = fOpacity;
     key.Color = fGlowColor;
+    cairo_t* cr = canvas.Cairo();
+    cairo_matrix_t m;
+    cairo_get_matrix(cr, &m);
+    // Blurred at the resolution it lands on, up to the largest desktop
+    // scale (a control enlarged further gets a softer glow, not a huge
+    // one); drawn turned or stretched, one resolution is as good as another.
+    if (m.xy == 0 && m.yx == 0 && m.xx == m.yy && m.xx > 0) key.Scale = std::min(m.xx, 4.0);
     const float pad = IsInner() ? 0.0f : std::ceil(Extent());
     if (!fCache || !(key == fCacheKey)) {
         if (fCache) cairo_surface_destroy(fCache);
         fCache = Render(key, pad);
         fCacheKey = key;
     }
-    cairo_t* cr = canvas.Cairo();
     cairo_save(cr);
-    cairo_set_source_surface(cr, fCache, -pad, -pad);
+    cairo_scale(cr, 1 / key.Scale, 1 / key.Scale);
+    cairo_set_source_surface(cr, fCache, -pad * key.Scale, -pad * key.Scale);
     cairo_paint(cr);
     cairo_restore(cr);
 }

@@ -52,6 +52,9 @@ private:
     struct TGlowKey {
         float Width = -1, Height = -1, XRadius = 0, YRadius = 0, Softness = 0, Opacity = 0;
         TAlphaColor Color = 0;
+        // Device pixels per unit of the target: the glow is blurred at the
+        // resolution it lands on.
+        double Scale = 1;
         bool operator==(const TGlowKey&) const = default;
     };
     cairo_surface_t* Render(const TGlowKey& key, float pad);

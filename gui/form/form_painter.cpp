@@ -2,6 +2,9 @@
 
 #include <cairo.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "gui/controls/control.h"
 #include "gui/controls/effects.h"
 #include "gui/form/form.h"
@@ -85,4 +88,32 @@ void PaintForm(TForm& form, cairo_t* cr, const TRectF& damage, int64_t nowMicros
     for (int i = 0; i < form.ChildrenCount(); ++i)
         if (TControl* control = form.Children(i)->AsControl()) PaintControl(canvas, *control, area);
     canvas.Restore();
+}
+
+TPixelRect DevicePixels(const TRectF& logical, double scale, int width, int height) {
+    // Clamped in double before the conversion: damage may be huge, or NaN.
+    auto pixel = [](double v, int limit) { return v >= 0 ? int(std::min(v, double(limit))) : 0; };
+    return {pixel(std::floor(logical.Left * scale), width), pixel(std::floor(logical.Top * scale), height),
+            pixel(std::ceil(logical.Right * scale), width), pixel(std::ceil(logical.Bottom * scale), height)};
+}
+
+TPixelRect PaintFormAtScale(TForm& form, cairo_surface_t* image, double scale, const TRectF& damage,
+                            int64_t nowMicros) {
+    const TPixelRect px =
+        DevicePixels(damage, scale, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+    if (px.IsEmpty()) return px;
+    cairo_t* cr = cairo_create(image);
+    cairo_rectangle(cr, px.Left, px.Top, px.Width(), px.Height());
+    cairo_clip(cr);
+    cairo_scale(cr, scale, scale);
+    // The logical area is the pixels' own, a hair wider: the exact clip is
+    // the one above, and a logical one a rounding error inside it would
+    // leave the edge pixels half drawn.
+    constexpr float kSlack = 1.0f / 64;
+    const TRectF area{float(px.Left / scale) - kSlack, float(px.Top / scale) - kSlack,
+                      float(px.Right / scale) + kSlack, float(px.Bottom / scale) + kSlack};
+    PaintForm(form, cr, area, nowMicros);
+    cairo_destroy(cr);
+    cairo_surface_flush(image);
+    return px;
 }

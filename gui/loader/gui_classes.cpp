@@ -38,7 +38,21 @@ TBitmap ValuePicture(const LayoutValue& v, const TLoadContext& ctx) {
         throw ELayoutValue("picture '" + name + "' is " + std::to_string(size->first) + "x" +
                            std::to_string(size->second) + "; pictures may be at most " +
                            std::to_string(kMaxPictureSide) + "x" + std::to_string(kMaxPictureSide));
-    if (!bmp.LoadFromPng(*bytes, name)) throw ELayoutValue("picture '" + name + "' is not a PNG");
+    // Embedded pictures are kept as they are, not copied, until drawn.
+    const bool lasting = ctx.resources->Lasting();
+    if (!bmp.LoadFromPng(*bytes, name, lasting)) throw ELayoutValue("picture '" + name + "' is not a PNG");
+    // Larger drawings beside it ("name@2x.png", "name@4x.png") serve
+    // screens with more device pixels per logical one; one beyond the limit
+    // is left out.
+    const size_t dot = name.rfind('.');
+    const std::string stem = name.substr(0, dot), extension = dot == std::string::npos ? "" : name.substr(dot);
+    for (const char* factor : {"@2x", "@4x"}) {
+        auto larger = ctx.resources->Find("pictures/" + stem + factor + extension);
+        if (!larger) continue;
+        const auto size = PngHeaderSize(*larger);
+        if (size && size->first <= kMaxPictureSide && size->second <= kMaxPictureSide)
+            bmp.AddLargerPng(*larger, lasting);
+    }
     return bmp;
 }
 

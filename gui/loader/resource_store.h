@@ -1,8 +1,10 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class TComponent;
 
@@ -11,6 +13,8 @@ class TResourceStore {
 public:
     virtual ~TResourceStore() = default;
     virtual std::optional<std::string_view> Find(std::string_view name) const = 0;
+    // Whether what Find returns lasts as long as the program.
+    virtual bool Lasting() const { return false; }
 };
 
 // A store filled at run time: tests use it for small fixture layouts.
@@ -34,19 +38,29 @@ struct TStaticResource {
     unsigned long size;
 };
 
+// Looked up by name through a sorted index: a window's layout asks for
+// every picture and its larger drawings, several hundred lookups at start.
 class TStaticResourceStore : public TResourceStore {
 public:
-    TStaticResourceStore(const TStaticResource* table, unsigned long count) : fTable(table), fCount(count) {}
-    std::optional<std::string_view> Find(std::string_view name) const override {
-        for (unsigned long i = 0; i < fCount; ++i)
-            if (name == fTable[i].name)
-                return std::string_view(reinterpret_cast<const char*>(fTable[i].data), fTable[i].size);
-        return std::nullopt;
+    TStaticResourceStore(const TStaticResource* table, unsigned long count) {
+        fIndex.reserve(count);
+        for (unsigned long i = 0; i < count; ++i)
+            fIndex.push_back({table[i].name, {reinterpret_cast<const char*>(table[i].data), table[i].size}});
+        std::sort(fIndex.begin(), fIndex.end(), [](const TEntry& a, const TEntry& b) { return a.name < b.name; });
     }
+    std::optional<std::string_view> Find(std::string_view name) const override {
+        auto it = std::lower_bound(fIndex.begin(), fIndex.end(), name,
+                                   [](const TEntry& e, std::string_view n) { return e.name < n; });
+        if (it == fIndex.end() || it->name != name) return std::nullopt;
+        return it->data;
+    }
+    bool Lasting() const override { return true; }
 
 private:
-    const TStaticResource* fTable;
-    unsigned long fCount;
+    struct TEntry {
+        std::string_view name, data;
+    };
+    std::vector<TEntry> fIndex;
 };
 
 // Implemented by whatever provides resources to the components it owns.

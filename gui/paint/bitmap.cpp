@@ -1,17 +1,40 @@
 #include "gui/paint/bitmap.h"
 
 #include <cairo.h>
-#include <cstring>
 
-struct TBitmap::TPicture {
-    std::string png;  // until decoded
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace {
+// One drawing of a picture, decoded at first use. Its PNG bytes are kept
+// until then: a copy, or the caller's own when they outlive the picture.
+struct TDrawing {
+    std::string owned;
+    std::string_view png;
+    uint32_t width = 0, height = 0;  // from the PNG's header
     cairo_surface_t* surface = nullptr;
     bool decoded = false;
 
-    ~TPicture() {
+    TDrawing() = default;
+    TDrawing(const TDrawing&) = delete;
+    TDrawing& operator=(const TDrawing&) = delete;
+    ~TDrawing() {
         if (surface) cairo_surface_destroy(surface);
     }
+    cairo_surface_t* Surface() {
+        if (!decoded) Decode();
+        return surface;
+    }
     void Decode();
+};
+}  // namespace
+
+struct TBitmap::TPicture {
+    // The first drawing, then the larger ones by width.
+    std::vector<std::unique_ptr<TDrawing>> drawings;
 };
 
 namespace {
@@ -39,7 +62,7 @@ std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::string_view png)
     return std::pair{be32(16), be32(20)};
 }
 
-void TBitmap::TPicture::Decode() {
+void TDrawing::Decode() {
     decoded = true;
     PngReader reader{png};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadChunk, &reader);
@@ -47,7 +70,8 @@ void TBitmap::TPicture::Decode() {
         surface = s;
     else
         cairo_surface_destroy(s);
-    std::string().swap(png);
+    png = {};
+    std::string().swap(owned);
 }
 
 void TBitmap::Clear() {
@@ -55,19 +79,59 @@ void TBitmap::Clear() {
     fSourceName.clear();
 }
 
-bool TBitmap::LoadFromPng(std::string_view bytes, std::string sourceName) {
+namespace {
+std::unique_ptr<TDrawing> DrawingOf(std::string_view bytes, bool bytesOutlive) {
+    const auto size = PngHeaderSize(bytes);
+    if (!size) return nullptr;
+    auto d = std::make_unique<TDrawing>();
+    if (bytesOutlive) {
+        d->png = bytes;
+    } else {
+        d->owned.assign(bytes);
+        d->png = d->owned;
+    }
+    d->width = size->first;
+    d->height = size->second;
+    return d;
+}
+}  // namespace
+
+bool TBitmap::LoadFromPng(std::string_view bytes, std::string sourceName, bool bytesOutlive) {
     Clear();
-    if (!PngHeaderSize(bytes)) return false;
+    auto drawing = DrawingOf(bytes, bytesOutlive);
+    if (!drawing) return false;
     fPicture = std::make_shared<TPicture>();
-    fPicture->png.assign(bytes);
+    fPicture->drawings.push_back(std::move(drawing));
     fSourceName = std::move(sourceName);
     return true;
 }
 
-cairo_surface_t* TBitmap::Surface() const {
+bool TBitmap::AddLargerPng(std::string_view bytes, bool bytesOutlive) {
+    auto drawing = DrawingOf(bytes, bytesOutlive);
+    if (!fPicture || !drawing) return false;
+    auto& all = fPicture->drawings;
+    if (drawing->width <= all.front()->width || drawing->height <= all.front()->height) return false;
+    // Kept by width, so that the first large enough is the smallest that is.
+    auto at = std::find_if(all.begin(), all.end(), [&](const auto& d) { return d->width > drawing->width; });
+    all.insert(at, std::move(drawing));
+    return true;
+}
+
+cairo_surface_t* TBitmap::Surface() const { return fPicture ? fPicture->drawings.front()->Surface() : nullptr; }
+
+int TBitmap::SourceCount() const { return fPicture ? int(fPicture->drawings.size()) : 0; }
+
+cairo_surface_t* TBitmap::SourceFor(double width, double height) const {
     if (!fPicture) return nullptr;
-    if (!fPicture->decoded) fPicture->Decode();
-    return fPicture->surface;
+    auto& all = fPicture->drawings;
+    // Half a pixel of slack: a 28-pixel drawing serves 28.4 device pixels
+    // better than a 56-pixel one brought down by half.
+    auto it = std::find_if(all.begin(), all.end(),
+                           [&](const auto& d) { return d->width + 0.5 >= width && d->height + 0.5 >= height; });
+    TDrawing& chosen = it == all.end() ? *all.back() : **it;
+    // A larger drawing that does not decode leaves the first one to draw.
+    if (cairo_surface_t* s = chosen.Surface()) return s;
+    return all.front()->Surface();
 }
 
 int TBitmap::Width() const {

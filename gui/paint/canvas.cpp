@@ -89,25 +89,29 @@ void SidesPath(cairo_t* cr, const TRectF& r, float rx, float ry, float t, TSideS
 }
 
 // What to sample for a picture whose whole area lands on scaleX x scaleY
-// device pixels per picture pixel: a copy resampled to that size once when
-// it is drawn smaller (cairo would resample on every paint), else itself.
+// device pixels per picture pixel: of its drawings, the one made for that
+// size or larger (TBitmap::SourceFor); then, when that is still larger, a
+// copy resampled to the size once (cairo would resample on every paint).
 struct TPictureSource {
     cairo_surface_t* surface;
     int width, height;
 };
 
 TPictureSource PictureSource(cairo_t* cr, const TBitmap& bmp, double scaleX, double scaleY) {
-    TPictureSource plain{bmp.Surface(), bmp.Width(), bmp.Height()};
     cairo_matrix_t m;
     cairo_get_matrix(cr, &m);
-    if (m.xy != 0 || m.yx != 0) return plain;  // turned: no single device size
-    const double w = std::round(bmp.Width() * scaleX * std::abs(m.xx));
-    const double h = std::round(bmp.Height() * scaleY * std::abs(m.yy));
-    // Only a copy no larger than the picture: drawn larger, cairo's filter
+    const bool turned = m.xy != 0 || m.yx != 0;
+    const double deviceW = bmp.Width() * scaleX * std::hypot(m.xx, m.yx);
+    const double deviceH = bmp.Height() * scaleY * std::hypot(m.xy, m.yy);
+    cairo_surface_t* drawing = bmp.SourceFor(deviceW, deviceH);
+    const int dw = cairo_image_surface_get_width(drawing), dh = cairo_image_surface_get_height(drawing);
+    const TPictureSource plain{drawing, dw, dh};
+    if (turned) return plain;  // no single device size
+    const double w = std::round(deviceW), h = std::round(deviceH);
+    // Only a copy no larger than the drawing: drawn larger, cairo's filter
     // is cheap, and a copy could grow without bound.
-    if (w < 1 || h < 1 || w > bmp.Width() || h > bmp.Height() || (w == bmp.Width() && h == bmp.Height()))
-        return plain;
-    cairo_surface_t* copy = ScaledCopy(bmp, int(w), int(h));
+    if (w < 1 || h < 1 || w > dw || h > dh || (w == dw && h == dh)) return plain;
+    cairo_surface_t* copy = ScaledCopy(drawing, int(w), int(h));
     return copy ? TPictureSource{copy, int(w), int(h)} : plain;
 }
 
@@ -568,11 +572,23 @@ void TCanvas::DrawText(const std::string& text, const TRectF& r, const TFont& fo
     if (text.empty() || AlphaOf(color) == 0) return;
     if (UseSymbolFallback(font)) {
         // One em-square box per character, the box row aligned like text.
-        const double s = std::max(1.0f, font.Size);
-        const double x0 = std::round(AlignIn(r.Left, r.Right, float(s * text.size()), horz));
-        const double y0 = std::round(AlignIn(r.Top, r.Bottom, float(s), vert));
+        double s = std::max(1.0f, font.Size);
+        double x0 = AlignIn(r.Left, r.Right, float(s * text.size()), horz);
+        double y0 = AlignIn(r.Top, r.Bottom, float(s), vert);
         cairo_save(fCr);
         SetColor(fCr, color);
+        // The symbols round their strokes to whole pixels; at a scale, those
+        // are the device's, so they are drawn in device space when the
+        // canvas is only scaled (at 1.5 a logical pixel is no whole one).
+        cairo_matrix_t m;
+        cairo_get_matrix(fCr, &m);
+        if (m.xy == 0 && m.yx == 0 && m.xx == m.yy && m.xx > 0) {
+            cairo_user_to_device(fCr, &x0, &y0);
+            cairo_identity_matrix(fCr);
+            s *= m.xx;
+        }
+        x0 = std::round(x0);
+        y0 = std::round(y0);
         for (size_t i = 0; i < text.size(); ++i) DrawSymbol(fCr, text[i], x0 + s * double(i), y0, s);
         cairo_restore(fCr);
         return;

@@ -44,7 +44,10 @@ cairo_surface_t* Resample(cairo_surface_t* source, int srcW, int srcH, int width
 }  // namespace
 
 cairo_surface_t* ScaledCopy(const TBitmap& bitmap, int width, int height) {
-    cairo_surface_t* source = bitmap.Surface();
+    return ScaledCopy(bitmap.Surface(), width, height);
+}
+
+cairo_surface_t* ScaledCopy(cairo_surface_t* source, int width, int height) {
     if (!source || width <= 0 || height <= 0) return nullptr;
     auto* cache = static_cast<TCache*>(cairo_surface_get_user_data(source, &kCacheKey));
     if (!cache) {
@@ -62,7 +65,9 @@ cairo_surface_t* ScaledCopy(const TBitmap& bitmap, int width, int height) {
         // The least recently used size makes room.
         hit = entries.end() - 1;
         if (hit->surface) cairo_surface_destroy(hit->surface);
-        *hit = {width, height, Resample(source, bitmap.Width(), bitmap.Height(), width, height)};
+        *hit = {width, height,
+                Resample(source, cairo_image_surface_get_width(source), cairo_image_surface_get_height(source), width,
+                         height)};
         if (cairo_surface_status(hit->surface) != CAIRO_STATUS_SUCCESS) {
             cairo_surface_destroy(hit->surface);
             *hit = {};

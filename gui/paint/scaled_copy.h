@@ -10,3 +10,5 @@
 // and is valid while the picture lives and the size is among the few most
 // recently asked for.
 cairo_surface_t* ScaledCopy(const TBitmap& bitmap, int width, int height);
+// The same for one drawing of a picture (see TBitmap::SourceFor).
+cairo_surface_t* ScaledCopy(cairo_surface_t* source, int width, int height);

@@ -36,6 +36,10 @@ public:
     virtual void SetCapture(bool captured) = 0;
     // Something in this client rectangle must be drawn again.
     virtual void Invalidate(const TRectF& rect) = 0;
+    // Device pixels per logical pixel. The form and everything in it work
+    // in logical pixels; the handle converts sizes, places, pointer
+    // positions and damage, and draws at this scale.
+    virtual double Scale() const { return 1; }
 };
 
 // The platform: windows, the clock, and waiting for input.

@@ -22,6 +22,9 @@ if [ -z "${VOSTREL_E2E_ON_XVFB:-}" ]; then
     exec ${e2e_timeout:+timeout "$e2e_timeout"} "$root/scripts/$launcher" "$0" "$@"
 fi
 
+# The window's scale comes from the virtual display alone, whatever the
+# caller's desktop says.
+unset VOSTREL_SCALE GDK_SCALE GDK_DPI_SCALE
 # Sanitized builds check for leaks at exit; some libraries' own are expected.
 export LSAN_OPTIONS="suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/e2e.XXXXXX")

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -169,6 +170,42 @@ TEST_F(SdlWindow, PointerReachesControlsInClientCoordinates) {
     target->events.clear();
     Xdotool("mousemove 1 1");
     EXPECT_TRUE(PumpUntil([&] { return target->Has('l'); }));
+}
+
+// The same window at VOSTREL_SCALE=2: the X window has the device pixels,
+// the form keeps logical ones both ways.
+struct ScaleTwo {
+    ScaleTwo() { setenv("VOSTREL_SCALE", "2", 1); }
+    ~ScaleTwo() { unsetenv("VOSTREL_SCALE"); }
+};
+class SdlWindowAtScale2 : private ScaleTwo, public SdlWindow {};
+
+TEST_F(SdlWindowAtScale2, SizesPlacesAndPointerStayLogical) {
+    EXPECT_EQ(form->Handle()->Scale(), 2);
+    EXPECT_EQ(XSize(), "800x600");
+    form->SetLeft(121);
+    form->SetTop(80);
+    EXPECT_TRUE(PumpUntil([&] { return XGeometry() == "242,160 800x600"; })) << XGeometry();
+    EXPECT_EQ(form->Left(), 121);
+    EXPECT_EQ(form->Top(), 80);
+    form->SetClientSize(450, 320);
+    EXPECT_TRUE(PumpUntil([&] { return XSize() == "900x640"; })) << XSize();
+    // Resized from outside to an odd size: the smallest logical size that covers it.
+    Xdotool("windowsize " + xid + " 1001 701");
+    EXPECT_TRUE(PumpUntil([&] { return form->ClientWidth() == 501 && form->ClientHeight() == 351; }))
+        << form->ClientWidth() << "x" << form->ClientHeight();
+
+    auto* target = new TRecorder(form);
+    target->SetParent(form);
+    target->SetBounds(50, 40, 100, 80);
+    Pump(100);
+    Xdotool("mousemove --window " + xid + " 121 111");
+    Xdotool("click 1");
+    ASSERT_TRUE(PumpUntil([&] { return target->Has('u'); }));
+    const TPointerEvent* down = target->First('d');
+    ASSERT_NE(down, nullptr);
+    EXPECT_FLOAT_EQ(down->x, 10.5f);
+    EXPECT_FLOAT_EQ(down->y, 15.5f);
 }
 
 TEST_F(SdlWindow, WindowCarriesEveryIconSize) {

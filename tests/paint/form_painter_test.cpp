@@ -2,6 +2,7 @@
 // and the glow effects with their cache.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -113,6 +114,49 @@ TEST(FormPainter, OnlyTheDamagedAreaIsDrawn) {
     EXPECT_EQ(f.Pixel(15, 15), kRed);
     EXPECT_EQ(f.Pixel(25, 15), 0u) << "outside the damage the surface is untouched";
     EXPECT_EQ(f.Pixel(15, 5), 0u);
+}
+
+TEST(FormPainter, DevicePixelsRoundOutwardInsideTheImage) {
+    struct Case {
+        TRectF logical;
+        double scale;
+        TPixelRect device;
+    };
+    const float nan = std::nanf("");
+    const Case cases[] = {
+        {{5, 7, 16, 16}, 1.5, {7, 10, 24, 24}},
+        {{0.2f, 0.2f, 10.1f, 10.9f}, 2, {0, 0, 21, 22}},
+        {{3, 3, 5, 5}, 1.25, {3, 3, 7, 7}},
+        {{-1e9f, -1e9f, 1e9f, 1e9f}, 2, {0, 0, 100, 50}},
+        {{nan, nan, nan, nan}, 2, {0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        EXPECT_EQ(DevicePixels(c.logical, c.scale, 100, 50), c.device);
+    }
+}
+
+// A control whose edges fall between device pixels changes colour: the
+// repaint of its rectangle alone must leave the frame as a full repaint
+// would, with no stale half-covered pixel along an edge.
+TEST(FormPainter, AtAFractionalScaleARepaintCoversEveryPixelItTouches) {
+    for (double scale : {1.25, 1.5, 1.75}) {
+        SCOPED_TRACE(scale);
+        TOffscreenPlatform platform(1920, 1080, scale);
+        TApplication app{platform};
+        auto* form = new TForm(&app);
+        form->SetClientSize(40, 30);
+        form->Show();
+        TRectangle* r = AddRect(form, form, 5, 7, 11, 9, kRed);
+        auto& window = static_cast<TOffscreenWindow&>(*form->Handle());
+        window.Paint(0);
+        r->Fill().SetColor(kBlue);
+        ASSERT_TRUE(window.Paint(0));
+        const std::string partial = PngBytes(window.Frame());
+        form->Background()->Repaint();
+        window.Paint(0);
+        EXPECT_EQ(partial, PngBytes(window.Frame()));
+    }
 }
 
 struct GlowFixture : PaintFixture {

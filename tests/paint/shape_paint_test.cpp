@@ -170,6 +170,70 @@ TEST(ShapePaint, PictureDrawnSmallMatchesTheFilterAndIsResampledOnce) {
     EXPECT_NE(ScaledCopy(stripes, 20, 10), copy);
 }
 
+// A picture with larger drawings of itself (each here in a colour of its
+// own) is drawn from the smallest that has the device pixels it covers,
+// by an image and by a bitmap brush alike; bytes that are no larger
+// drawing are refused, and one that does not decode leaves the first.
+TEST(ShapePaint, PictureIsDrawnFromTheDrawingMadeForItsDeviceSize) {
+    constexpr uint32_t kGreen = 0xFF00FF00;
+    auto png = [](int side, uint32_t colour) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, side, side);
+        cairo_t* cr = cairo_create(s);
+        cairo_set_source_rgb(cr, (colour >> 16 & 0xFF) / 255.0, (colour >> 8 & 0xFF) / 255.0, (colour & 0xFF) / 255.0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        std::string bytes = PngBytes(s);
+        cairo_surface_destroy(s);
+        return bytes;
+    };
+    TBitmap picture;
+    ASSERT_TRUE(picture.LoadFromPng(png(28, kRed)));
+    EXPECT_FALSE(picture.AddLargerPng(png(14, kBlue))) << "smaller";
+    EXPECT_FALSE(picture.AddLargerPng("not a picture"));
+    ASSERT_TRUE(picture.AddLargerPng(png(112, kBlue)));
+    ASSERT_TRUE(picture.AddLargerPng(png(56, kGreen)));
+    EXPECT_EQ(picture.Width(), 28) << "the size stays the first drawing's";
+
+    struct Case {
+        double scale;  // the 26-pixel image covers 26 x scale device pixels
+        uint32_t drawn;
+    };
+    const Case cases[] = {{1, kRed}, {1.5, kGreen}, {2, kGreen}, {2.25, kBlue}, {4, kBlue}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.scale);
+        TOffscreenPlatform platform(1920, 1080, c.scale);
+        TApplication app{platform};
+        auto* form = new TForm(&app);
+        form->SetClientSize(60, 30);
+        form->Show();
+        auto* img = new TImage(form);
+        img->SetParent(form);
+        img->SetBounds(0, 0, 26, 26);
+        img->SetWrapMode(TImageWrapMode::Stretch);
+        img->SetBitmap(picture);
+        TRectangle* r = AddRect(form, form, 30, 0, 26, 26, 0);
+        r->Fill().SetKind(TBrushKind::Bitmap);
+        r->Fill().SetBitmap(picture);
+        r->Fill().SetWrapMode(TWrapMode::TileStretch);
+        auto& window = static_cast<TOffscreenWindow&>(*form->Handle());
+        window.Paint(0);
+        cairo_surface_t* frame = window.Frame();
+        auto at = [&](double x, double y) {
+            const unsigned char* row =
+                cairo_image_surface_get_data(frame) + int(y * c.scale) * cairo_image_surface_get_stride(frame);
+            return reinterpret_cast<const uint32_t*>(row)[int(x * c.scale)] | 0xFF000000u;
+        };
+        EXPECT_EQ(at(13, 13), c.drawn) << "image";
+        EXPECT_EQ(at(43, 13), c.drawn) << "brush";
+    }
+
+    TBitmap broken;
+    ASSERT_TRUE(broken.LoadFromPng(png(28, kRed)));
+    ASSERT_TRUE(broken.AddLargerPng(png(56, kGreen).substr(0, 40)));
+    EXPECT_EQ(broken.SourceCount(), 2);
+    EXPECT_EQ(broken.SourceFor(52, 52), broken.Surface());
+}
+
 // Pictures are decoded when first used; bytes that only look like a PNG
 // leave an empty picture that draws nothing.
 TEST(ShapePaint, PictureThatDoesNotDecodeDrawsNothing) {

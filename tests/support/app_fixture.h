@@ -25,13 +25,15 @@ private:
 };
 
 // An application on the offscreen platform with the program's classes and
-// resources; tests add fixture resources before creating windows.
+// resources; tests add fixture resources before creating windows. At a
+// scale the screen has that many device pixels per logical one, and is
+// 1920 x 1080 logical pixels whatever the scale.
 struct TestApp {
     TOffscreenPlatform platform;
     TOverlayResourceStore resources{ProgramResources()};
     std::unique_ptr<TApplication> app;
 
-    TestApp() {
+    explicit TestApp(double scale = 1) : platform(int(1920 * scale), int(1080 * scale), scale) {
         RegisterProgramClasses();
         app = std::make_unique<TApplication>(platform);
         app->SetResources(resources);
@@ -46,7 +48,7 @@ struct MainWindow : TestApp {
     TfrmMain* form = nullptr;
     // Styles are applied as the first paint would, unless a test wants the
     // state construction alone leaves.
-    explicit MainWindow(bool applyStyles = true) {
+    explicit MainWindow(bool applyStyles = true, double scale = 1) : TestApp(scale) {
         app->CreateForm(form);
         form->Show();
         if (applyStyles) form->ApplyPendingStyles();

@@ -260,17 +260,19 @@ TEST(MainWindow, PicturesComeFromTheWindowsOwnCopies) {
         TImage* image;
         const char* picture;
         int size;
+        int drawings;  // with the larger ones for scales up to 4 (26 pixels shown)
     };
     const Case cases[] = {
-        {b.imgNewCopy, "add-files-to-archive.png", 28}, {b.imgNewCut, "tools-check-spelling.png", 28},
-        {b.imgNewDel, "system-run.png", 28},            {b.imgFileOpen, "acquamarine-document-open.png", 80},
-        {b.imgAbout, "bell.png", 28},
+        {b.imgNewCopy, "add-files-to-archive.png", 28, 3}, {b.imgNewCut, "tools-check-spelling.png", 28, 3},
+        {b.imgNewDel, "system-run.png", 28, 3},            {b.imgFileOpen, "acquamarine-document-open.png", 80, 2},
+        {b.imgAbout, "bell.png", 28, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.image->Name());
         EXPECT_EQ(c.image->Bitmap().SourceName(), c.picture);
         EXPECT_EQ(c.image->Bitmap().Width(), c.size);
         EXPECT_EQ(c.image->Bitmap().Height(), c.size);
+        EXPECT_EQ(c.image->Bitmap().SourceCount(), c.drawings);
     }
     EXPECT_TRUE(b.imgOpenCut->Bitmap().IsEmpty());
     EXPECT_EQ(b.rectUserImage->Fill().Bitmap().Bitmap.Width(), 283);

@@ -1,6 +1,10 @@
 #include "gui/platform/offscreen/offscreen_platform.h"
 
+#include <cairo.h>
+
 #include "gui/form/form.h"
+#include "gui/form/form_painter.h"
+#include "gui/platform/window_scale.h"
 
 std::unique_ptr<IWindowHandle> TOffscreenPlatform::CreateWindowFor(TForm& form) {
     return std::make_unique<TOffscreenWindow>(form, *this);
@@ -22,9 +26,20 @@ void TOffscreenPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
     }
 }
 
+TOffscreenWindow::TOffscreenWindow(TForm& form, TOffscreenPlatform& platform) : fForm(form), fPlatform(platform) {
+    fDevicePos = fPlace.Ask({100, 100}, Scale(), {0, 0});
+}
+
+TOffscreenWindow::~TOffscreenWindow() {
+    if (fFrame) cairo_surface_destroy(fFrame);
+}
+
+// The screen keeps device pixels, as a window manager does.
+TWindowPos TOffscreenWindow::Position() const { return fPlace.Logical(fDevicePos, Scale()); }
+
 void TOffscreenWindow::SetPosition(TWindowPos p) {
     ++fPositionAssignments;
-    fPos = p;
+    fDevicePos = fPlace.Ask(p, Scale(), fDevicePos);
 }
 
 void TOffscreenWindow::SetClientSize(int w, int h) { fForm.HandleResize(w, h); }
@@ -42,17 +57,47 @@ void TOffscreenWindow::SetState(TWindowState s) {
 void TOffscreenWindow::WindowManagerSetsState(TWindowState s) {
     if (s == fState) return;
     if (fState == TWindowState::wsNormal) {
-        fRestoredPos = fPos;
+        fRestoredPos = fDevicePos;
         fRestoredW = fForm.ClientWidth();
         fRestoredH = fForm.ClientHeight();
     }
     fState = s;
     if (s == TWindowState::wsMaximized) {
-        fPos = {0, 0};
-        fForm.HandleResize(fPlatform.ScreenWidth(), fPlatform.ScreenHeight());
+        fDevicePos = {0, 0};
+        fForm.HandleResize(LogicalSpan(fPlatform.ScreenWidth(), Scale(), fForm.ClientWidth()),
+                           LogicalSpan(fPlatform.ScreenHeight(), Scale(), fForm.ClientHeight()));
     } else if (s == TWindowState::wsNormal) {
-        fPos = fRestoredPos;
+        fDevicePos = fRestoredPos;
         fForm.HandleResize(fRestoredW, fRestoredH);
     }
     fForm.HandleStateChanged();
+}
+
+TPointF TOffscreenWindow::Logical(TPointF device) const {
+    return {float(device.X / Scale()), float(device.Y / Scale())};
+}
+
+void TOffscreenWindow::PointerMove(TPointF device, TShiftState shift) {
+    const TPointF p = Logical(device);
+    fForm.MouseMove(p.X, p.Y, shift);
+}
+
+void TOffscreenWindow::PointerDown(TMouseButton button, TPointF device, TShiftState shift) {
+    const TPointF p = Logical(device);
+    fForm.MouseDown(button, p.X, p.Y, shift);
+}
+
+void TOffscreenWindow::PointerUp(TMouseButton button, TPointF device, TShiftState shift) {
+    const TPointF p = Logical(device);
+    fForm.MouseUp(button, p.X, p.Y, shift);
+}
+
+bool TOffscreenWindow::Paint(int64_t nowMicros) {
+    const int w = DeviceSpan(fForm.ClientWidth(), Scale()), h = DeviceSpan(fForm.ClientHeight(), Scale());
+    if (!fFrame || cairo_image_surface_get_width(fFrame) != w || cairo_image_surface_get_height(fFrame) != h) {
+        if (fFrame) cairo_surface_destroy(fFrame);
+        fFrame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+        fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
+    }
+    return !PaintFormAtScale(fForm, fFrame, Scale(), fForm.TakeDamage(), nowMicros).IsEmpty();
 }

@@ -2,14 +2,20 @@
 #include <deque>
 #include <functional>
 #include <vector>
+#include "gui/core/events.h"
 #include "gui/platform/backend.h"
+#include "gui/platform/window_scale.h"
+
+typedef struct _cairo_surface cairo_surface_t;
 
 // A platform with no display: windows keep their state in memory, time is
 // virtual, and tests queue input that the loop delivers like real input.
+// The screen is measured in device pixels; at a scale, windows convert as
+// a real window does (see IWindowHandle::Scale).
 class TOffscreenPlatform : public IPlatform {
 public:
-    TOffscreenPlatform(int screenWidth = 1920, int screenHeight = 1080)
-        : fScreenW(screenWidth), fScreenH(screenHeight) {}
+    TOffscreenPlatform(int screenWidth = 1920, int screenHeight = 1080, double scale = 1)
+        : fScreenW(screenWidth), fScreenH(screenHeight), fScale(scale) {}
 
     std::unique_ptr<IWindowHandle> CreateWindowFor(TForm& form) override;
     const IClock& Clock() const override { return fClock; }
@@ -25,6 +31,7 @@ public:
     void Post(std::function<void()> input) { fQueue.push_back(std::move(input)); }
     int ScreenWidth() const { return fScreenW; }
     int ScreenHeight() const { return fScreenH; }
+    double Scale() const { return fScale; }
     int PaintPasses() const { return fPaintPasses; }
     // Set when the loop would have slept with nothing to wake it.
     bool IdleForever() const { return fIdleForever; }
@@ -33,6 +40,7 @@ private:
     TVirtualClock fClock;
     std::deque<std::function<void()>> fQueue;
     int fScreenW, fScreenH;
+    double fScale;
     int fPaintPasses = 0;
     bool fIdleForever = false;
     bool fCanPlaceWindows = true;
@@ -41,11 +49,15 @@ private:
 // The in-memory window; tests read what the form asked of it.
 class TOffscreenWindow : public IWindowHandle {
 public:
-    TOffscreenWindow(TForm& form, TOffscreenPlatform& platform) : fForm(form), fPlatform(platform) {}
+    TOffscreenWindow(TForm& form, TOffscreenPlatform& platform);
+    ~TOffscreenWindow() override;
+    TOffscreenWindow(const TOffscreenWindow&) = delete;
+    TOffscreenWindow& operator=(const TOffscreenWindow&) = delete;
+
     void Show() override { fVisible = true; }
     void Hide() override { fVisible = false; }
     void SetCaption(const std::string& c) override { fCaption = c; }
-    TWindowPos Position() const override { return fPos; }
+    TWindowPos Position() const override;
     void SetPosition(TWindowPos p) override;
     void SetClientSize(int w, int h) override;
     void SetMinimumClientSize(int w, int h) override { fMinimum = {w, h}; }
@@ -55,6 +67,7 @@ public:
     void SetCursor(TCursor c) override { fCursor = c; }
     void SetCapture(bool c) override { fCaptured = c; }
     void Invalidate(const TRectF&) override { ++fInvalidations; }
+    double Scale() const override { return fPlatform.Scale(); }
 
     // A window manager that ignores the program's state requests; it still
     // answers (later, through the input queue) with the state as it is.
@@ -68,14 +81,34 @@ public:
     bool Capturing() const { return fCaptured; }
     int PositionAssignments() const { return fPositionAssignments; }
     int Invalidations() const { return fInvalidations; }
+    // Where the window is on the screen, in device pixels, and a move there
+    // by the window manager.
+    TWindowPos DevicePosition() const { return fDevicePos; }
+    void PlaceAt(TWindowPos device) { fDevicePos = device; }
+
+    // Pointer input at device pixels of the client area, as a display
+    // reports it: the form gets it in logical pixels.
+    void PointerMove(TPointF device, TShiftState shift);
+    void PointerDown(TMouseButton button, TPointF device, TShiftState shift);
+    void PointerUp(TMouseButton button, TPointF device, TShiftState shift);
+
+    // Draws the form's damage into the window's frame (device pixels, RGB),
+    // as the real window draws into its surface; all of it when the frame
+    // is new or changed size. False when nothing was damaged.
+    bool Paint(int64_t nowMicros);
+    // The frame as last painted; null before the first Paint.
+    cairo_surface_t* Frame() const { return fFrame; }
 
 private:
+    TPointF Logical(TPointF device) const;
+
     TForm& fForm;
     TOffscreenPlatform& fPlatform;
     bool fVisible = false;
     std::string fCaption;
-    TWindowPos fPos{100, 100};
-    TWindowPos fRestoredPos{100, 100};
+    TWindowPos fDevicePos{};
+    TWindowPlace fPlace;
+    TWindowPos fRestoredPos{};  // device pixels
     int fRestoredW = 0, fRestoredH = 0;
     TWindowState fState = TWindowState::wsNormal;
     TCursor fCursor = crDefault;
@@ -84,4 +117,5 @@ private:
     int fInvalidations = 0;
     TWindowPos fMinimum{};
     bool fRefusesStates = false;
+    cairo_surface_t* fFrame = nullptr;
 };

@@ -49,10 +49,11 @@ SDL_HitTestResult TSdlHitTest::Answer(SDL_Window* window, int x, int y) {
     // means a release, which must stay an ordinary one: a drag or resize
     // asked for then would start one with no button held.
     if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return SDL_HITTEST_NORMAL;
-    const TFrameHit hit = fForm.FrameHitAt({float(x), float(y)});
+    const double k = fUnitsPerLogical();
+    const TFrameHit hit = fForm.FrameHitAt({float(x / k), float(y / k)});
     if (hit != TFrameHit::Drag) return Translate(hit);
     const int64_t now = fPlatform.Clock().NowMicros();
-    const auto near = [&](int a, int b) { return float(std::abs(a - b)) <= fPlatform.DoubleClickDistance(); };
+    const auto near = [&](int a, int b) { return std::abs(a - b) / k <= fPlatform.DoubleClickDistance(); };
     if (fLastDrag && now - fLastDrag->time <= fPlatform.DoubleClickTimeMicros() && near(x, fLastDrag->x) &&
         near(y, fLastDrag->y)) {
         fLastDrag.reset();
@@ -75,8 +76,8 @@ std::optional<TTakenPress> TakenPress(const SDL_Event& e) {
     return TTakenPress{e.user.windowID, int16_t(packed & 0xFFFF), int16_t(packed >> 16)};
 }
 
-void DeliverTakenPress(TForm& form, const TTakenPress& press) {
-    const auto x = float(press.x), y = float(press.y);
+void DeliverTakenPress(TForm& form, const TTakenPress& press, double unitsPerLogical) {
+    const auto x = float(press.x / unitsPerLogical), y = float(press.y / unitsPerLogical);
     form.MouseDown(TMouseButton::mbLeft, x, y, TShiftState::ssLeft);
     form.MouseUp(TMouseButton::mbLeft, x, y, TShiftState::None);
 }

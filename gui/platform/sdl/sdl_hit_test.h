@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class TForm;
@@ -19,7 +20,9 @@ class IPlatform;
 // reaches the form as an ordinary press and starts no move.
 class TSdlHitTest {
 public:
-    TSdlHitTest(TForm& form, const IPlatform& platform) : fForm(form), fPlatform(platform) {}
+    // unitsPerLogical: SDL's window units per logical pixel, as it is now.
+    TSdlHitTest(TForm& form, const IPlatform& platform, std::function<double()> unitsPerLogical)
+        : fForm(form), fPlatform(platform), fUnitsPerLogical(std::move(unitsPerLogical)) {}
     // Makes this the window's hit test; false when the video driver has none.
     bool Install(SDL_Window* window);
     SDL_HitTestResult Answer(SDL_Window* window, int x, int y);
@@ -27,6 +30,7 @@ public:
 private:
     TForm& fForm;
     const IPlatform& fPlatform;
+    std::function<double()> fUnitsPerLogical;
     struct TPress {
         int64_t time;
         int x, y;
@@ -34,7 +38,8 @@ private:
     std::optional<TPress> fLastDrag;
 };
 
-// A press the window manager took for a move, at client (x, y).
+// A press the window manager took for a move, at client (x, y) in SDL's
+// window units.
 struct TTakenPress {
     uint32_t windowId = 0;
     int x = 0, y = 0;
@@ -42,4 +47,4 @@ struct TTakenPress {
 // The taken press an event carries, if it is one.
 std::optional<TTakenPress> TakenPress(const SDL_Event& e);
 // The form hears of it as a left press and release at the place.
-void DeliverTakenPress(TForm& form, const TTakenPress& press);
+void DeliverTakenPress(TForm& form, const TTakenPress& press, double unitsPerLogical);

@@ -14,6 +14,7 @@
 #include "gui/form/form.h"
 #include "gui/platform/sdl/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_surface.h"
+#include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/sdl_window.h"
 #include "gui/platform/sdl/sdl_x11.h"
 
@@ -158,6 +159,12 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
 void TSdlPlatform::ReadDesktopSettings(SDL_Window* window) {
     auto ms = X11DoubleClickMs(window);
     fDoubleClickMicros = ms ? int64_t(*ms) * 1000 : kDefaultDoubleClickMicros;
+}
+
+double TSdlPlatform::DesktopScale(SDL_Window* window) {
+    if (!fScaleRead) fScale = SdlDesktopScale(window).scale;
+    fScaleRead = true;
+    return fScale;
 }
 
 void TSdlPlatform::Register(uint32_t windowId, TSdlWindow* window) { fWindows[windowId] = window; }
@@ -305,7 +312,10 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_LEAVE: form.MouseLeaveWindow(); break;
                 case SDL_WINDOWEVENT_MOVED: w->Moved({e.window.data1, e.window.data2}); break;
-                case SDL_WINDOWEVENT_SIZE_CHANGED: form.HandleResize(e.window.data1, e.window.data2); break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED: w->Resized(e.window.data1, e.window.data2); break;
+                // On Wayland the output's scale is known once the window is
+                // on it, and changes with the output.
+                case SDL_WINDOWEVENT_DISPLAY_CHANGED: w->SetScale(SdlDesktopScale(w->Native()).scale); break;
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_MINIMIZED:
                 case SDL_WINDOWEVENT_RESTORED: w->CheckStateNow(); break;
@@ -324,7 +334,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
         default:
             // A press the window manager took to move the window.
             if (auto taken = TakenPress(e); taken && !InputBlocked())
-                if (TSdlWindow* w = find(taken->windowId)) DeliverTakenPress(w->Form(), *taken);
+                if (TSdlWindow* w = find(taken->windowId)) DeliverTakenPress(w->Form(), *taken, w->UnitsPerLogical());
             break;
     }
 }

@@ -61,6 +61,9 @@ public:
     void WaitAndDispatch(std::optional<int64_t> deadline) override;
     void PaintDamaged() override;
     int64_t DoubleClickTimeMicros() const override { return fDoubleClickMicros; }
+    // The desktop's scale (device pixels per logical pixel) for new windows:
+    // 1 until the first window is made, as reading X's settings needs one.
+    double Scale() const { return fScale; }
     IFileChooser* FileChooser() override { return &fChooser; }
     uint64_t NativeWindowId(const TForm& form) const override;
     bool CanPlaceWindows() const override { return fCanPlaceWindows; }
@@ -85,6 +88,8 @@ private:
     void WaitForEvents(std::optional<int64_t> deadline);
     // The desktop's settings that the platform follows (the double-click time).
     void ReadDesktopSettings(SDL_Window* window);
+    // The desktop's scale, read through the first window asked about.
+    double DesktopScale(SDL_Window* window);
     void Dispatch(const SDL_Event& e);
     void FirstFramePresented(TSdlWindow& window);
 
@@ -93,6 +98,8 @@ private:
     std::array<SDL_Cursor*, 16> fCursors{};
     static constexpr int64_t kDefaultDoubleClickMicros = 500'000;
     int64_t fDoubleClickMicros = kDefaultDoubleClickMicros;
+    double fScale = 1;
+    bool fScaleRead = false;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
     std::string fScreenshotPath;
     TFirstFramePresented fFirstFramePresented;

@@ -10,7 +10,9 @@
 #include "gui/form/form_painter.h"
 #include "gui/loader/resource_store.h"
 #include "gui/paint/bitmap.h"
+#include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/sdl_x11.h"
+#include "gui/platform/window_scale.h"
 
 namespace {
 
@@ -66,20 +68,42 @@ TWindowPos FittedSize(int w, int h) {
     return {w, h};
 }
 
+// High-DPI: on Wayland the surface then has the output's pixels; X11
+// windows are in device pixels either way.
+SDL_Window* CreateSdlWindow(const TForm& form, double unitsPerLogical) {
+    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (form.BorderStyle() == TFmxFormBorderStyle::None) flags |= SDL_WINDOW_BORDERLESS;
+    SDL_Window* w = SDL_CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                     std::max(1, DeviceSpan(form.ClientWidth(), unitsPerLogical)),
+                                     std::max(1, DeviceSpan(form.ClientHeight(), unitsPerLogical)), flags);
+    if (!w) throw ESdlError(std::string("cannot create a window: ") + SDL_GetError());
+    return w;
+}
+
 }  // namespace
 
-TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform) : fForm(form), fPlatform(platform) {
-    Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE;
-    if (form.BorderStyle() == TFmxFormBorderStyle::None) flags |= SDL_WINDOW_BORDERLESS;
-    fWindow = SDL_CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                               std::max(1, form.ClientWidth()), std::max(1, form.ClientHeight()), flags);
-    if (!fWindow) throw ESdlError(std::string("cannot create a window: ") + SDL_GetError());
+TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
+    : fForm(form), fPlatform(platform), fScale(platform.Scale()) {
+    fWindow = CreateSdlWindow(form, fScale);
+    // The desktop's scale is read through the first window. When the window
+    // has not the size that gives, it is made anew at that size rather than
+    // resized: a window resized before it is first mapped later reports a
+    // place it is not at (the resize's, after the window manager moved it),
+    // and SDL believes it.
+    fScale = fPlatform.DesktopScale(fWindow);
+    const double k = UnitsPerLogical();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(fWindow, &w, &h);
+    if (w != std::max(1, DeviceSpan(form.ClientWidth(), k)) || h != std::max(1, DeviceSpan(form.ClientHeight(), k))) {
+        SDL_DestroyWindow(fWindow);
+        fWindow = CreateSdlWindow(form, k);
+    }
     fId = SDL_GetWindowID(fWindow);
     // A window manager that honours this never makes the window too large to draw.
     SDL_SetWindowMaximumSize(fWindow, kMaxSurfaceSide, kMaxSurfaceSide);
     fPlatform.Register(fId, this);
     // Resize zones and drags go to the window manager (sdl_hit_test.h).
-    fHitTest = std::make_unique<TSdlHitTest>(form, platform);
+    fHitTest = std::make_unique<TSdlHitTest>(form, platform, [this] { return UnitsPerLogical(); });
     fHitTest->Install(fWindow);
 }
 
@@ -128,17 +152,36 @@ void TSdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(fWi
 // manager never confirms (it chose another place) stops counting after
 // half a second.
 TWindowPos TSdlWindow::Position() const {
-    if (fRequested && SDL_GetTicks64() - fRequestedAt < 500) return *fRequested;
+    if (fRequested && SDL_GetTicks64() - fRequestedAt < 500) return fPlace.asked;
     TWindowPos p;
     SDL_GetWindowPosition(fWindow, &p.X, &p.Y);
-    return p;
+    return fPlace.Logical(p, UnitsPerLogical());
 }
 
 void TSdlWindow::SetPosition(TWindowPos pos) {
-    fRequested = pos;
-    fLastRequested = pos;
+    TWindowPos now;
+    if (fRequested && SDL_GetTicks64() - fRequestedAt < 500)
+        now = *fRequested;
+    else
+        SDL_GetWindowPosition(fWindow, &now.X, &now.Y);
+    const TWindowPos units = fPlace.Ask(pos, UnitsPerLogical(), now);
+    fRequested = units;
+    fLastRequested = units;
     fRequestedAt = SDL_GetTicks64();
-    SDL_SetWindowPosition(fWindow, pos.X, pos.Y);
+    SDL_SetWindowPosition(fWindow, units.X, units.Y);
+}
+
+double TSdlWindow::UnitsPerLogical() const { return fScale / SdlPixelRatio(fWindow); }
+
+void TSdlWindow::SetScale(double scale) {
+    if (scale == fScale) return;
+    fScale = scale;
+    const double k = UnitsPerLogical();
+    SDL_SetWindowSize(fWindow, std::max(1, DeviceSpan(fForm.ClientWidth(), k)),
+                      std::max(1, DeviceSpan(fForm.ClientHeight(), k)));
+    // Everything is drawn anew at the new scale, into a surface of the new size.
+    ReleaseSurface();
+    fPresentAll = true;
 }
 
 bool TSdlWindow::RecentlyMoved() const { return fRequestedAt && SDL_GetTicks64() - fRequestedAt < 1000; }
@@ -150,9 +193,10 @@ TWindowPos TSdlWindow::GlobalPointer() {
 }
 
 TPointF TSdlWindow::ClientPointer(int x, int y) const {
-    if (!RecentlyMoved()) return {float(x), float(y)};
+    const double k = UnitsPerLogical();
+    if (!RecentlyMoved()) return {float(x / k), float(y / k)};
     const TWindowPos g = GlobalPointer();
-    return {float(g.X - fLastRequested.X), float(g.Y - fLastRequested.Y)};
+    return {float((g.X - fLastRequested.X) / k), float((g.Y - fLastRequested.Y) / k)};
 }
 
 void TSdlWindow::Moved(TWindowPos pos) {
@@ -160,12 +204,20 @@ void TSdlWindow::Moved(TWindowPos pos) {
 }
 
 void TSdlWindow::SetClientSize(int width, int height) {
-    SDL_SetWindowSize(fWindow, std::max(1, width), std::max(1, height));
+    const double k = UnitsPerLogical();
+    SDL_SetWindowSize(fWindow, std::max(1, DeviceSpan(width, k)), std::max(1, DeviceSpan(height, k)));
     fForm.HandleResize(width, height);
 }
 
 void TSdlWindow::SetMinimumClientSize(int width, int height) {
-    SDL_SetWindowMinimumSize(fWindow, std::clamp(width, 1, kMaxSurfaceSide), std::clamp(height, 1, kMaxSurfaceSide));
+    const double k = UnitsPerLogical();
+    SDL_SetWindowMinimumSize(fWindow, std::clamp(DeviceSpan(width, k), 1, kMaxSurfaceSide),
+                             std::clamp(DeviceSpan(height, k), 1, kMaxSurfaceSide));
+}
+
+void TSdlWindow::Resized(int width, int height) {
+    const double k = UnitsPerLogical();
+    fForm.HandleResize(LogicalSpan(width, k, fForm.ClientWidth()), LogicalSpan(height, k, fForm.ClientHeight()));
 }
 
 TWindowState TSdlWindow::State() const {
@@ -227,7 +279,9 @@ bool TSdlWindow::SizeWithinLimit() {
     fOversizeReported = true;
     if (!fOversizeAsked || !(*fOversizeAsked == TWindowPos{w, h})) {
         fOversizeAsked = TWindowPos{w, h};
-        SDL_SetWindowSize(fWindow, fitted.X, fitted.Y);
+        // SDL sizes windows in its own units, device pixels over its pixel ratio.
+        const double ratio = SdlPixelRatio(fWindow);
+        SDL_SetWindowSize(fWindow, std::max(1, int(fitted.X / ratio)), std::max(1, int(fitted.Y / ratio)));
     }
     return false;
 }
@@ -266,8 +320,8 @@ bool TSdlWindow::BindSurface() {
     fSurface = s;
     fSurfaceW = s->w;
     fSurfaceH = s->h;
-    fForm.HandleResize(s->w, s->h);
-    fForm.InvalidateRect({0, 0, float(s->w), float(s->h)});
+    fForm.HandleResize(LogicalSpan(s->w, fScale, fForm.ClientWidth()), LogicalSpan(s->h, fScale, fForm.ClientHeight()));
+    fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
     fPresentAll = true;
     return true;
 }
@@ -275,29 +329,20 @@ bool TSdlWindow::BindSurface() {
 bool TSdlWindow::Paint(int64_t nowMicros) {
     if (!fShown || (!fForm.HasDamage() && !fPresentAll)) return false;
     if (!BindSurface()) return false;
-    const TRectF damage = fForm.TakeDamage().Intersect({0, 0, float(fSurfaceW), float(fSurfaceH)});
+    const TPixelRect px = PaintFormAtScale(fForm, fImage, fScale, fForm.TakeDamage(), nowMicros);
     SDL_Rect rect{0, 0, fSurfaceW, fSurfaceH};
-    if (!damage.IsEmpty()) {
-        // Whole pixels, so that anti-aliased edges at the border are redrawn too.
-        const int x0 = int(std::floor(damage.Left)), y0 = int(std::floor(damage.Top));
-        const int x1 = int(std::ceil(damage.Right)), y1 = int(std::ceil(damage.Bottom));
-        cairo_t* cr = cairo_create(fImage);
-        cairo_rectangle(cr, x0, y0, x1 - x0, y1 - y0);
-        cairo_clip(cr);
-        PaintForm(fForm, cr, TRectF{float(x0), float(y0), float(x1), float(y1)}, nowMicros);
-        cairo_destroy(cr);
-        cairo_surface_flush(fImage);
+    if (!px.IsEmpty()) {
         if (!fImageIsSurface) {
             const int stride = cairo_image_surface_get_stride(fImage);
-            const unsigned char* src = cairo_image_surface_get_data(fImage) + y0 * stride + x0 * 4;
+            const unsigned char* src = cairo_image_surface_get_data(fImage) + px.Top * stride + px.Left * 4;
             if (SDL_MUSTLOCK(fSurface)) SDL_LockSurface(fSurface);
-            auto* dst = static_cast<unsigned char*>(fSurface->pixels) + y0 * fSurface->pitch +
-                        x0 * fSurface->format->BytesPerPixel;
-            SDL_ConvertPixels(x1 - x0, y1 - y0, SDL_PIXELFORMAT_RGB888, src, stride, fSurface->format->format, dst,
-                              fSurface->pitch);
+            auto* dst = static_cast<unsigned char*>(fSurface->pixels) + px.Top * fSurface->pitch +
+                        px.Left * fSurface->format->BytesPerPixel;
+            SDL_ConvertPixels(px.Width(), px.Height(), SDL_PIXELFORMAT_RGB888, src, stride, fSurface->format->format,
+                              dst, fSurface->pitch);
             if (SDL_MUSTLOCK(fSurface)) SDL_UnlockSurface(fSurface);
         }
-        if (!fPresentAll) rect = {x0, y0, x1 - x0, y1 - y0};
+        if (!fPresentAll) rect = {px.Left, px.Top, px.Width(), px.Height()};
     } else if (!fPresentAll) {
         return false;
     }

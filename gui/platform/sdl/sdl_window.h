@@ -7,6 +7,7 @@
 #include <memory>
 #include "gui/platform/sdl/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_platform.h"
+#include "gui/platform/window_scale.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 
@@ -29,8 +30,16 @@ public:
     void SetCapture(bool captured) override;
     // Damage is kept by the form; the next PaintDamaged draws it.
     void Invalidate(const TRectF&) override {}
+    double Scale() const override { return fScale; }
+    // Draws at this many device pixels per logical pixel from now on; the
+    // window keeps its logical size, so its size on screen changes.
+    void SetScale(double scale);
 
     TForm& Form() const { return fForm; }
+    // SDL's window units per logical pixel: SDL measures windows in device
+    // pixels on X11, and in the compositor's units (device pixels over the
+    // output's buffer scale) for a native Wayland window.
+    double UnitsPerLogical() const;
     // After the program asks for a state, the window manager may refuse
     // without a word. Once this time (microseconds on the platform's
     // clock) has passed, the form is told the state as it really is.
@@ -40,14 +49,18 @@ public:
     bool IsShown() const { return fShown; }
     // The window system lost what it showed: present the whole surface again.
     void Exposed() { fPresentAll = true; }
-    // The window manager reports where the window now is.
+    // The window manager reports where the window now is (SDL's units).
     void Moved(TWindowPos pos);
-    // The pointer in client coordinates for an event reported at (x, y).
-    // Shortly after the program moved the window (a drag), the event's own
-    // coordinates may be relative to where the window was; the pointer's
-    // place on the screen less the place asked for is then the right answer.
+    // The window manager reports the window's new size (SDL's units).
+    void Resized(int width, int height);
+    // The pointer in logical client coordinates for an event reported at
+    // (x, y) in SDL's units. Shortly after the program moved the window (a
+    // drag), the event's own coordinates may be relative to where the
+    // window was; the pointer's place on the screen less the place asked
+    // for is then the right answer.
     TPointF ClientPointer(int x, int y) const;
     bool RecentlyMoved() const;
+    // The last place asked for, in SDL's units.
     TWindowPos fLastRequested{};
     // The pointer's place on the screen when the form last heard of it
     // during a drag, for catching up on motion SDL did not report.
@@ -73,16 +86,20 @@ private:
     TSdlPlatform& fPlatform;
     SDL_Window* fWindow = nullptr;
     std::unique_ptr<TSdlHitTest> fHitTest;
-    // A move asked for and not yet confirmed, and when it was asked for.
+    double fScale = 1;
+    // A move asked for and not yet confirmed (SDL's units), and when it was
+    // asked for; and the last place asked for, logical and in SDL's units.
     std::optional<TWindowPos> fRequested;
+    TWindowPlace fPlace;
     uint64_t fRequestedAt = 0;
     uint32_t fId = 0;
     bool fShown = false;
     bool fPresentAll = false;
     bool fIconSet = false;
-    // The window surface and the cairo image drawn into. The image wraps the
-    // surface's pixels when the formats match; otherwise it is a separate
-    // buffer whose damaged part is converted into the surface.
+    // The window surface (device pixels) and the cairo image drawn into.
+    // The image wraps the surface's pixels when the formats match;
+    // otherwise it is a separate buffer whose damaged part is converted
+    // into the surface.
     SDL_Surface* fSurface = nullptr;
     int fSurfaceW = 0, fSurfaceH = 0;
     cairo_surface_t* fImage = nullptr;

@@ -110,7 +110,7 @@ Window SettingsOwner(Display* display) {
 
 }  // namespace
 
-std::optional<int> X11DoubleClickMs(SDL_Window* window) {
+std::optional<int32_t> X11IntSetting(SDL_Window* window, const char* name) {
     Display* display;
     Window xwindow;
     if (!X11Of(window, &display, &xwindow)) return std::nullopt;
@@ -128,11 +128,33 @@ std::optional<int> X11DoubleClickMs(SDL_Window* window) {
                                           &items, &after, &data);
     XSync(display, False);
     XSetErrorHandler(previous);
-    std::optional<int> result;
-    if (status == Success && data && format == 8) {
-        auto ms = FindIntSetting({reinterpret_cast<const char*>(data), items}, "Net/DoubleClickTime");
-        if (ms && *ms > 0 && *ms < 5000) result = *ms;
-    }
+    std::optional<int32_t> result;
+    if (status == Success && data && format == 8)
+        result = FindIntSetting({reinterpret_cast<const char*>(data), items}, name);
+    if (data) XFree(data);
+    return result;
+}
+
+std::optional<int> X11DoubleClickMs(SDL_Window* window) {
+    auto ms = X11IntSetting(window, "Net/DoubleClickTime");
+    if (ms && *ms > 0 && *ms < 5000) return *ms;
+    return std::nullopt;
+}
+
+std::optional<std::string> X11Resources(SDL_Window* window) {
+    Display* display;
+    Window xwindow;
+    if (!X11Of(window, &display, &xwindow)) return std::nullopt;
+    // The property as it is now; Xlib keeps only the copy it read when the display was opened.
+    const Atom resourceManager = XInternAtom(display, "RESOURCE_MANAGER", False);
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    const int status = XGetWindowProperty(display, RootWindow(display, DefaultScreen(display)), resourceManager, 0,
+                                          LONG_MAX / 4, False, XA_STRING, &type, &format, &items, &after, &data);
+    std::optional<std::string> result;
+    if (status == Success && data && format == 8) result = std::string(reinterpret_cast<const char*>(data), items);
     if (data) XFree(data);
     return result;
 }
@@ -177,6 +199,8 @@ bool X11SetIconSet(SDL_Window*, const std::vector<TIconImage>&) { return false; 
 std::optional<int> X11DoubleClickMs(SDL_Window*) { return std::nullopt; }
 bool X11WatchSettings(SDL_Window*) { return false; }
 bool X11IsSettingsChange(const SDL_SysWMmsg*) { return false; }
+std::optional<int32_t> X11IntSetting(SDL_Window*, const char*) { return std::nullopt; }
+std::optional<std::string> X11Resources(SDL_Window*) { return std::nullopt; }
 std::optional<uint64_t> X11WindowId(SDL_Window*) { return std::nullopt; }
 
 #endif

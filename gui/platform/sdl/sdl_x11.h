@@ -3,6 +3,7 @@
 // function does nothing (false, nullopt) off X11 or when built without Xlib.
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 struct SDL_Window;
@@ -30,6 +31,13 @@ std::optional<int> X11DoubleClickMs(SDL_Window* window);
 bool X11WatchSettings(SDL_Window* window);
 // Whether a raw X event says the settings changed.
 bool X11IsSettingsChange(const SDL_SysWMmsg* msg);
+
+// An integer XSETTINGS setting (such as Xft/DPI), when a settings manager runs.
+std::optional<int32_t> X11IntSetting(SDL_Window* window, const char* name);
+
+// The X resources loaded on the server (the RESOURCE_MANAGER property of
+// the root window, as xrdb leaves it), when there are any.
+std::optional<std::string> X11Resources(SDL_Window* window);
 
 // SDL wakes its own event wait by sending an event to a window over a second
 // connection; one still in flight when the window is destroyed comes back as

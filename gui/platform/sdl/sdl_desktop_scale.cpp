@@ -1,0 +1,42 @@
+#include "gui/platform/sdl/sdl_desktop_scale.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "gui/platform/sdl/sdl_x11.h"
+
+namespace {
+
+std::optional<std::string> Env(const char* name) {
+    const char* v = SDL_getenv(name);
+    return v ? std::optional<std::string>(v) : std::nullopt;
+}
+
+bool OnWayland() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "wayland") == 0;
+}
+
+}  // namespace
+
+double SdlPixelRatio(SDL_Window* window) {
+    int w = 0, h = 0, pw = 0, ph = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    SDL_GetWindowSizeInPixels(window, &pw, &ph);
+    return w > 0 && pw > 0 ? double(pw) / w : 1.0;
+}
+
+TDesktopScale SdlDesktopScale(SDL_Window* window) {
+    TScaleInputs in;
+    in.vostrelScale = Env("VOSTREL_SCALE");
+    in.gdkScale = Env("GDK_SCALE");
+    in.gdkDpiScale = Env("GDK_DPI_SCALE");
+    // A native Wayland window: the compositor's buffer scale is the answer
+    // (X11 reports a ratio of 1, and its settings below).
+    if (OnWayland()) in.outputScale = SdlPixelRatio(window);
+    in.xsettingsDpi = X11IntSetting(window, "Xft/DPI");
+    const std::optional<std::string> resources = X11Resources(window);
+    if (resources) in.xresources = *resources;
+    return DesktopScale(in);
+}

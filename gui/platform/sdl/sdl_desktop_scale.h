@@ -1,0 +1,13 @@
+#pragma once
+// Gathers what the desktop says about its scale for one SDL window (the
+// environment, the X server's settings, the Wayland output) and decides it
+// with DesktopScale. Internal to the SDL platform.
+#include "gui/platform/desktop_scale.h"
+
+struct SDL_Window;
+
+TDesktopScale SdlDesktopScale(SDL_Window* window);
+
+// Device pixels per SDL window unit: 1 on X11, the output's buffer scale
+// for a native Wayland window created with SDL_WINDOW_ALLOW_HIGHDPI.
+double SdlPixelRatio(SDL_Window* window);
