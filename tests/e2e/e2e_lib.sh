@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared by the end-to-end scripts: run on Xvfb, a scratch folder, checks
 # that count failures, polling, and reading windows and pictures.
 # Source it first thing; it re-runs the calling script under scripts/run-on-xvfb

@@ -11,6 +11,7 @@ set -euo pipefail
 
 export XVFB_SCREEN=3840x2160x24
 e2e_needs="xrdb"
+# shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")

@@ -9,6 +9,7 @@ set -euo pipefail
 
 e2e_needs="Xvfb xprop convert"
 e2e_timeout=60
+# shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
 program=$(realpath "${1:-$root/build/vostrel}")

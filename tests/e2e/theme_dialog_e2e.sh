@@ -16,6 +16,7 @@ set -euo pipefail
 
 e2e_needs="Xvfb openbox xprop xdotool import convert zenity pgrep"
 e2e_timeout=80
+# shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
 program=$(realpath "${1:-$root/build/vostrel}")

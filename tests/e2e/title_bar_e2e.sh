@@ -12,6 +12,7 @@
 # program with status 0.
 set -euo pipefail
 
+# shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")
@@ -99,7 +100,7 @@ check "… and stops when the pointer leaves" [ "$(colour_at 831,2)" = "$unlit" 
 before=$(position)
 at 400 20 0.2
 xdotool mousedown 1
-for step in 1 2 3 4 5; do xdotool mousemove_relative -- 20 10; sleep 0.08; done
+for _ in 1 2 3 4 5; do xdotool mousemove_relative -- 20 10; sleep 0.08; done
 xdotool mouseup 1
 sleep 0.5
 after=$(position)

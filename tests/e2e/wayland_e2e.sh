@@ -18,6 +18,7 @@ set -euo pipefail
 e2e_session=wayland
 e2e_needs="grim jq"
 e2e_timeout=110
+# shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 # No leak check here: on Wayland SDL loads the OpenGL stack (Mesa) and
 # unloads it at exit, and what that keeps is reported from frames the

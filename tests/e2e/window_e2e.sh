@@ -12,6 +12,7 @@
 # program with status 0.
 set -euo pipefail
 
+# shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")

@@ -10,6 +10,7 @@
 # on the close button in the top-right corner still closes the program.
 set -euo pipefail
 
+# shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")
@@ -52,7 +53,7 @@ drag_from() {  # drag_from <x> <y> <dx> <dy>, in steps of a fifth
     sleep 0.6
 }
 before=$(place)
-read -r pos size <<<"$before"
+read -r pos _ <<<"$before"
 drag_from 859 200 100 0
 check "a drag of 100 from the right edge widens the window (from $before, got $(place))" \
     [ "$(place)" = "$pos 960x385" ]

@@ -13,6 +13,7 @@ set -euo pipefail
 export XVFB_NO_WM=1
 e2e_needs="Xvfb xprop xdotool import convert"
 e2e_timeout=120
+# shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
 program=$(realpath "${1:-$root/build/vostrel}")
