@@ -91,6 +91,64 @@ find_window() { id=$(xdotool search --onlyvisible --name '^Form1$' 2>/dev/null |
 # A screenshot of the program's window to the given file.
 shoot() { "$root/scripts/screenshot-window" "$(printf '0x%x' "$id")" "$1" >/dev/null; }
 ended() { ! kill -0 "$pid" 2>/dev/null; }
+# Starts the program (the command given) with the pointer out of the way,
+# its output in $tmp/stdout and $tmp/stderr; sets pid, and id once shown.
+start_program() {
+    xdotool mousemove 0 0
+    "$@" >"$tmp/stdout" 2>"$tmp/stderr" &
+    pid=$!
+    wait_for 10 find_window || die "no shown window named Form1 within 10 s"
+    sleep 0.5
+}
+# Checks that the program ends within $2 s (default 5) with status 0, after
+# what the caller just did (described as $1).
+check_ends_cleanly() {
+    local limit=${2:-5}
+    if wait_for "$limit" ended; then
+        local status=0
+        wait "$pid" || status=$?
+        pid=""
+        check "$1 ends the program with status 0 (got $status)" [ "$status" -eq 0 ]
+    else
+        check "$1 ends the program within $limit s" false
+    fi
+}
+
+# Pointer and pixels at client points of the window. The Wayland script
+# moves its own pointer and redefines at, click_at and shoot.
+at() { xdotool mousemove --window "$id" "$1" "$2"; sleep "${3:-0.3}"; }
+click_at() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
+colour_at() { shoot "$tmp/s.png" && pixels "$tmp/s.png" "$1"; }
+is_black() { [ "$(colour_at "$1")" = "srgb(0,0,0)" ]; }
+is_background() { [ "$(colour_at "$1")" = "$background" ]; }
+position() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^(X|Y)=/ {v[$1]=$2} END {print v["X"] "," v["Y"]}'; }
+
+# Client points at scale 1, from the layout: the File panel opens at 64,64
+# (150 x 132); the cascade of "打开" at 211,66 (150 x 100); the cascade of
+# "打开-剪切" at 358,100 (150 x 36). Points inside each, clear of text.
+file_panel=150,194
+open_cascade=300,164
+cut_cascade=450,134
+background="srgb(80,80,80)"
+
+# The File menu: a press on 文件 opens its black panel; hovering 打开 and
+# then 打开-剪切 opens two cascade levels; a click on 保存 closes every
+# panel. Leaves a screenshot of the cascades in $tmp/menu-cascades.png.
+check_menu_round_trip() {
+    check "before the menu opens the panel's place shows the background" is_background $file_panel
+    click_at 80 48
+    check "a press on 文件 opens its black panel under it" is_black $file_panel
+    at 139 82
+    check "hovering 打开 opens its cascade to the right" is_black $open_cascade
+    at 286 116
+    check "hovering 打开-剪切 opens a third level" is_black $cut_cascade
+    shoot "$tmp/menu-cascades.png"
+    at 139 146 0.4
+    click_at 139 146
+    check "clicking 保存 closes the panel" is_background $file_panel
+    check "… and every cascade" is_background $open_cascade
+    check "… down to the third level" is_background $cut_cascade
+}
 # Ends with the count of failed checks, showing the program's stderr if any failed.
 finish() {
     if [ "$failures" -ne 0 ]; then

@@ -20,18 +20,9 @@ vostrel=$(realpath "${1:-$root/build/vostrel}")
 echo "Xft.dpi: 192" | xrdb -merge
 check "the server's resources say 192 dpi" [ "$(xrdb -query | sed -n 's/^Xft.dpi:\s*//p')" = 192 ]
 
-xdotool mousemove 0 0
-"$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
-pid=$!
-wait_for 10 find_window || die "no shown window named Form1 within 10 s"
-sleep 0.5
+start_program "$vostrel"
 
-# Device pixels of the client area throughout.
-at() { xdotool mousemove --window "$id" "$1" "$2"; sleep "${3:-0.3}"; }
-click_at() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
-colour_at() { shoot "$tmp/s.png" && pixels "$tmp/s.png" "$1"; }
-position() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^(X|Y)=/ {v[$1]=$2} END {print v["X"] "," v["Y"]}'; }
-background="srgb(80,80,80)"
+# Device pixels of the client area throughout (at, click_at: e2e_lib.sh).
 # The first row from the top of a column that shows the window's background.
 first_background_row() {
     convert "$1" -crop "1x400+$2+0" +repage txt:- |

@@ -119,14 +119,7 @@ cp "$tmp/window.png" "$shots/after-ocean.png"
 open_chooser
 helper_pid=$(pgrep -P "$pid" -x zenity || true)
 kill -TERM "$pid"
-if wait_for 10 ended; then
-    status=0
-    wait "$pid" || status=$?
-    pid=""
-    check "asked to end with the chooser up, the program exits with 0 (got $status)" [ "$status" -eq 0 ]
-else
-    check "asked to end with the chooser up, the program ends within 10 s" false
-fi
+check_ends_cleanly "SIGTERM with the chooser up" 10
 chooser_ended() { [ -n "$helper_pid" ] && ! kill -0 "$helper_pid" 2>/dev/null; }
 check "and its chooser (pid ${helper_pid:-none}) is gone" chooser_ended
 

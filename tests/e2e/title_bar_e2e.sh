@@ -18,42 +18,10 @@ source "$(dirname "$0")/e2e_lib.sh"
 vostrel=$(realpath "${1:-$root/build/vostrel}")
 [ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
 
-# Client coordinates from the layout: the File panel opens at 64,64
-# (150 x 132); the cascade of "打开" at 211,66 (150 x 100); the cascade of
-# "打开-剪切" at 358,100 (150 x 36). Points inside each, clear of text.
-file_panel=150,194
-open_cascade=300,164
-cut_cascade=450,134
-background="srgb(80,80,80)"
-
-xdotool mousemove 0 0
-"$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
-pid=$!
-wait_for 10 find_window || die "no shown window named Form1 within 10 s"
-sleep 0.5
-
-at() { xdotool mousemove --window "$id" "$1" "$2"; sleep "${3:-0.3}"; }
-click_at() { at "$1" "$2"; xdotool click 1; sleep 0.4; }
-# The colour at one client point, from a fresh screenshot.
-colour_at() { shoot "$tmp/s.png" && pixels "$tmp/s.png" "$1"; }
-is_black() { [ "$(colour_at "$1")" = "srgb(0,0,0)" ]; }
-is_background() { [ "$(colour_at "$1")" = "$background" ]; }
-position() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^(X|Y)=/ {v[$1]=$2} END {print v["X"] "," v["Y"]}'; }
+start_program "$vostrel"
 
 # --- The menu.
-check "before the menu opens the panel's place shows the background" is_background $file_panel
-click_at 80 48
-check "a press on 文件 opens its black panel under it" is_black $file_panel
-at 139 82
-check "hovering 打开 opens its cascade to the right" is_black $open_cascade
-at 286 116
-check "hovering 打开-剪切 opens a third level" is_black $cut_cascade
-shoot "$tmp/menu-cascades.png"
-at 139 146 0.4
-click_at 139 146
-check "clicking 保存 closes the panel" is_background $file_panel
-check "… and every cascade" is_background $open_cascade
-check "… down to the third level" is_background $cut_cascade
+check_menu_round_trip
 
 # A caption button clicked while a menu is open: the menu closes, then the
 # button maximises the window.
@@ -122,12 +90,5 @@ check "a second double-click restores it (got $(geometry))" geometry_is 860x385
 sleep 0.5
 at 844 16 0.3
 xdotool click 1
-if wait_for 5 ended; then
-    status=0
-    wait "$pid" || status=$?
-    pid=""
-    check "the close button ends the program with status 0 (got $status)" [ "$status" -eq 0 ]
-else
-    check "the close button ends the program within 5 s" false
-fi
+check_ends_cleanly "the close button"
 finish "title bar"

@@ -32,13 +32,8 @@ pointer=$(realpath "${2:-$root/build/tests/virtual_pointer}")
 [ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
 [ -x "$pointer" ] || { echo "FAIL: no virtual_pointer at $pointer" >&2; exit 1; }
 
-# The layout of the one output, and client points from the window's layout
-# (as in title_bar_e2e.sh): the File panel, its cascades, the close button.
+# The layout of the one output (client points of the window: e2e_lib.sh).
 screen_w=1920 screen_h=1080
-file_panel=150,194
-open_cascade=300,164
-cut_cascade=450,134
-background="srgb(80,80,80)"
 
 # The pointer: one device for the whole run, each command answered once done.
 coproc PTR { "$pointer" "$screen_w" "$screen_h" 2>"$tmp/pointer.log"; }
@@ -77,9 +72,6 @@ shoot() {
     read -r x y w h <<<"$(rect)"
     grim -g "$x,$y ${w}x$h" "$1"
 }
-colour_at() { shoot "$tmp/s.png" && pixels "$tmp/s.png" "$1"; }
-is_black() { [ "$(colour_at "$1")" = "srgb(0,0,0)" ]; }
-is_background() { [ "$(colour_at "$1")" = "$background" ]; }
 
 ptr move 5 5
 # WAYLAND_DEBUG shows the program's requests to the compositor (on stderr).
@@ -95,18 +87,7 @@ check "… with the client area's background" [ "$(pixels "$tmp/first.png" 400,3
 check "nothing was said of a missing surface" bash -c "! grep -q '^vostrel:.*surface' '$tmp/stderr'"
 
 # --- The menu, its cascades, and a click that closes it.
-check "before the menu opens the panel's place shows the background" is_background $file_panel
-click_at 80 48
-check "a press on 文件 opens its black panel under it" is_black $file_panel
-at 139 82
-check "hovering 打开 opens its cascade to the right" is_black $open_cascade
-at 286 116
-check "hovering 打开-剪切 opens a third level" is_black $cut_cascade
-shoot "$tmp/menu-cascades.png"
-at 139 146 0.4
-click_at 139 146
-check "clicking 保存 closes the panel" is_background $file_panel
-check "… and every cascade" is_background $open_cascade
+check_menu_round_trip
 
 # --- The close button glows red under the pointer.
 at 400 200 0.3

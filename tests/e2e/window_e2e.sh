@@ -109,13 +109,6 @@ wait_for 5 geometry_is 860x385 || true
 
 # --- Closing it as a taskbar does ends the program normally.
 "$wm_request" close "$id"
-if wait_for 5 ended; then
-    status=0
-    wait "$pid" || status=$?
-    pid=""
-    check "closing the window ends the program with status 0 (got $status)" [ "$status" -eq 0 ]
-else
-    check "closing the window ends the program within 5 s" false
-fi
+check_ends_cleanly "closing the window"
 
 finish "window"

@@ -19,13 +19,8 @@ for f in "$vostrel" "$x_cursor"; do
     [ -x "$f" ] || { echo "FAIL: no program at $f" >&2; exit 1; }
 done
 
-xdotool mousemove 0 0
-"$vostrel" >"$tmp/stdout" 2>"$tmp/stderr" &
-pid=$!
-wait_for 10 find_window || die "no shown window named Form1 within 10 s"
-sleep 0.5
+start_program "$vostrel"
 
-at() { xdotool mousemove --window "$id" "$1" "$2"; sleep "${3:-0.3}"; }
 cursor_at() { at "$1" "$2"; "$x_cursor"; }
 place() { xdotool getwindowgeometry --shell "$id" | awk -F= '/^(X|Y|WIDTH|HEIGHT)=/ {v[$1]=$2} END {print v["X"] "," v["Y"] " " v["WIDTH"] "x" v["HEIGHT"]}'; }
 
@@ -71,12 +66,5 @@ check "a drag of -50,40 from the bottom-left corner grows the window leftwards a
 width=$(geometry)
 at $((${width%x*} - 1)) 0
 xdotool click 1
-if wait_for 5 ended; then
-    status=0
-    wait "$pid" || status=$?
-    pid=""
-    check "a click in the top-right corner closes the program with status 0 (got $status)" [ "$status" -eq 0 ]
-else
-    check "a click in the top-right corner closes the program within 5 s" false
-fi
+check_ends_cleanly "a click in the top-right corner"
 finish "window frame"

@@ -51,8 +51,5 @@ band_drawn() { shoot "$tmp/after.png" && varied "$tmp/after.png"; }
 check "drawn again at 860x385" wait_for 10 band_drawn
 
 kill -TERM "$pid"
-check "ends cleanly when asked" wait_for 10 ended
-status=0
-wait "$pid" || status=$?
-check "exit status 0 (was $status)" [ "$status" -eq 0 ]
+check_ends_cleanly "SIGTERM" 10
 finish "window limits"
