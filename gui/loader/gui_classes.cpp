@@ -47,7 +47,9 @@ TBitmap ValuePicture(const LayoutValue& v, const TLoadContext& ctx) {
     const size_t dot = name.rfind('.');
     const std::string stem = name.substr(0, dot), extension = dot == std::string::npos ? "" : name.substr(dot);
     for (const char* factor : {"@2x", "@4x"}) {
-        auto larger = ctx.resources->Find("pictures/" + stem + factor + extension);
+        std::string drawing = "pictures/";
+        drawing.append(stem).append(factor).append(extension);
+        auto larger = ctx.resources->Find(drawing);
         if (!larger) continue;
         const auto size = PngHeaderSize(*larger);
         if (size && size->first <= kMaxPictureSide && size->second <= kMaxPictureSide)

@@ -28,9 +28,10 @@ std::string FindProgram(const std::string& program) {
     size_t start = 0;
     for (;;) {
         const size_t end = dirs.find(':', start);
-        std::string dir = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
-        if (dir.empty()) dir = ".";
-        const std::string candidate = dir + "/" + program;
+        std::string candidate = dirs.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (candidate.empty()) candidate = ".";
+        candidate += '/';
+        candidate += program;
         if (IsExecutableFile(candidate)) return candidate;
         if (end == std::string::npos) return {};
         start = end + 1;
