@@ -10,9 +10,10 @@
 # the title bar's free area moves the window through the compositor; a
 # double-click there still reaches the program (it asks the compositor to
 # maximise the window; sway leaves floating windows unmaximised, and the
-# maximise button then keeps the maximise glyph, as the state is); a drag from the right edge resizes it; the close
-# button ends the program with status 0; and with no way to get a window surface the program says so and
-# fails instead of running on with no window.
+# maximise button then keeps the maximise glyph, as the state is); a drag
+# from the right edge resizes it; the close button ends the program with
+# status 0; and with no way to get a window surface the program says so
+# and fails instead of running on with no window.
 set -euo pipefail
 
 e2e_session=wayland
@@ -104,7 +105,9 @@ read -r x0 y0 _ _ <<<"$(rect)"
 ptr move $((x0 + 400)) $((y0 + 20))
 sleep 0.2
 ptr down
-sleep 0.3  # the client hands the press to the compositor, which then owns the motion
+# The client hands the press to the compositor, which owns the motion only
+# from then on: a loaded machine (the sanitized build) may take a while.
+sleep 0.8
 for step in 1 2 3 4 5; do ptr move $((x0 + 400 + 20 * step)) $((y0 + 20 + 10 * step)); sleep 0.08; done
 ptr up
 sleep 0.5
@@ -143,16 +146,16 @@ read -r x y w h <<<"$(rect)"
 ptr move $((x + w - 1)) $((y + 200))
 sleep 0.2
 ptr down
-sleep 0.3
+sleep 0.8
 for step in 1 2 3 4 5; do ptr move $((x + w - 1 + 20 * step)) $((y + 200)); sleep 0.08; done
 ptr up
 sleep 0.6
 read -r x1 y1 w1 h1 <<<"$(rect)"
-check "a drag of 100 from the right edge widens the window from ${w}x$h (got ${w1}x$h1 at $x1,$y1)" \
-    [ "$x1,$y1,$h1" = "$x,$y,$h" ] && travelled "$w,0" "$w1,0" 100,0
+widened() { [ "$x1,$y1,$h1" = "$x,$y,$h" ] && travelled "$w,0" "$w1,0" 100,0; }
+check "a drag of 100 from the right edge widens the window from ${w}x$h (got ${w1}x$h1 at $x1,$y1)" widened
 shoot "$tmp/wider.png"
-check "… and the program draws the new part (the client area's grey at $((w + 80)),300)" \
-    [ "$(pixels "$tmp/wider.png" $((w + 80)),300)" = "$background" ]
+check "… and the program draws the new part (the client area's grey at $((w1 - 20)),300)" \
+    [ "$(pixels "$tmp/wider.png" $((w1 - 20)),300)" = "$background" ]
 
 # --- The close button ends the program normally (it sits at the right end).
 read -r _ _ w _ <<<"$(rect)"
