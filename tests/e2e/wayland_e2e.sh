@@ -147,7 +147,10 @@ ptr move $((x + w - 1)) $((y + 200))
 sleep 0.2
 ptr down
 sleep 0.8
-for step in 1 2 3 4 5; do ptr move $((x + w - 1 + 20 * step)) $((y + 200)); sleep 0.08; done
+# sway sends the next size only once the program has drawn the last one;
+# the steps wait for it, so a slow (sanitized, loaded) program keeps up.
+for step in 1 2 3 4 5; do ptr move $((x + w - 1 + 20 * step)) $((y + 200)); sleep 0.3; done
+sleep 0.5
 ptr up
 sleep 0.6
 read -r x1 y1 w1 h1 <<<"$(rect)"
