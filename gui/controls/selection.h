@@ -6,6 +6,9 @@
 class TSelection : public TControl {
 public:
     explicit TSelection(TComponent* owner);
+    // The grips go with it: TControl's destructor no longer sees this
+    // class's visual extent.
+    ~TSelection() override { if (Parent()) Repaint(); }
     TAlphaColor Color() const { return fColor; }
     void SetColor(TAlphaColor c) { ChangeLook(fColor, c); }
     float GripSize() const { return fGripSize; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "gui/controls/buttons.h"
@@ -28,6 +29,9 @@ struct TSetterCase {
     std::function<TControl*(TForm&)> make;
     std::function<void(TControl&)> set;
 };
+
+// Failures name the case rather than print its bytes.
+void PrintTo(const TSetterCase& c, std::ostream* os) { *os << c.name; }
 
 template <class T>
 TSetterCase Case(std::string name, std::function<void(T&)> set, std::function<void(T&)> before = {}) {

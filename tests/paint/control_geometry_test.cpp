@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 #include "tests/paint/paint_fixture.h"
 
@@ -14,6 +15,8 @@ struct TScaleCase {
     const char* name;
     TPointF scale;
 };
+
+void PrintTo(const TScaleCase& c, std::ostream* os) { *os << c.name; }
 
 class ControlGeometry : public ::testing::TestWithParam<TScaleCase> {};
 

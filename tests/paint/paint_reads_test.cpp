@@ -27,9 +27,13 @@ TEST(PaintCulling, DamageOnAGripAloneRedrawsTheGrip) {
 
     f.Paint({16, 16, 19, 19});
     EXPECT_EQ(f.Pixel(18, 18), grip);
-    // And damage from the selection itself reaches the grip: its repaint
-    // covers what Paint above depends on.
-    EXPECT_TRUE(s->AbsoluteVisualRect().Left <= 17 && s->AbsoluteVisualRect().Top <= 17);
+
+    // Freed, it damages its grips too, so none is left on the screen.
+    f.form->TakeDamage();
+    delete s;
+    f.Paint(f.form->TakeDamage());
+    EXPECT_EQ(f.Pixel(18, 18), f.background);
+    EXPECT_EQ(f.Pixel(61, 51), f.background);
 }
 
 // Everything a setter could change, control by control in tree order.
