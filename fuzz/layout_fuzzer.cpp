@@ -114,6 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (TForm* form = app.MainForm()) {
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 200);
             cairo_t* cr = cairo_create(surface);
+            form->PrepareToPaint();
             PaintForm(*form, cr, form->TakeDamage(), platform.Clock().NowMicros());
             cairo_destroy(cr);
             cairo_surface_destroy(surface);

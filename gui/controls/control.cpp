@@ -76,23 +76,12 @@ void TControl::SetVisible(bool v) {
     ParentRealign();
 }
 
-void TControl::SetClipChildren(bool v) {
-    if (v == fClipChildren) return;
-    Repaint();
-    fClipChildren = v;
-}
+// Clipping changes the visual extent when children reach outside.
+void TControl::SetClipChildren(bool v) { ChangeExtent(fClipChildren, v); }
 
-void TControl::SetOpacity(float v) {
-    if (v == fOpacity) return;
-    fOpacity = v;
-    Repaint();
-}
+void TControl::SetOpacity(float v) { ChangeLook(fOpacity, v); }
 
-void TControl::SetEnabled(bool v) {
-    if (v == fEnabled) return;
-    fEnabled = v;
-    Repaint();
-}
+void TControl::SetEnabled(bool v) { ChangeLook(fEnabled, v); }
 
 void TControl::SetCursor(TCursor c) {
     if (c == fCursor) return;
@@ -102,36 +91,32 @@ void TControl::SetCursor(TCursor c) {
 
 TControl* TControl::ParentControl() const { return Parent() ? Parent()->AsControl() : nullptr; }
 
+TRectF TControl::LocalToParent(const TRectF& r) const {
+    const TPointF a = LocalToParent(TPointF{r.Left, r.Top}), b = LocalToParent(TPointF{r.Right, r.Bottom});
+    return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+}
+
 TPointF TControl::LocalToAbsolute(TPointF p) const {
-    for (const TControl* c = this; c; c = c->ParentControl()) {
-        p = {c->fPosition.X() + p.X * c->fScale.X(), c->fPosition.Y() + p.Y * c->fScale.Y()};
-    }
+    for (const TControl* c = this; c; c = c->ParentControl()) p = c->LocalToParent(p);
     return p;
 }
 
 TPointF TControl::AbsoluteToLocal(TPointF p) const {
     if (const TControl* pc = ParentControl()) p = pc->AbsoluteToLocal(p);
-    const float sx = fScale.X() == 0 ? 1 : fScale.X();
-    const float sy = fScale.Y() == 0 ? 1 : fScale.Y();
-    return {(p.X - fPosition.X()) / sx, (p.Y - fPosition.Y()) / sy};
-}
-
-TRectF TControl::AbsoluteRect() const {
-    TPointF a = LocalToAbsolute({0, 0});
-    TPointF b = LocalToAbsolute({fWidth, fHeight});
-    return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+    return ParentToLocal(p);
 }
 
 namespace {
-// r seen from the parent of a control at `position` drawn at `scale`.
-TRectF ToParent(const TRectF& r, TPointF position, TPointF scale) {
-    const float x0 = position.X + r.Left * scale.X, x1 = position.X + r.Right * scale.X;
-    const float y0 = position.Y + r.Top * scale.Y, y1 = position.Y + r.Bottom * scale.Y;
-    return {std::min(x0, x1), std::min(y0, y1), std::max(x0, x1), std::max(y0, y1)};
+TRectF ToAbsolute(const TControl& c, TRectF r) {
+    for (const TControl* p = &c; p; p = p->ParentControl()) r = p->LocalToParent(r);
+    return r;
 }
 }  // namespace
 
+TRectF TControl::AbsoluteRect() const { return ToAbsolute(*this, LocalRect()); }
+
 TRectF TControl::LocalVisualRect() const {
+    if (Collapsed()) return {};
     TRectF r{0, 0, fWidth, fHeight};
     // Outer glows draw around the control, whether or not children are clipped.
     float glow = 0;
@@ -140,24 +125,22 @@ TRectF TControl::LocalVisualRect() const {
     if (glow > 0) r = r.Union({-glow, -glow, fWidth + glow, fHeight + glow});
     if (fClipChildren) return r;
     for (int i = 0; i < ChildrenCount(); ++i)
-        if (const TControl* c = Children(i)->AsControl(); c && c->fVisible)
-            r = r.Union(ToParent(c->LocalVisualRect(), {c->fPosition.X(), c->fPosition.Y()},
-                                 {c->fScale.X(), c->fScale.Y()}));
+        if (const TControl* c = Children(i)->AsControl(); c && c->fVisible && !c->Collapsed())
+            r = r.Union(c->LocalToParent(c->LocalVisualRect()));
     return r;
 }
 
-TRectF TControl::AbsoluteVisualRect() const {
-    // One walk down the subtree in local terms, then one walk up.
-    const TRectF local = LocalVisualRect();
-    const TPointF a = LocalToAbsolute({local.Left, local.Top});
-    const TPointF b = LocalToAbsolute({local.Right, local.Bottom});
-    return {std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)};
+// One walk down the subtree in local terms, then one walk up.
+TRectF TControl::AbsoluteVisualRect() const { return ToAbsolute(*this, LocalVisualRect()); }
+
+bool TControl::Shown() const {
+    for (const TControl* c = this; c; c = c->ParentControl())
+        if (!c->fVisible || c->Collapsed()) return false;
+    return true;
 }
 
 void TControl::Repaint() {
-    if (!fVisible) return;
-    for (const TControl* c = ParentControl(); c; c = c->ParentControl())
-        if (!c->fVisible) return;
+    if (!Shown()) return;
     if (auto* r = Root()) r->InvalidateRect(AbsoluteVisualRect());
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include "gui/core/cursor.h"
 #include "gui/core/events.h"
 #include "gui/core/fmx_object.h"
@@ -64,17 +65,43 @@ public:
     bool DragsWindow() const { return fDragsWindow; }
     void SetDragsWindow(bool v) { fDragsWindow = v; }
 
-    // Whole-window coordinates: the translation of every parent, with scale.
+    // The one transform between the parent's coordinates and the control's
+    // own: parent = Position + local * Scale. Hit testing, the conversions
+    // below, the visual rectangle and the painter all go through it.
+    //
+    // A zero scale on either axis collapses the control: it covers no area,
+    // so it is neither drawn nor hit, and neither is anything beneath it in
+    // the tree; its visual extent is empty. Mapping a point into it gives 0
+    // along a zero axis (the one local coordinate that maps back onto the
+    // line it is squeezed into), so the conversions never divide by zero.
+    bool Collapsed() const { return fScale.X() == 0 || fScale.Y() == 0; }
+    TPointF LocalToParent(TPointF p) const {
+        return {fPosition.X() + p.X * fScale.X(), fPosition.Y() + p.Y * fScale.Y()};
+    }
+    TPointF ParentToLocal(TPointF p) const {
+        return {fScale.X() == 0 ? 0 : (p.X - fPosition.X()) / fScale.X(),
+                fScale.Y() == 0 ? 0 : (p.Y - fPosition.Y()) / fScale.Y()};
+    }
+    // A local rectangle as the parent sees it (normalised for a negative scale).
+    TRectF LocalToParent(const TRectF& r) const;
+
+    // Whole-window coordinates: the transforms of the control and every parent.
     TPointF LocalToAbsolute(TPointF p) const;
     TPointF AbsoluteToLocal(TPointF p) const;
     TRectF AbsoluteRect() const;
-    // Own area plus, where children are not clipped, theirs.
+    // The visual extent in whole-window coordinates (see LocalVisualRect).
     TRectF AbsoluteVisualRect() const;
-    // The same in the control's own coordinates.
-    TRectF LocalVisualRect() const;
+    // The visual extent in the control's own coordinates: everything its
+    // drawing can touch. Its rectangle, the outer glows of its effects,
+    // whatever the control draws outside itself (an override adds that)
+    // and, where it does not clip them, its shown children's extents. Damage,
+    // the painter's culling and its layer bounds all use this one answer.
+    virtual TRectF LocalVisualRect() const;
+    // Whether the control and every parent are visible and not collapsed.
+    bool Shown() const;
     TControl* ParentControl() const;
 
-    // Asks the window to redraw this control's area.
+    // Asks the window to redraw this control's visual extent.
     virtual void Repaint();
     // Marks the area for redrawing; Repaint is the public spelling of it.
     void Invalidate() { Repaint(); }
@@ -124,6 +151,24 @@ protected:
     virtual void DoRealign();
     // Lets a control veto or adapt a size before it is applied.
     virtual void AdjustSize(float& w, float& h) { (void)w; (void)h; }
+    // The setters' two shapes. A change of look redraws the (unchanged)
+    // visual extent; a change of extent redraws the old and the new one.
+    // Both do nothing, and return false, when the value is the same.
+    template <class T, class U>
+    bool ChangeLook(T& field, U&& value) {
+        if (field == value) return false;
+        field = std::forward<U>(value);
+        Repaint();
+        return true;
+    }
+    template <class T, class U>
+    bool ChangeExtent(T& field, U&& value) {
+        if (field == value) return false;
+        Repaint();
+        field = std::forward<U>(value);
+        Repaint();
+        return true;
+    }
 
 private:
     friend void AlignChildren(TFmxObject&, const TBounds&, float, float);

@@ -10,7 +10,7 @@ public:
         SetCursor(crIBeam);
     }
     const std::string& Text() const { return fText; }
-    void SetText(const std::string& t) { fText = t; Repaint(); }
+    void SetText(const std::string& t) { ChangeLook(fText, t); }
     void Paint(TCanvas& canvas) override;
 
 private:

@@ -13,7 +13,7 @@ public:
     TBounds& BitmapMargins() { return fBitmapMargins; }
     const TBounds& BitmapMargins() const { return fBitmapMargins; }
     TImageWrapMode WrapMode() const { return fWrapMode; }
-    void SetWrapMode(TImageWrapMode m) { fWrapMode = m; Repaint(); }
+    void SetWrapMode(TImageWrapMode m) { ChangeLook(fWrapMode, m); }
     void Paint(TCanvas& canvas) override;
 
 private:

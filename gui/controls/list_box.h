@@ -8,11 +8,11 @@ class TListBox : public TStyledControl {
 public:
     explicit TListBox(TComponent* owner) : TStyledControl(owner) { SetSize(200, 200); }
     float ItemHeight() const { return fItemHeight; }
-    void SetItemHeight(float h) { fItemHeight = h; Repaint(); }
+    void SetItemHeight(float h) { ChangeLook(fItemHeight, h); }
     const std::vector<std::string>& Items() const { return fItems; }
     void AddItem(const std::string& text) { fItems.push_back(text); Repaint(); }
     int ItemIndex() const { return fItemIndex; }
-    void SetItemIndex(int i) { fItemIndex = i; Repaint(); }
+    void SetItemIndex(int i) { ChangeLook(fItemIndex, i); }
     // Names of the item styles; kept as the layout data gives them.
     std::string DefaultItemStyle, GroupHeaderStyle, GroupFooterStyle;
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;

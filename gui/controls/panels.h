@@ -17,13 +17,13 @@ class TCalloutPanel : public TPanel {
 public:
     explicit TCalloutPanel(TComponent* owner) : TPanel(owner) {}
     float CalloutWidth() const { return fCalloutWidth; }
-    void SetCalloutWidth(float v) { fCalloutWidth = v; Repaint(); }
+    void SetCalloutWidth(float v) { ChangeLook(fCalloutWidth, v); }
     float CalloutLength() const { return fCalloutLength; }
-    void SetCalloutLength(float v) { fCalloutLength = v; Repaint(); }
+    void SetCalloutLength(float v) { ChangeLook(fCalloutLength, v); }
     TCalloutPosition CalloutPosition() const { return fPosition; }
-    void SetCalloutPosition(TCalloutPosition p) { fPosition = p; Repaint(); }
+    void SetCalloutPosition(TCalloutPosition p) { ChangeLook(fPosition, p); }
     float CalloutOffset() const { return fOffset; }
-    void SetCalloutOffset(float v) { fOffset = v; Repaint(); }
+    void SetCalloutOffset(float v) { ChangeLook(fOffset, v); }
     void Paint(TCanvas& canvas) override;
 
 private:
@@ -38,7 +38,7 @@ public:
     bool IsExpanded() const { return fExpanded; }
     void SetIsExpanded(bool v);
     bool ShowCheck() const { return fShowCheck; }
-    void SetShowCheck(bool v) { fShowCheck = v; Repaint(); }
+    void SetShowCheck(bool v) { ChangeLook(fShowCheck, v); }
     float ContentHeight() const { return fContentHeight; }
     void SetContentHeight(float h);
     static constexpr float HeaderHeight = 25;

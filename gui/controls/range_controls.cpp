@@ -14,6 +14,17 @@ void TRangeControl::SetValue(float v) {
     OnChange(this);
 }
 
+void TRangeControl::SetLimits(float min, float max, float viewport) {
+    if (min == fMin && max == fMax && viewport == fViewport) return;
+    fMin = min;
+    fMax = max;
+    fViewport = viewport;
+    const float before = fValue;
+    SetValue(fValue);
+    // The bar is drawn in proportion to the range even where the value stays.
+    if (fValue == before) Repaint();
+}
+
 float TRangeControl::MaxValue() const { return fMax - fViewport; }
 
 void TRangeControl::SetOrientation(TOrientation o) {

@@ -10,11 +10,11 @@ public:
     float Min() const { return fMin; }
     float Max() const { return fMax; }
     float Value() const { return fValue; }
-    void SetMin(float v) { fMin = v; SetValue(fValue); }
-    void SetMax(float v) { fMax = v; SetValue(fValue); }
+    void SetMin(float v) { SetLimits(v, fMax, fViewport); }
+    void SetMax(float v) { SetLimits(fMin, v, fViewport); }
     void SetValue(float v);
     float ViewportSize() const { return fViewport; }
-    void SetViewportSize(float v) { fViewport = v; SetValue(fValue); }
+    void SetViewportSize(float v) { SetLimits(fMin, fMax, v); }
     float SmallChange() const { return fSmallChange; }
     void SetSmallChange(float v) { fSmallChange = v; }
     TOrientation Orientation() const { return fOrientation; }
@@ -24,6 +24,9 @@ public:
 protected:
     // Largest value reachable (the viewport takes part of the range).
     float MaxValue() const;
+
+private:
+    void SetLimits(float min, float max, float viewport);
 
 private:
     float fMin = 0, fMax = 100, fValue = 0, fViewport = 0, fSmallChange = 1;

@@ -30,15 +30,15 @@ void TSelection::MouseDown(TMouseButton button, TShiftState shift, float x, floa
     TControl::MouseDown(button, shift, x, y);
     if (button != TMouseButton::mbLeft) return;
     fDragPart = PartAt({x, y});
-    fDragStart = {Position().X() + x * Scale().X(), Position().Y() + y * Scale().Y()};
+    fDragStart = LocalToParent(TPointF{x, y});
     fStartBounds = BoundsRect();
 }
 
 void TSelection::MouseMove(TShiftState shift, float x, float y) {
     TControl::MouseMove(shift, x, y);
     if (fDragPart == Part::None) return;
-    const float px = Position().X() + x * Scale().X(), py = Position().Y() + y * Scale().Y();
-    const float dx = px - fDragStart.X, dy = py - fDragStart.Y;
+    const TPointF p = LocalToParent(TPointF{x, y});
+    const float dx = p.X - fDragStart.X, dy = p.Y - fDragStart.Y;
     TRectF r = fStartBounds;
     switch (fDragPart) {
         case Part::Body: r = r.Offset(dx, dy); break;
@@ -67,16 +67,12 @@ void TSelection::MouseLeave() {
     if (fHideSelection) Repaint();
 }
 
-void TSelection::Repaint() {
-    TControl::Repaint();
-    if (!fShowHandles || !Visible()) return;
-    for (const TControl* c = ParentControl(); c; c = c->ParentControl())
-        if (!c->Visible()) return;
-    if (IRoot* root = Root()) {
-        const float g = fGripSize + 1;
-        const TPointF a = LocalToAbsolute({-g, -g}), b = LocalToAbsolute({Width() + g, Height() + g});
-        root->InvalidateRect({std::min(a.X, b.X), std::min(a.Y, b.Y), std::max(a.X, b.X), std::max(a.Y, b.Y)});
-    }
+TRectF TSelection::LocalVisualRect() const {
+    const TRectF r = TControl::LocalVisualRect();
+    if (!fShowHandles || r.IsEmpty()) return r;
+    // As far as PartAt finds a grip, which covers the square drawn.
+    const float g = fGripSize + 1;
+    return r.Union({-g, -g, Width() + g, Height() + g});
 }
 
 // The frame in the control's Color, and square grips centred on the four

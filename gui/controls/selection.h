@@ -6,18 +6,21 @@
 class TSelection : public TControl {
 public:
     explicit TSelection(TComponent* owner);
+    // The grips go with it: TControl's destructor no longer sees this
+    // class's visual extent.
+    ~TSelection() override { if (Parent()) Repaint(); }
     TAlphaColor Color() const { return fColor; }
-    void SetColor(TAlphaColor c) { fColor = c; Repaint(); }
+    void SetColor(TAlphaColor c) { ChangeLook(fColor, c); }
     float GripSize() const { return fGripSize; }
-    void SetGripSize(float g) { fGripSize = g; Repaint(); }
+    void SetGripSize(float g) { ChangeExtent(fGripSize, g); }
     float MinSize() const { return fMinSize; }
     void SetMinSize(float m) { fMinSize = m; }
     bool HideSelection() const { return fHideSelection; }
-    void SetHideSelection(bool v) { fHideSelection = v; Repaint(); }
+    void SetHideSelection(bool v) { ChangeLook(fHideSelection, v); }
     bool Proportional() const { return fProportional; }
     void SetProportional(bool v) { fProportional = v; }
     bool ShowHandles() const { return fShowHandles; }
-    void SetShowHandles(bool v) { fShowHandles = v; Repaint(); }
+    void SetShowHandles(bool v) { ChangeExtent(fShowHandles, v); }
 
     // Which grip (or the body) a local point is on.
     enum class Part { None, Body, TopLeft, TopRight, BottomLeft, BottomRight };
@@ -31,8 +34,9 @@ public:
     void MouseLeave() override;
 
     void Paint(TCanvas& canvas) override;
-    // The grips reach out of the bounds, so their area is redrawn too.
-    void Repaint() override;
+    // The grips reach out of the bounds: they are part of what is drawn,
+    // so damage and culling count them.
+    TRectF LocalVisualRect() const override;
     // Whether the frame shows now: always, or with HideSelection only while
     // the pointer is over it or dragging it.
     bool FrameShown() const { return !fHideSelection || IsMouseOver() || IsPressed(); }

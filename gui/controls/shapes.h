@@ -28,10 +28,10 @@ public:
     explicit TRectangle(TComponent* owner);
     float XRadius() const { return fXRadius; }
     float YRadius() const { return fYRadius; }
-    void SetXRadius(float v) { fXRadius = v; Repaint(); }
-    void SetYRadius(float v) { fYRadius = v; Repaint(); }
+    void SetXRadius(float v) { ChangeLook(fXRadius, v); }
+    void SetYRadius(float v) { ChangeLook(fYRadius, v); }
     TSides Sides() const { return fSides; }
-    void SetSides(TSides s) { fSides = s; Repaint(); }
+    void SetSides(TSides s) { ChangeLook(fSides, s); }
     void Paint(TCanvas& canvas) override;
     // Fill or stroke, not both. A subclass whose Paint draws more must
     // answer again.

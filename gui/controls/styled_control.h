@@ -59,7 +59,7 @@ public:
     TTextSettings& TextSettings() { return fTextSettings; }
     const TTextSettings& TextSettings() const { return fTextSettings; }
     TStyledSettings StyledSettings() const { return fStyledSettings; }
-    void SetStyledSettings(TStyledSettings s) { fStyledSettings = s; Repaint(); }
+    void SetStyledSettings(TStyledSettings s) { ChangeLook(fStyledSettings, s); }
 
 protected:
     // The font and colour the caption is drawn with: from the theme for the

@@ -26,20 +26,26 @@ class TTextSettings {
 public:
     explicit TTextSettings(std::function<void()> changed = {}) : fChanged(std::move(changed)) {}
     const TFont& Font() const { return fFont; }
-    void SetFontFamily(const std::string& f) { fFont.Family = f; Changed(); }
-    void SetFontSize(float s) { fFont.Size = s; Changed(); }
-    void SetFontStyle(uint8_t s) { fFont.Style = s; Changed(); }
+    void SetFontFamily(const std::string& f) { Change(fFont.Family, f); }
+    void SetFontSize(float s) { Change(fFont.Size, s); }
+    void SetFontStyle(uint8_t s) { Change(fFont.Style, s); }
     TAlphaColor FontColor() const { return fFontColor; }
-    void SetFontColor(TAlphaColor c) { fFontColor = c; Changed(); }
+    void SetFontColor(TAlphaColor c) { Change(fFontColor, c); }
     TTextAlign HorzAlign() const { return fHorzAlign; }
-    void SetHorzAlign(TTextAlign a) { fHorzAlign = a; Changed(); }
+    void SetHorzAlign(TTextAlign a) { Change(fHorzAlign, a); }
     TTextAlign VertAlign() const { return fVertAlign; }
-    void SetVertAlign(TTextAlign a) { fVertAlign = a; Changed(); }
+    void SetVertAlign(TTextAlign a) { Change(fVertAlign, a); }
     bool WordWrap() const { return fWordWrap; }
-    void SetWordWrap(bool w) { fWordWrap = w; Changed(); }
+    void SetWordWrap(bool w) { Change(fWordWrap, w); }
 
 private:
-    void Changed() { if (fChanged) fChanged(); }
+    // The holder hears of a change only when there is one.
+    template <class T>
+    void Change(T& field, const T& value) {
+        if (field == value) return;
+        field = value;
+        if (fChanged) fChanged();
+    }
     TFont fFont;
     TAlphaColor fFontColor = TAlphaColors::Black;
     TTextAlign fHorzAlign = TTextAlign::Leading;

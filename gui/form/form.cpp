@@ -142,7 +142,7 @@ namespace {
 void ApplyStylesBelow(TFmxObject& o) {
     for (int i = 0; i < o.ChildrenCount(); ++i) {
         TFmxObject* child = o.Children(i);
-        if (auto* c = dynamic_cast<TControl*>(child); c && !c->StyleApplied()) c->ApplyStyleLookup();
+        if (TControl* c = child->AsControl(); c && !c->StyleApplied()) c->ApplyStyleLookup();
         ApplyStylesBelow(*child);
     }
 }

@@ -101,6 +101,10 @@ public:
     void ChildLayoutChanged() override { Realign(); }
     // Raises OnApplyStyleLookup for every control whose style is not applied yet.
     void ApplyPendingStyles();
+    // The pass the platform runs before it takes the damage and paints:
+    // whatever changes the tree (style handlers) happens here, never in
+    // the paint walk.
+    void PrepareToPaint() { ApplyPendingStyles(); }
     void Loaded() override;
 
 protected:

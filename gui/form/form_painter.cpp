@@ -24,19 +24,17 @@ TGlowEffect* OuterGlow(TFmxObject& child) { return EnabledGlow<TGlowEffect>(chil
 TInnerGlowEffect* InnerGlow(TFmxObject& child) { return EnabledGlow<TInnerGlowEffect>(child); }
 
 // Draws one control and its subtree; damage is in client coordinates.
+// Reads the tree only: styles were applied by the form's pre-paint pass.
 void PaintControl(TCanvas& canvas, TControl& control, const TRectF& damage) {
-    if (!control.Visible() || control.Opacity() <= 0) return;
-    // The control's own area usually decides; the walk over its subtree
-    // (children drawn outside it, glows) only when that lies outside.
+    if (!control.Visible() || control.Collapsed() || control.Opacity() <= 0) return;
+    // Culled by the visual extent; the control's own rectangle lies inside
+    // it and is cheaper to find, so it answers first when it meets the damage.
     if (control.AbsoluteRect().Intersect(damage).IsEmpty() &&
         control.AbsoluteVisualRect().Intersect(damage).IsEmpty())
         return;
-    // Style handlers may change fonts, sizes and handlers, so they run
-    // before anything is read for drawing.
-    if (!control.StyleApplied()) control.ApplyStyleLookup();
-    if (!control.Visible()) return;
 
     canvas.Save();
+    // The control's transform (TControl::LocalToParent) as the canvas applies it.
     canvas.Translate(control.Position().X(), control.Position().Y());
     canvas.Scale(control.Scale().X(), control.Scale().Y());
     const float opacity = control.Opacity();
@@ -45,11 +43,8 @@ void PaintControl(TCanvas& canvas, TControl& control, const TRectF& damage) {
     const bool faded = opacity < 1;
     const bool fadeShape = faded && control.ChildrenCount() == 0 && control.PaintsOneShape();
     const bool layer = faded && !fadeShape;
-    // Read after the style handlers, which may have moved or grown the control.
     if (layer) canvas.BeginLayer(control.AbsoluteVisualRect());
 
-    // Children may be added or removed by the handlers run while drawing,
-    // so the count is read anew on every step.
     for (int i = 0; i < control.ChildrenCount(); ++i)
         if (auto* glow = OuterGlow(*control.Children(i)))
             glow->PaintGlow(canvas);

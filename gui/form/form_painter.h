@@ -7,8 +7,9 @@ typedef struct _cairo_surface cairo_surface_t;
 class TForm;
 
 // Draws the damaged part of a form's client area onto cr, whose origin is
-// the client area's top-left corner. Applies styles to controls that need
-// it (raising OnApplyStyleLookup) before they are first drawn.
+// the client area's top-left corner. Painting only reads the tree: the
+// caller runs the pre-paint pass (TForm::PrepareToPaint: pending styles and
+// their OnApplyStyleLookup handlers) first, and takes the damage after it.
 void PaintForm(TForm& form, cairo_t* cr, const TRectF& damage, int64_t nowMicros);
 
 // Whole device pixels, [Left, Right) x [Top, Bottom).

@@ -21,11 +21,10 @@ namespace {
 // so the search runs children-first in reverse drawing order.
 TControl* FindAt(const TFmxObject& parent, TPointF p, TPointF* local) {
     for (int i = parent.ChildrenCount() - 1; i >= 0; --i) {
-        auto* c = dynamic_cast<TControl*>(parent.Children(i));
-        if (!c || !c->Visible()) continue;
-        const float sx = c->Scale().X() == 0 ? 1 : c->Scale().X();
-        const float sy = c->Scale().Y() == 0 ? 1 : c->Scale().Y();
-        TPointF cp{(p.X - c->Position().X()) / sx, (p.Y - c->Position().Y()) / sy};
+        TControl* c = parent.Children(i)->AsControl();
+        // A collapsed control covers nothing, its children included.
+        if (!c || !c->Visible() || c->Collapsed()) continue;
+        const TPointF cp = c->ParentToLocal(p);
         const bool inside = c->PointInObject(cp);
         if (c->ClipChildren() && !inside) continue;
         if (TControl* hit = FindAt(*c, cp, local)) return hit;

@@ -14,6 +14,7 @@ struct Drawn : MainWindow {
     ~Drawn() { cairo_surface_destroy(surface); }
     void Paint() {
         cairo_t* cr = cairo_create(surface);
+        form->PrepareToPaint();
         PaintForm(*form, cr, {0, 0, float(form->ClientWidth()), float(form->ClientHeight())}, Clock().NowMicros());
         cairo_destroy(cr);
         cairo_surface_flush(surface);

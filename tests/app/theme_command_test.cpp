@@ -65,6 +65,7 @@ struct ThemeWindow : MainWindow {
         const int w = form->ClientWidth(), h = form->ClientHeight();
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* cr = cairo_create(s);
+        form->PrepareToPaint();
         PaintForm(*form, cr, {0, 0, float(w), float(h)}, Clock().NowMicros());
         cairo_destroy(cr);
         cairo_surface_flush(s);

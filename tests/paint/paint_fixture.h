@@ -52,6 +52,7 @@ struct PaintFixture {
     void Paint() { Paint({0, 0, float(width), float(height)}); }
     void Paint(const TRectF& damage) {
         cairo_t* cr = cairo_create(surface);
+        form->PrepareToPaint();
         PaintForm(*form, cr, damage, 0);
         cairo_destroy(cr);
         cairo_surface_flush(surface);

@@ -466,6 +466,7 @@ private:
             cairo_image_surface_get_height(fSurface.get()) != h)
             fSurface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
         Note("paint");
+        form.PrepareToPaint();
         cairo_t* cr = cairo_create(fSurface.get());
         PaintForm(form, cr, form.TakeDamage(), fWindow->Clock().NowMicros());
         cairo_destroy(cr);

@@ -58,6 +58,7 @@ struct Scene {
         if (surface) cairo_surface_destroy(surface);
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, form->ClientWidth(), form->ClientHeight());
         cairo_t* cr = cairo_create(surface);
+        form->PrepareToPaint();
         PaintForm(*form, cr, {0, 0, float(form->ClientWidth()), float(form->ClientHeight())}, Now());
         cairo_destroy(cr);
         cairo_surface_flush(surface);

@@ -99,5 +99,6 @@ bool TOffscreenWindow::Paint(int64_t nowMicros) {
         fFrame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
         fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
     }
+    fForm.PrepareToPaint();
     return !PaintFormAtScale(fForm, fFrame, Scale(), fForm.TakeDamage(), nowMicros).IsEmpty();
 }

@@ -320,15 +320,24 @@ bool TSdlWindow::BindSurface() {
     fSurface = s;
     fSurfaceW = s->w;
     fSurfaceH = s->h;
-    fForm.HandleResize(LogicalSpan(s->w, fScale, fForm.ClientWidth()), LogicalSpan(s->h, fScale, fForm.ClientHeight()));
-    fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
-    fPresentAll = true;
+    fSurfaceRebound = true;
     return true;
 }
 
 bool TSdlWindow::Paint(int64_t nowMicros) {
     if (!fShown || (!fForm.HasDamage() && !fPresentAll)) return false;
     if (!BindSurface()) return false;
+    // Before painting: a new surface is the client size the form lays out
+    // for (the window manager may have resized the window meanwhile), then
+    // the form's own pre-paint pass; painting itself changes nothing.
+    if (fSurfaceRebound) {
+        fSurfaceRebound = false;
+        fForm.HandleResize(LogicalSpan(fSurfaceW, fScale, fForm.ClientWidth()),
+                           LogicalSpan(fSurfaceH, fScale, fForm.ClientHeight()));
+        fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
+        fPresentAll = true;
+    }
+    fForm.PrepareToPaint();
     const TPixelRect px = PaintFormAtScale(fForm, fImage, fScale, fForm.TakeDamage(), nowMicros);
     SDL_Rect rect{0, 0, fSurfaceW, fSurfaceH};
     if (!px.IsEmpty()) {

@@ -95,6 +95,8 @@ private:
     uint32_t fId = 0;
     bool fShown = false;
     bool fPresentAll = false;
+    // Set when BindSurface took a new surface; Paint tells the form its size.
+    bool fSurfaceRebound = false;
     bool fIconSet = false;
     // The window surface (device pixels) and the cairo image drawn into.
     // The image wraps the surface's pixels when the formats match;
