@@ -58,18 +58,15 @@ void TForm::SetHovered(TControl* control) {
     // Leave goes to the old control before enter reaches the new one.
     if (old) {
         fHovered = nullptr;
-        Unwatch(old);
         old->MouseLeave();
     }
     fHovered = control;
-    if (control) {
-        Watch(control);
-        control->MouseEnter();
-    }
+    if (control) control->MouseEnter();
     UpdateCursor();
 }
 
 void TForm::MouseMove(float x, float y, TShiftState shift) {
+    THandlerScope scope(*this);
     // The platform's word on held buttons wins: a release lost outside the
     // window (nothing captured) must not leave a button down forever.
     fButtonsDown = fButtonsDown & shift;
@@ -101,6 +98,7 @@ bool TForm::IsDoubleClick(TMouseButton button, TPointF p, int64_t now) {
 }
 
 void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) {
+    THandlerScope scope(*this);
     fButtonsDown = fButtonsDown | ButtonShift(button);
     const bool dbl = IsDoubleClick(button, {x, y}, Now());
     TPointF local{};
@@ -110,12 +108,7 @@ void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) 
     if (!target) return;
     if (TStyledControl* f = FocusTarget(target)) SetFocused(f);
 
-    if (fPressed != target) {
-        TControl* old = fPressed;
-        fPressed = target;
-        Unwatch(old);
-        Watch(target);
-    }
+    fPressed = target;
     fPressWasDouble = dbl;
     shift = shift | ButtonShift(button) | (dbl ? TShiftState::ssDouble : TShiftState::None);
     target->MouseDown(button, shift, local.X, local.Y);
@@ -128,6 +121,7 @@ void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) 
 }
 
 void TForm::MouseUp(TMouseButton button, float x, float y, TShiftState shift) {
+    THandlerScope scope(*this);
     fButtonsDown = fButtonsDown & ~ButtonShift(button);
     TPointF local{};
     TControl* target = fCaptured;
@@ -143,15 +137,9 @@ void TForm::MouseUp(TMouseButton button, float x, float y, TShiftState shift) {
             target->Click();
     }
     if (!Has(fButtonsDown, AnyButton)) {
-        if (fPressed) {
-            TControl* old = fPressed;
-            fPressed = nullptr;
-            Unwatch(old);
-        }
+        fPressed = nullptr;
         if (fCaptured) {
-            TControl* old = fCaptured;
             fCaptured = nullptr;
-            Unwatch(old);
             if (fHandle) fHandle->SetCapture(false);
             // The pointer may have left the captured control meanwhile.
             SetHovered(ObjectAtPoint({x, y}));
@@ -160,6 +148,7 @@ void TForm::MouseUp(TMouseButton button, float x, float y, TShiftState shift) {
 }
 
 void TForm::MouseLeaveWindow() {
+    THandlerScope scope(*this);
     if (fCaptured) return;
     fFrameCursor = crDefault;
     SetHovered(nullptr);

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "gui/paint/cairo_ptr.h"
 #include "gui/paint/font_check.h"
 #include "gui/paint/scaled_copy.h"
 #include "gui/styles/theme.h"
@@ -180,7 +181,8 @@ void PaintPath(cairo_t* cr, const TBrush& brush, const TRectF& r, float opacity,
         return;
     }
     bool folded = true;
-    cairo_pattern_t* p = BrushPattern(cr, brush, r, opacity, folded);
+    const TCairoPattern pattern(BrushPattern(cr, brush, r, opacity, folded));
+    cairo_pattern_t* p = pattern.get();
     if (!p) {
         cairo_new_path(cr);
         return;
@@ -196,7 +198,6 @@ void PaintPath(cairo_t* cr, const TBrush& brush, const TRectF& r, float opacity,
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, opacity);
     }
-    cairo_pattern_destroy(p);
 }
 
 // Layouts and font descriptions live as long as the program: shaping the
@@ -620,17 +621,11 @@ TPointF TCanvas::MeasureText(const std::string& text, const TFont& font) {
 
 TPointF TCanvas::MeasureTextAlone(const std::string& text, const TFont& font) {
     // Text is shaped for a plain 1:1 image, which is what layout reasons in.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    cairo_surface_destroy(surface);  // the context keeps its own reference
+    const TCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+    const TCairoContext cr(cairo_create(surface.get()));
     static const TTheme kNoTheme;
-    TPointF size;
-    {
-        TCanvas canvas(cr, kNoTheme);  // takes a reference of its own
-        size = canvas.MeasureText(text, font);
-    }
-    cairo_destroy(cr);
-    return size;
+    TCanvas canvas(cr.get(), kNoTheme);  // takes a reference of its own
+    return canvas.MeasureText(text, font);
 }
 
 // Fontconfig keeps the parts of its patterns as offsets from the pattern,
