@@ -17,7 +17,7 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
     // 3. Drop-down panels hang outside the menu bar.
     layMenuBar->SetClipChildren(false);
     // 4. The caption's size is the frame's own, not the style's.
-    lblTitleText->SetStyledSettings(lblTitleText->StyledSettings() & ~uint8_t(TStyledSetting::Size));
+    lblTitleText->SetStyledSettings(lblTitleText->StyledSettings() & ~TStyledSetting::Size);
     lblTitleText->TextSettings().SetFontSize(16);
     // 5. A dark, translucent band behind the bar.
     rectTitleBarBG->Fill().SetColor(TAlphaColors::Black);
