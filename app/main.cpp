@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 #include <fstream>
 #include <string>
 
@@ -55,11 +56,11 @@ private:
 }  // namespace
 
 int main() {
-    RegisterProgramClasses();
     const char* screenshot = std::getenv("VOSTREL_SCREENSHOT");
     const bool report = screenshot || std::getenv("VOSTREL_REPORT_FIRST_FRAME");
     int status = 0;
     try {
+        RegisterProgramClasses();
         TSdlPlatform platform(report ? TSdlPlatform::TDisplay::OffscreenIfNone : TSdlPlatform::TDisplay::Required);
         // The figures are taken when the frame is on screen, before the
         // screenshot is written.
@@ -96,6 +97,13 @@ int main() {
         return 1;
     } catch (const ESdlError& e) {
         std::fprintf(stderr, "vostrel: %s\n", e.what());
+        return 1;
+    } catch (const std::exception& e) {
+        // Nothing the program throws on purpose gets here: say what it was.
+        std::fprintf(stderr, "vostrel: unexpected error: %s\n", e.what());
+        return 1;
+    } catch (...) {
+        std::fprintf(stderr, "vostrel: unexpected error of unknown kind\n");
         return 1;
     }
     return status;

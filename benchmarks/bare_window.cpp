@@ -15,6 +15,8 @@
 #include <fstream>
 #include <string>
 
+#include "gui/paint/cairo_ptr.h"
+
 static long ResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;
@@ -30,8 +32,10 @@ static long long RealtimeMicros() {
 }
 
 static void Text(cairo_t* cr, const char* text, double x, double y, double w, double h, double size) {
-    PangoLayout* layout = pango_cairo_create_layout(cr);
-    PangoFontDescription* font = pango_font_description_new();
+    const TPangoLayout ownedLayout(pango_cairo_create_layout(cr));
+    const TPangoFontDescription ownedFont(pango_font_description_new());
+    PangoLayout* layout = ownedLayout.get();
+    PangoFontDescription* font = ownedFont.get();
     pango_font_description_set_family(font, "sans");
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
@@ -40,8 +44,6 @@ static void Text(cairo_t* cr, const char* text, double x, double y, double w, do
     pango_layout_get_pixel_size(layout, &tw, &th);
     cairo_move_to(cr, x + (w - tw) / 2, y + (h - th) / 2);
     pango_cairo_show_layout(cr, layout);
-    pango_font_description_free(font);
-    g_object_unref(layout);
 }
 
 int main() {
@@ -59,9 +61,11 @@ int main() {
         std::fprintf(stderr, "bare_window: no window surface: %s\n", SDL_GetError());
         return 1;
     }
-    cairo_surface_t* target = cairo_image_surface_create_for_data(
-        static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch);
-    cairo_t* cr = cairo_create(target);
+    TCairoSurface ownedTarget(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(surface->pixels), CAIRO_FORMAT_RGB24, surface->w, surface->h, surface->pitch));
+    TCairoContext ownedContext(cairo_create(ownedTarget.get()));
+    cairo_surface_t* target = ownedTarget.get();
+    cairo_t* cr = ownedContext.get();
     cairo_set_source_rgb(cr, 0x50 / 255.0, 0x50 / 255.0, 0x50 / 255.0);
     cairo_paint(cr);
     cairo_set_source_rgba(cr, 0, 0, 0, 0.3);
@@ -83,8 +87,9 @@ int main() {
         for (Uint64 now = SDL_GetTicks64(); now < end; now = SDL_GetTicks64())
             if (SDL_WaitEventTimeout(&e, int(end - now)) && e.type == SDL_QUIT) break;
     }
-    cairo_destroy(cr);
-    cairo_surface_destroy(target);
+    // Both go before the window whose pixels the surface draws into.
+    ownedContext.reset();
+    ownedTarget.reset();
     SDL_DestroyWindow(window);
     SDL_Quit();
     return 0;

@@ -10,33 +10,33 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
     // 1. The frame's own layout creates every control, the menu's included.
     LoadOwnLayout(*this, "TfraTitleBar");
     BindFields();
-    // 2.
+    // 2. No press on the bar, no menu open, the pointer not gone from an item.
     f_MouseDowned = false;
     f_子菜单显示 = false;
     f_MouseLeave = false;
     // 3. Drop-down panels hang outside the menu bar.
     layMenuBar->SetClipChildren(false);
-    // 4.
-    lblTitleText->SetStyledSettings(lblTitleText->StyledSettings() & ~uint8_t(TStyledSetting::Size));
+    // 4. The caption's size is the frame's own, not the style's.
+    lblTitleText->SetStyledSettings(lblTitleText->StyledSettings() & ~TStyledSetting::Size);
     lblTitleText->TextSettings().SetFontSize(16);
-    // 5.
+    // 5. A dark, translucent band behind the bar.
     rectTitleBarBG->Fill().SetColor(TAlphaColors::Black);
     rectTitleBarBG->SetOpacity(0.3f);
-    // 6.
+    // 6. The user picture's layout takes the hits, not the picture.
     rectUserImage->SetStyleName(RoleTag::UserImage);
     rectUserImage->SetHitTest(false);
     layUserImage->SetHitTest(true);
-    // 7.
+    // 7. Hover tracking runs only while a menu is open.
     tmrMenu->SetEnabled(false);
-    // 8.
+    // 8. The tip and the test controls start hidden.
     lblTip->SetVisible(false);
     edtTest->SetVisible(false);
     btnTest->SetVisible(false);
-    // 9.
+    // 9. Caption buttons get their role tags.
     lblMinBtn->SetStyleName(RoleTag::MinButton);
     lblMaxBtn->SetStyleName(RoleTag::MaxButton);
     lblCloseBtn->SetStyleName(RoleTag::CloseButton);
-    // 10.
+    // 10. The inner glow stays off until something turns it on.
     InnerGlowEffect->SetEnabled(false);
     // 11. to 13. Roles need the brushes; the caption buttons need their tags.
     CreateMenuBrushes();
@@ -48,7 +48,7 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
     // The bar's free area drags the window (form_frame.cpp, title_bar_chrome.cpp).
     layTitleBar->SetDragsWindow(true);
     // 15. The highlight bar gets a parent only when the pointer enters a menu-bar item.
-    f_主菜单高亮显示条 = new TRectangle(nullptr);
+    f_主菜单高亮显示条 = std::make_unique<TRectangle>(nullptr);
     f_主菜单高亮显示条->SetAlign(TAlignLayout::Contents);
     f_主菜单高亮显示条->Fill().Assign(*f_子菜单高亮背景颜色);
     f_主菜单高亮显示条->Stroke().Assign(*f_子菜单高亮边框颜色);
@@ -58,12 +58,13 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
 }
 
 TfraTitleBar::~TfraTitleBar() {
-    // The highlight bar may sit inside one of our labels: free it while they exist.
-    delete f_主菜单高亮显示条;
-    delete f_子菜单高亮背景颜色;
-    delete f_子菜单标准背景颜色;
-    delete f_子菜单高亮边框颜色;
-    delete f_子菜单标准边框颜色;
+    // The highlight bar may sit inside one of our labels: free it while they
+    // exist, and the brushes with it, before the base frees the controls.
+    f_主菜单高亮显示条.reset();
+    f_子菜单高亮背景颜色.reset();
+    f_子菜单标准背景颜色.reset();
+    f_子菜单高亮边框颜色.reset();
+    f_子菜单标准边框颜色.reset();
 }
 
 void TfraTitleBar::BindFields() {
@@ -148,12 +149,12 @@ void TfraTitleBar::BindFields() {
 }
 
 void TfraTitleBar::CreateMenuBrushes() {
-    f_子菜单高亮背景颜色 = new TBrush(TBrushKind::Solid, TAlphaColors::Slategray);
+    f_子菜单高亮背景颜色 = std::make_unique<TBrush>(TBrushKind::Solid, TAlphaColors::Slategray);
     f_子菜单高亮背景颜色->SetColor(ColorWithAlpha(f_子菜单高亮背景颜色->Color(), 0.2f));
-    f_子菜单高亮边框颜色 = new TStrokeBrush(TBrushKind::Solid, TAlphaColors::Slategray);
+    f_子菜单高亮边框颜色 = std::make_unique<TStrokeBrush>(TBrushKind::Solid, TAlphaColors::Slategray);
     f_子菜单高亮边框颜色->SetColor(ColorWithAlpha(f_子菜单高亮边框颜色->Color(), 0.6f));
-    f_子菜单标准背景颜色 = new TBrush(TBrushKind::None, 0);
-    f_子菜单标准边框颜色 = new TStrokeBrush(TBrushKind::None, 0);
+    f_子菜单标准背景颜色 = std::make_unique<TBrush>(TBrushKind::None, 0);
+    f_子菜单标准边框颜色 = std::make_unique<TStrokeBrush>(TBrushKind::None, 0);
 }
 
 // Goes through four single-precision channels in 0..1, as a floating-point

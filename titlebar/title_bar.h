@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include "gui/controls/buttons.h"
 #include "gui/controls/edit.h"
@@ -110,19 +111,22 @@ private:
     void CreateCascadeArrow(TFmxObject* Item);
     void InterceptedClick(TObject* Sender);
     void InterceptedMouseLeave(TObject* Sender);
+    void RestoreInterceptedHandlers();
 
     // Frame state.
     bool f_MouseDowned = false;
     TPointF f_MouseDownPosition{};
     std::string f_StyleN;
-    TBrush* f_子菜单高亮背景颜色 = nullptr;
-    TBrush* f_子菜单标准背景颜色 = nullptr;
-    TStrokeBrush* f_子菜单高亮边框颜色 = nullptr;
-    TStrokeBrush* f_子菜单标准边框颜色 = nullptr;
-    TControl* f_HoveredControl = nullptr;
+    std::unique_ptr<TBrush> f_子菜单高亮背景颜色;
+    std::unique_ptr<TBrush> f_子菜单标准背景颜色;
+    std::unique_ptr<TStrokeBrush> f_子菜单高亮边框颜色;
+    std::unique_ptr<TStrokeBrush> f_子菜单标准边框颜色;
+    // The intercepted control, across timer ticks; null once it is freed.
+    TWeak<TControl> f_HoveredControl;
     TNotifyEvent f_SavedClickEvent;
     TNotifyEvent f_SavedMouseLeaveEvent;
-    TRectangle* f_主菜单高亮显示条 = nullptr;
+    // Unowned in the component sense: it moves between menu-bar labels.
+    std::unique_ptr<TRectangle> f_主菜单高亮显示条;
     bool f_子菜单显示 = false;
     bool f_MouseLeave = false;
     // Scratch for the timer's role tag: a local value in effect, kept here

@@ -30,7 +30,7 @@ int ClampToInt(int64_t v) {
 void TfraTitleBar::CaptionButtonApplyStyle(TObject* Sender) {
     auto* button = dynamic_cast<TLabel*>(Sender);
     if (!button) return;
-    button->SetStyledSettings(uint8_t(TStyledSetting::Style) | uint8_t(TStyledSetting::FontColor));
+    button->SetStyledSettings(TStyledSetting::Style | TStyledSetting::FontColor);
     button->TextSettings().SetFontFamily("Webdings");
     button->TextSettings().SetFontSize(16);
     button->TextSettings().SetHorzAlign(TTextAlign::Center);

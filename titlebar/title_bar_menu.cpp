@@ -297,13 +297,20 @@ void TfraTitleBar::InterceptedClick(TObject* Sender) {
     RepaintGuard guard([this] { RepaintOwnerForm(); });
     tmrMenu->SetEnabled(false);
     HideAllSubmenus();
-    f_HoveredControl->OnClick = f_SavedClickEvent;
-    f_HoveredControl->OnMouseLeave = f_SavedMouseLeaveEvent;
+    RestoreInterceptedHandlers();
     f_子菜单显示 = false;
     f_主菜单高亮显示条->SetVisible(false);
     // The control's own handlers run with the menu closed: leave, then click.
-    if (f_HoveredControl->OnMouseLeave.Assigned()) f_HoveredControl->OnMouseLeave(Sender);
-    if (f_HoveredControl->OnClick.Assigned()) f_HoveredControl->OnClick(Sender);
+    // Its leave handler may free it: the handle then reads null.
+    if (f_HoveredControl && f_HoveredControl->OnMouseLeave.Assigned()) f_HoveredControl->OnMouseLeave(Sender);
+    if (f_HoveredControl && f_HoveredControl->OnClick.Assigned()) f_HoveredControl->OnClick(Sender);
+}
+
+void TfraTitleBar::RestoreInterceptedHandlers() {
+    // A control freed since it was intercepted has nothing left to restore.
+    if (!f_HoveredControl) return;
+    f_HoveredControl->OnClick = f_SavedClickEvent;
+    f_HoveredControl->OnMouseLeave = f_SavedMouseLeaveEvent;
 }
 
 void TfraTitleBar::InterceptedMouseLeave(TObject* Sender) {
@@ -314,7 +321,6 @@ void TfraTitleBar::InterceptedMouseLeave(TObject* Sender) {
             item->Stroke().Assign(*f_子菜单标准边框颜色);
         }
     }
-    f_HoveredControl->OnClick = f_SavedClickEvent;
-    f_HoveredControl->OnMouseLeave = f_SavedMouseLeaveEvent;
+    RestoreInterceptedHandlers();
     tmrMenu->SetEnabled(f_子菜单显示);
 }

@@ -22,7 +22,7 @@ void TLabel::SetStyledSettings(TStyledSettings s) {
 
 TFont TLabel::EffectiveFont(const TTheme& theme) const {
     const TFont& own = fTextSettings.Font();
-    const auto styled = [this](TStyledSetting s) { return HasSetting(fStyledSettings, s); };
+    const auto styled = [this](TStyledSetting s) { return Has(fStyledSettings, s); };
     TFont font;
     font.Family = styled(TStyledSetting::Family) ? theme.Font.Family : own.Family;
     font.Size = styled(TStyledSetting::Size) ? theme.Font.Size : own.Size;
@@ -32,7 +32,7 @@ TFont TLabel::EffectiveFont(const TTheme& theme) const {
 
 void TLabel::Paint(TCanvas& canvas) {
     const TTheme& theme = canvas.Theme();
-    const auto styled = [this](TStyledSetting s) { return HasSetting(fStyledSettings, s); };
+    const auto styled = [this](TStyledSetting s) { return Has(fStyledSettings, s); };
     const TAlphaColor color = styled(TStyledSetting::FontColor) ? theme.TextColor : fTextSettings.FontColor();
     canvas.DrawText(fText, LocalRect(), EffectiveFont(theme), color, fTextSettings.HorzAlign(),
                     fTextSettings.VertAlign(), fTextSettings.WordWrap());

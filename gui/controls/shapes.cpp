@@ -28,7 +28,7 @@ void TRectangle::Paint(TCanvas& canvas) {
 
 bool TRectangle::PaintsOneShape() const {
     const bool fills = Fill().Kind() != TBrushKind::None;
-    const bool strokes = Stroke().Kind() != TBrushKind::None && Stroke().Thickness() > 0 && (fSides & 15) != 0;
+    const bool strokes = Stroke().Kind() != TBrushKind::None && Stroke().Thickness() > 0 && Has(fSides, AllSides);
     return !(fills && strokes);
 }
 

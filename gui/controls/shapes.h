@@ -5,9 +5,6 @@
 #include "gui/paint/brush.h"
 
 // Which edges of a rectangle its stroke draws.
-enum class TSide : uint8_t { Top = 1, Left = 2, Bottom = 4, Right = 8 };
-using TSides = uint8_t;
-constexpr TSides AllSides = 15;
 
 // Base of the filled and stroked shapes.
 class TShape : public TControl {

@@ -79,12 +79,12 @@ void TTextControl::SetText(const std::string& t) {
 
 TFont TTextControl::CaptionFont(const TTheme& theme) const {
     TFont f = fTextSettings.Font();
-    if (HasSetting(fStyledSettings, TStyledSetting::Family)) f.Family = theme.Font.Family;
-    if (HasSetting(fStyledSettings, TStyledSetting::Size)) f.Size = theme.Font.Size;
-    if (HasSetting(fStyledSettings, TStyledSetting::Style)) f.Style = theme.Font.Style;
+    if (Has(fStyledSettings, TStyledSetting::Family)) f.Family = theme.Font.Family;
+    if (Has(fStyledSettings, TStyledSetting::Size)) f.Size = theme.Font.Size;
+    if (Has(fStyledSettings, TStyledSetting::Style)) f.Style = theme.Font.Style;
     return f;
 }
 
 TAlphaColor TTextControl::CaptionColor(const TTheme& theme) const {
-    return HasSetting(fStyledSettings, TStyledSetting::FontColor) ? theme.TextColor : fTextSettings.FontColor();
+    return Has(fStyledSettings, TStyledSetting::FontColor) ? theme.TextColor : fTextSettings.FontColor();
 }

@@ -2,22 +2,28 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include "gui/core/flags.h"
 #include "gui/paint/color.h"
 
 enum class TTextAlign { Center, Leading, Trailing };
 
+// A font style and a set of them (flags.h).
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+template <>
+struct TIsFlags<TFontStyle> : std::true_type {};
 
-// Which font settings come from the active style rather than the control.
+// Which font settings come from the active style rather than the control:
+// one setting, or a set of them.
 enum class TStyledSetting : uint8_t { Family = 1, Size = 2, Style = 4, FontColor = 8, Other = 16 };
-using TStyledSettings = uint8_t;
-constexpr TStyledSettings AllStyledSettings = 31;
-constexpr bool HasSetting(TStyledSettings set, TStyledSetting s) { return (set & uint8_t(s)) != 0; }
+template <>
+struct TIsFlags<TStyledSetting> : std::true_type {};
+using TStyledSettings = TStyledSetting;
+constexpr TStyledSettings AllStyledSettings = TStyledSetting(31);
 
 struct TFont {
     std::string Family = "sans";
     float Size = 12;
-    uint8_t Style = 0;
+    TFontStyle Style{};
     bool operator==(const TFont&) const = default;
 };
 
@@ -28,7 +34,7 @@ public:
     const TFont& Font() const { return fFont; }
     void SetFontFamily(const std::string& f) { Change(fFont.Family, f); }
     void SetFontSize(float s) { Change(fFont.Size, s); }
-    void SetFontStyle(uint8_t s) { Change(fFont.Style, s); }
+    void SetFontStyle(TFontStyle s) { Change(fFont.Style, s); }
     TAlphaColor FontColor() const { return fFontColor; }
     void SetFontColor(TAlphaColor c) { Change(fFontColor, c); }
     TTextAlign HorzAlign() const { return fHorzAlign; }

@@ -7,7 +7,13 @@ TComponent::TComponent(TComponent* owner) : fOwner(owner) {
 }
 
 TComponent::~TComponent() {
-    // Observers first, so nobody keeps a pointer to a half-destroyed object.
+    // Weak handles read null first, then observers hear of it, so nobody
+    // keeps a pointer to a half-destroyed object.
+    while (!fWeakLinks.empty()) {  // a callback may point a handle here again
+        auto links = std::move(fWeakLinks);
+        fWeakLinks.clear();
+        for (TWeakLink* link : links) link->Freed(this);
+    }
     auto observers = std::move(fObservers);
     for (TComponent* o : observers) {
         o->Notification(this);
@@ -46,6 +52,10 @@ void TComponent::RemoveFreeNotification(TComponent* observer) {
     if (observer)
         observer->fObservers.erase(std::remove(observer->fObservers.begin(), observer->fObservers.end(), this),
                                    observer->fObservers.end());
+}
+
+void TComponent::RemoveWeakLink(TWeakLink* link) {
+    fWeakLinks.erase(std::remove(fWeakLinks.begin(), fWeakLinks.end(), link), fWeakLinks.end());
 }
 
 void TComponent::InsertComponent(TComponent* c) { fComponents.push_back(c); }

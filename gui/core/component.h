@@ -2,10 +2,11 @@
 #include <string>
 #include <vector>
 #include "gui/core/tobject.h"
+#include "gui/core/weak.h"
 
-// Ownership: a component frees the components it owns when it is freed.
-// Free notifications let non-owners (the form's hovered and captured
-// control, say) drop their pointer when the object goes away.
+// Ownership: a component frees the components it owns when it is freed,
+// last created first. Non-owners hold it through TWeak (weak.h), which
+// reads null once it goes away; free notifications tell observers.
 class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* owner);
@@ -34,12 +35,16 @@ protected:
     virtual void Notification(TComponent* component) { (void)component; }
 
 private:
+    friend class TWeakLink;
     void InsertComponent(TComponent* c);
     void RemoveComponent(TComponent* c);
+    void AddWeakLink(TWeakLink* link) { fWeakLinks.push_back(link); }
+    void RemoveWeakLink(TWeakLink* link);
 
     TComponent* fOwner = nullptr;
     std::string fName;
     std::vector<TComponent*> fComponents;
     std::vector<TComponent*> fObservers;
+    std::vector<TWeakLink*> fWeakLinks;
     bool fLoading = false;
 };

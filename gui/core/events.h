@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include "gui/core/flags.h"
 #include "gui/core/tobject.h"
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
@@ -12,10 +13,8 @@ enum class TShiftState : uint32_t {
     ssLeft = 1 << 3, ssRight = 1 << 4, ssMiddle = 1 << 5,
     ssDouble = 1 << 6,
 };
-constexpr TShiftState operator|(TShiftState a, TShiftState b) { return TShiftState(uint32_t(a) | uint32_t(b)); }
-constexpr TShiftState operator&(TShiftState a, TShiftState b) { return TShiftState(uint32_t(a) & uint32_t(b)); }
-constexpr TShiftState operator~(TShiftState a) { return TShiftState(~uint32_t(a)); }
-constexpr bool Has(TShiftState set, TShiftState flag) { return (uint32_t(set) & uint32_t(flag)) != 0; }
+template <>
+struct TIsFlags<TShiftState> : std::true_type {};
 constexpr TShiftState ButtonShift(TMouseButton b) {
     return b == TMouseButton::mbLeft ? TShiftState::ssLeft
          : b == TMouseButton::mbRight ? TShiftState::ssRight : TShiftState::ssMiddle;

@@ -1,11 +1,22 @@
 #pragma once
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+
+#include "gui/core/flags.h"
 
 struct TPointF {
     float X = 0, Y = 0;
     bool operator==(const TPointF&) const = default;
 };
+
+// An edge of a rectangle, and a set of them (flags.h): which edges a
+// rectangle's stroke draws.
+enum class TSide : uint8_t { Top = 1, Left = 2, Bottom = 4, Right = 8 };
+template <>
+struct TIsFlags<TSide> : std::true_type {};
+using TSides = TSide;
+constexpr TSides AllSides = TSide(15);
 
 struct TRectF {
     float Left = 0, Top = 0, Right = 0, Bottom = 0;

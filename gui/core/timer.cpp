@@ -2,6 +2,13 @@
 
 #include <algorithm>
 
+#include "gui/core/invariant.h"
+
+TTimerQueue::~TTimerQueue() {
+    // An armed timer keeps a pointer to its queue until it is disarmed.
+    VOSTREL_ASSERT(fArmed.empty(), "a timer is armed only while its queue exists: free timers before their queue");
+}
+
 void TTimerQueue::Arm(TTimer* t) {
     const int64_t due = fClock.NowMicros() + int64_t(t->Interval()) * 1000;
     for (Entry& e : fArmed)
@@ -40,6 +47,7 @@ int TTimerQueue::FireDue() {
             if (e.due <= now && e.timer->fFiredRound != fRound && (!next || e.due < next->due)) next = &e;
         if (!next) return fired;
         TTimer* t = next->timer;
+        VOSTREL_ASSERT(t->fArmedIn == this, "a timer fires only from the queue it is armed in");
         t->fFiredRound = fRound;
         next->due = now + int64_t(std::max(1, t->Interval())) * 1000;
         ++fired;

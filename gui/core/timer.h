@@ -13,6 +13,7 @@ class TTimer;
 class TTimerQueue {
 public:
     explicit TTimerQueue(const IClock& clock) : fClock(clock) { fArmed.reserve(16); }
+    ~TTimerQueue();
     void Arm(TTimer* t);
     void Disarm(TTimer* t);
     bool IsArmed(const TTimer* t) const;

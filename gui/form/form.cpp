@@ -4,6 +4,7 @@
 
 #include "gui/controls/control_align.h"
 #include "gui/controls/styled_control.h"
+#include "gui/core/invariant.h"
 #include "gui/form/application.h"
 #include "gui/form/frame.h"
 #include "gui/paint/canvas.h"
@@ -33,6 +34,7 @@ TForm::TForm(TComponent* owner) : TFmxObject(owner) {
 }
 
 TForm::~TForm() {
+    VOSTREL_ASSERT(fInHandler == 0, "a form is not freed inside its own handler: close it, let its owner free it");
     // Controls go before the window handle so that none reports damage to
     // a window that no longer exists.
     while (ChildrenCount() > 0) delete Children(ChildrenCount() - 1);
@@ -153,7 +155,13 @@ void TForm::ApplyPendingStyles() { ApplyStylesBelow(*this); }
 void TForm::Loaded() {
     TFmxObject::Loaded();
     Realign();
+    THandlerScope scope(*this);
     OnCreate(this);
+}
+
+void TForm::ChildrenChanged() {
+    // Repainting child 0 is how the whole window is damaged (TStyleBackground).
+    VOSTREL_ASSERT(ChildrenCount() == 0 || Children(0) == fBackground, "the style background is a form's first child");
 }
 
 void TForm::InvalidateRect(const TRectF& r) {
@@ -171,37 +179,22 @@ TRectF TForm::TakeDamage() {
 
 void TForm::SetFocused(TStyledControl* control) {
     if (control == fFocused) return;
-    if (fFocused) {
-        fFocused->SetFocused(false);
-        Unwatch(fFocused);
-    }
+    if (fFocused) fFocused->SetFocused(false);
     fFocused = control;
-    if (fFocused) {
-        Watch(fFocused);
-        fFocused->SetFocused(true);
-    }
+    if (fFocused) fFocused->SetFocused(true);
 }
 
-void TForm::ControlRemoved(TControl* control) { Notification(control); }
-
-void TForm::Watch(TControl* control) {
-    if (control) control->FreeNotification(this);
-}
-
-void TForm::Unwatch(TControl* control) {
-    if (!control || control == fHovered || control == fCaptured || control == fPressed ||
-        static_cast<TControl*>(fFocused) == control)
-        return;
-    control->RemoveFreeNotification(this);
-}
-
-void TForm::Notification(TComponent* component) {
-    // A control that goes away leaves no dangling pointer behind.
-    if (component == fHovered) fHovered = nullptr;
-    if (component == fCaptured) {
+void TForm::ControlRemoved(TControl* control) {
+    // A control taken out of the window is let go of as a freed one is.
+    if (control == fHovered) fHovered = nullptr;
+    if (control == fCaptured) {
         fCaptured = nullptr;
-        if (fHandle) fHandle->SetCapture(false);
+        CapturedFreed(control);
     }
-    if (component == fPressed) fPressed = nullptr;
-    if (component == static_cast<TComponent*>(static_cast<TControl*>(fFocused))) fFocused = nullptr;
+    if (control == fPressed) fPressed = nullptr;
+    if (control == static_cast<TControl*>(fFocused.Get())) fFocused = nullptr;
+}
+
+void TForm::CapturedFreed(TObject* /*Sender*/) {
+    if (fHandle) fHandle->SetCapture(false);
 }

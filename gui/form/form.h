@@ -69,6 +69,8 @@ public:
     TControl* Hovered() const override { return fHovered; }
     TControl* Captured() const override { return fCaptured; }
     TStyledControl* Focused() const { return fFocused; }
+    // The control a held button went down on, until every button is up.
+    TControl* Pressed() const { return fPressed; }
     void SetFocused(TStyledControl* control);
     void InvalidateRect(const TRectF& r) override;
     void CursorChanged(TControl* control) override;
@@ -108,12 +110,25 @@ public:
     void Loaded() override;
 
 protected:
-    void Notification(TComponent* component) override;
+    void ChildrenChanged() override;
 
 private:
+    // Counts the form's own handlers running (input, OnCreate), so that
+    // freeing the form inside one of them is caught where it happens.
+    class THandlerScope {
+    public:
+        explicit THandlerScope(TForm& form) : fForm(form) { ++fForm.fInHandler; }
+        ~THandlerScope() { --fForm.fInHandler; }
+        THandlerScope(const THandlerScope&) = delete;
+        THandlerScope& operator=(const THandlerScope&) = delete;
+
+    private:
+        TForm& fForm;
+    };
+
     void SetHovered(TControl* control);
-    void Watch(TControl* control);
-    void Unwatch(TControl* control);
+    // The captured control was freed: the window lets go of the pointer too.
+    void CapturedFreed(TObject* Sender);
     void UpdateCursor();
     bool IsDoubleClick(TMouseButton button, TPointF p, int64_t now);
     TFrameHit FrameHitFor(TPointF client, const TControl* hit) const;
@@ -130,10 +145,11 @@ private:
     bool fShown = false;
     TStyleBackground* fBackground = nullptr;
 
-    TControl* fHovered = nullptr;
-    TControl* fCaptured = nullptr;
-    TControl* fPressed = nullptr;
-    TStyledControl* fFocused = nullptr;
+    // Held, not owned: each reads null once its control is freed.
+    TWeak<TControl> fHovered;
+    TWeak<TControl> fCaptured{TNotifyEvent(this, &TForm::CapturedFreed)};
+    TWeak<TControl> fPressed;
+    TWeak<TStyledControl> fFocused;
     TShiftState fButtonsDown = TShiftState::None;
     bool fPressWasDouble = false;
     // The resize arrow the pointer's place calls for, crDefault for none.
@@ -147,4 +163,5 @@ private:
     } fLastPress;
     TRectF fDamage{};
     bool fRealigning = false;
+    int fInHandler = 0;
 };

@@ -8,6 +8,7 @@
 #include "gui/controls/control.h"
 #include "gui/controls/effects.h"
 #include "gui/form/form.h"
+#include "gui/paint/cairo_ptr.h"
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 
@@ -97,7 +98,8 @@ TPixelRect PaintFormAtScale(TForm& form, cairo_surface_t* image, double scale, c
     const TPixelRect px =
         DevicePixels(damage, scale, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
     if (px.IsEmpty()) return px;
-    cairo_t* cr = cairo_create(image);
+    TCairoContext context(cairo_create(image));
+    cairo_t* cr = context.get();
     cairo_rectangle(cr, px.Left, px.Top, px.Width(), px.Height());
     cairo_clip(cr);
     cairo_scale(cr, scale, scale);
@@ -108,7 +110,7 @@ TPixelRect PaintFormAtScale(TForm& form, cairo_surface_t* image, double scale, c
     const TRectF area{float(px.Left / scale) - kSlack, float(px.Top / scale) - kSlack,
                       float(px.Right / scale) + kSlack, float(px.Bottom / scale) + kSlack};
     PaintForm(form, cr, area, nowMicros);
-    cairo_destroy(cr);
+    context.reset();  // finished with before the surface is flushed
     cairo_surface_flush(image);
     return px;
 }

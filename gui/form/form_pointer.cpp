@@ -57,18 +57,15 @@ void TForm::SetHovered(TControl* control) {
     // Leave goes to the old control before enter reaches the new one.
     if (old) {
         fHovered = nullptr;
-        Unwatch(old);
         old->MouseLeave();
     }
     fHovered = control;
-    if (control) {
-        Watch(control);
-        control->MouseEnter();
-    }
+    if (control) control->MouseEnter();
     UpdateCursor();
 }
 
 void TForm::MouseMove(float x, float y, TShiftState shift) {
+    THandlerScope scope(*this);
     // The platform's word on held buttons wins: a release lost outside the
     // window (nothing captured) must not leave a button down forever.
     fButtonsDown = fButtonsDown & shift;
@@ -100,6 +97,7 @@ bool TForm::IsDoubleClick(TMouseButton button, TPointF p, int64_t now) {
 }
 
 void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) {
+    THandlerScope scope(*this);
     fButtonsDown = fButtonsDown | ButtonShift(button);
     const bool dbl = IsDoubleClick(button, {x, y}, Now());
     TPointF local{};
@@ -109,12 +107,7 @@ void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) 
     if (!target) return;
     if (TStyledControl* f = FocusTarget(target)) SetFocused(f);
 
-    if (fPressed != target) {
-        TControl* old = fPressed;
-        fPressed = target;
-        Unwatch(old);
-        Watch(target);
-    }
+    fPressed = target;
     fPressWasDouble = dbl;
     shift = shift | ButtonShift(button) | (dbl ? TShiftState::ssDouble : TShiftState::None);
     target->MouseDown(button, shift, local.X, local.Y);
@@ -127,6 +120,7 @@ void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) 
 }
 
 void TForm::MouseUp(TMouseButton button, float x, float y, TShiftState shift) {
+    THandlerScope scope(*this);
     fButtonsDown = fButtonsDown & ~ButtonShift(button);
     TPointF local{};
     TControl* target = fCaptured;
@@ -142,15 +136,9 @@ void TForm::MouseUp(TMouseButton button, float x, float y, TShiftState shift) {
             target->Click();
     }
     if (!Has(fButtonsDown, AnyButton)) {
-        if (fPressed) {
-            TControl* old = fPressed;
-            fPressed = nullptr;
-            Unwatch(old);
-        }
+        fPressed = nullptr;
         if (fCaptured) {
-            TControl* old = fCaptured;
             fCaptured = nullptr;
-            Unwatch(old);
             if (fHandle) fHandle->SetCapture(false);
             // The pointer may have left the captured control meanwhile.
             SetHovered(ObjectAtPoint({x, y}));
@@ -159,6 +147,7 @@ void TForm::MouseUp(TMouseButton button, float x, float y, TShiftState shift) {
 }
 
 void TForm::MouseLeaveWindow() {
+    THandlerScope scope(*this);
     if (fCaptured) return;
     fFrameCursor = crDefault;
     SetHovered(nullptr);

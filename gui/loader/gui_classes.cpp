@@ -128,7 +128,7 @@ void TextProps(ClassDef<T>& d) {
         .Prop("TextSettings.Font.Family", [](T& t, const LayoutValue& v) { t.TextSettings().SetFontFamily(ValueString(v)); })
         .Prop("TextSettings.Font.Size", [](T& t, const LayoutValue& v) { t.TextSettings().SetFontSize(F(v)); })
         .Prop("TextSettings.Font.Style", [](T& t, const LayoutValue& v) {
-            t.TextSettings().SetFontStyle(ValueSet<uint8_t>(
+            t.TextSettings().SetFontStyle(ValueSet<TFontStyle>(
                 v, {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}));
         })
         .Prop("TextSettings.FontColor", [](T& t, const LayoutValue& v) { t.TextSettings().SetFontColor(ValueColor(v)); })
@@ -139,9 +139,8 @@ void TextProps(ClassDef<T>& d) {
 
 TStyledSettings StyledSettingsOf(const LayoutValue& v) {
     using S = TStyledSetting;
-    return ValueSet<TStyledSettings>(v, {{"Family", uint8_t(S::Family)}, {"Size", uint8_t(S::Size)},
-                                         {"Style", uint8_t(S::Style)}, {"FontColor", uint8_t(S::FontColor)},
-                                         {"Other", uint8_t(S::Other)}});
+    return ValueSet<TStyledSettings>(
+        v, {{"Family", S::Family}, {"Size", S::Size}, {"Style", S::Style}, {"FontColor", S::FontColor}, {"Other", S::Other}});
 }
 
 void RegisterAll(TClassRegistry& r) {
@@ -198,8 +197,8 @@ void RegisterAll(TClassRegistry& r) {
         .Prop("XRadius", [](TRectangle& s, const LayoutValue& v) { s.SetXRadius(F(v)); })
         .Prop("YRadius", [](TRectangle& s, const LayoutValue& v) { s.SetYRadius(F(v)); })
         .Prop("Sides", [](TRectangle& s, const LayoutValue& v) {
-            s.SetSides(ValueSet<TSides>(v, {{"Top", uint8_t(TSide::Top)}, {"Left", uint8_t(TSide::Left)},
-                                            {"Bottom", uint8_t(TSide::Bottom)}, {"Right", uint8_t(TSide::Right)}}));
+            s.SetSides(ValueSet<TSides>(
+                v, {{"Top", TSide::Top}, {"Left", TSide::Left}, {"Bottom", TSide::Bottom}, {"Right", TSide::Right}}));
         });
 
     ClassDef<TText> text(r, "TText", "TControl");

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "gui/paint/cairo_ptr.h"
+
 namespace {
 // One drawing of a picture, decoded at first use. Its PNG bytes are kept
 // until then: a copy, or the caller's own when they outlive the picture.
@@ -15,18 +17,15 @@ struct TDrawing {
     std::string owned;
     std::string_view png;
     uint32_t width = 0, height = 0;  // from the PNG's header
-    cairo_surface_t* surface = nullptr;
+    TCairoSurface surface;
     bool decoded = false;
 
     TDrawing() = default;
     TDrawing(const TDrawing&) = delete;
     TDrawing& operator=(const TDrawing&) = delete;
-    ~TDrawing() {
-        if (surface) cairo_surface_destroy(surface);
-    }
     cairo_surface_t* Surface() {
         if (!decoded) Decode();
-        return surface;
+        return surface.get();
     }
     void Decode();
 };
@@ -65,11 +64,8 @@ std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::string_view png)
 void TDrawing::Decode() {
     decoded = true;
     PngReader reader{png};
-    cairo_surface_t* s = cairo_image_surface_create_from_png_stream(ReadChunk, &reader);
-    if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS)
-        surface = s;
-    else
-        cairo_surface_destroy(s);
+    TCairoSurface s(cairo_image_surface_create_from_png_stream(ReadChunk, &reader));
+    if (cairo_surface_status(s.get()) == CAIRO_STATUS_SUCCESS) surface = std::move(s);
     png = {};
     std::string().swap(owned);
 }

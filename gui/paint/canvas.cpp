@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "gui/paint/cairo_ptr.h"
 #include "gui/paint/font_check.h"
 #include "gui/paint/scaled_copy.h"
 #include "gui/styles/theme.h"
@@ -57,12 +58,13 @@ void RoundRectPath(cairo_t* cr, const TRectF& r, float rx, float ry) {
 // Some of a rectangle's edges: r is the outer rectangle, t the line width.
 // Square corners extend each edge over the full side so that corners
 // are covered; rounded corners are drawn where both of their edges are.
-void SidesPath(cairo_t* cr, const TRectF& r, float rx, float ry, float t, TSideSet sides) {
+void SidesPath(cairo_t* cr, const TRectF& r, float rx, float ry, float t, TSides sides) {
     const TRectF q = Inset(r, t / 2);
     rx = std::max(0.0f, rx - t / 2);
     ry = std::max(0.0f, ry - t / 2);
     ClampRadii(q, rx, ry);
-    const bool top = sides & 1, left = sides & 2, bottom = sides & 4, right = sides & 8;
+    const bool top = Has(sides, TSide::Top), left = Has(sides, TSide::Left), bottom = Has(sides, TSide::Bottom),
+               right = Has(sides, TSide::Right);
     auto segment = [cr](double x0, double y0, double x1, double y1) {
         cairo_move_to(cr, x0, y0);
         cairo_line_to(cr, x1, y1);
@@ -180,7 +182,8 @@ void PaintPath(cairo_t* cr, const TBrush& brush, const TRectF& r, float opacity,
         return;
     }
     bool folded = true;
-    cairo_pattern_t* p = BrushPattern(cr, brush, r, opacity, folded);
+    const TCairoPattern pattern(BrushPattern(cr, brush, r, opacity, folded));
+    cairo_pattern_t* p = pattern.get();
     if (!p) {
         cairo_new_path(cr);
         return;
@@ -196,7 +199,6 @@ void PaintPath(cairo_t* cr, const TBrush& brush, const TRectF& r, float opacity,
         cairo_pop_group_to_source(cr);
         cairo_paint_with_alpha(cr, opacity);
     }
-    cairo_pattern_destroy(p);
 }
 
 // Layouts and font descriptions live as long as the program: shaping the
@@ -231,8 +233,8 @@ PangoFontDescription* FontDescription(const TFont& font, const std::string& key)
     PangoFontDescription* d = pango_font_description_new();
     pango_font_description_set_family(d, font.Family.c_str());
     pango_font_description_set_absolute_size(d, std::max(1.0f, font.Size) * PANGO_SCALE);
-    pango_font_description_set_weight(d, (font.Style & fsBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-    pango_font_description_set_style(d, (font.Style & fsItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    pango_font_description_set_weight(d, Has(font.Style, fsBold) ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(d, Has(font.Style, fsItalic) ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
     fonts.emplace(key, d);
     return d;
 }
@@ -279,10 +281,10 @@ PangoLayout* LayoutFor(cairo_t* cr, const std::string& text, const TFont& font, 
     PangoLayout* layout = pango_layout_new(cache.context);
     pango_layout_set_font_description(layout, FontDescription(font, fontKey));
     pango_layout_set_text(layout, text.c_str(), int(text.size()));
-    if (font.Style & (fsUnderline | fsStrikeOut)) {
+    if (Has(font.Style, fsUnderline | fsStrikeOut)) {
         PangoAttrList* attrs = pango_attr_list_new();
-        if (font.Style & fsUnderline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
-        if (font.Style & fsStrikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+        if (Has(font.Style, fsUnderline)) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
+        if (Has(font.Style, fsStrikeOut)) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
         pango_layout_set_attributes(layout, attrs);
         pango_attr_list_unref(attrs);
     }
@@ -439,12 +441,12 @@ void TCanvas::FillRect(const TRectF& r, float radius, TAlphaColor color) {
     cairo_fill(fCr);
 }
 
-void TCanvas::StrokeRect(const TRectF& r, float xRadius, float yRadius, const TStrokeBrush& brush, TSideSet sides,
+void TCanvas::StrokeRect(const TRectF& r, float xRadius, float yRadius, const TStrokeBrush& brush, TSides sides,
                          float opacity) {
     const float t = std::min({brush.Thickness(), r.Width(), r.Height()});
-    sides &= 15;
-    if (r.IsEmpty() || t <= 0 || sides == 0) return;
-    if (sides == 15) {
+    sides &= AllSides;
+    if (r.IsEmpty() || t <= 0 || !Has(sides, AllSides)) return;
+    if (sides == AllSides) {
         RoundRectPath(fCr, Inset(r, t / 2), std::max(0.0f, xRadius - t / 2), std::max(0.0f, yRadius - t / 2));
     } else {
         SidesPath(fCr, r, xRadius, yRadius, t, sides);
@@ -620,17 +622,11 @@ TPointF TCanvas::MeasureText(const std::string& text, const TFont& font) {
 
 TPointF TCanvas::MeasureTextAlone(const std::string& text, const TFont& font) {
     // Text is shaped for a plain 1:1 image, which is what layout reasons in.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
-    cairo_t* cr = cairo_create(surface);
-    cairo_surface_destroy(surface);  // the context keeps its own reference
+    const TCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+    const TCairoContext cr(cairo_create(surface.get()));
     static const TTheme kNoTheme;
-    TPointF size;
-    {
-        TCanvas canvas(cr, kNoTheme);  // takes a reference of its own
-        size = canvas.MeasureText(text, font);
-    }
-    cairo_destroy(cr);
-    return size;
+    TCanvas canvas(cr.get(), kNoTheme);  // takes a reference of its own
+    return canvas.MeasureText(text, font);
 }
 
 // Fontconfig keeps the parts of its patterns as offsets from the pattern,

@@ -9,8 +9,6 @@
 typedef struct _cairo cairo_t;
 class TTheme;
 
-// Which edges a stroke draws (bit set: 1 top, 2 left, 4 bottom, 8 right).
-using TSideSet = uint8_t;
 
 // Drawing surface handed to controls: cairo underneath, pango for text.
 // Coordinates are the control's own; the form painter translates, scales
@@ -48,7 +46,7 @@ public:
     void FillRect(const TRectF& r, float xRadius, float yRadius, const TBrush& brush, float opacity = 1);
     void FillRect(const TRectF& r, float radius, TAlphaColor color);
     // The stroke lies inside r (a 1-pixel line sits on the edge pixels).
-    void StrokeRect(const TRectF& r, float xRadius, float yRadius, const TStrokeBrush& brush, TSideSet sides = 15,
+    void StrokeRect(const TRectF& r, float xRadius, float yRadius, const TStrokeBrush& brush, TSides sides = AllSides,
                     float opacity = 1);
     void StrokeRect(const TRectF& r, float radius, TAlphaColor color, float thickness = 1);
     void FillEllipse(const TRectF& r, TAlphaColor color);

@@ -1,9 +1,9 @@
 #include "gui/paint/scaled_copy.h"
 
-#include <cairo.h>
-
 #include <algorithm>
 #include <array>
+
+#include "gui/paint/cairo_ptr.h"
 
 namespace {
 
@@ -13,22 +13,19 @@ constexpr size_t kSizesKept = 4;
 
 struct TEntry {
     int width = 0, height = 0;
-    cairo_surface_t* surface = nullptr;
+    TCairoSurface surface;
 };
 
 struct TCache {
     std::array<TEntry, kSizesKept> entries{};  // most recently used first
-    ~TCache() {
-        for (TEntry& e : entries)
-            if (e.surface) cairo_surface_destroy(e.surface);
-    }
 };
 
 const cairo_user_data_key_t kCacheKey{};
 
-cairo_surface_t* Resample(cairo_surface_t* source, int srcW, int srcH, int width, int height) {
-    cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(copy);
+TCairoSurface Resample(cairo_surface_t* source, int srcW, int srcH, int width, int height) {
+    TCairoSurface copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    const TCairoContext context(cairo_create(copy.get()));
+    cairo_t* cr = context.get();
     cairo_scale(cr, double(width) / srcW, double(height) / srcH);
     cairo_set_source_surface(cr, source, 0, 0);
     cairo_pattern_t* p = cairo_get_source(cr);
@@ -37,7 +34,6 @@ cairo_surface_t* Resample(cairo_surface_t* source, int srcW, int srcH, int width
     cairo_pattern_set_filter(p, CAIRO_FILTER_GOOD);
     cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cr);
-    cairo_destroy(cr);
     return copy;
 }
 
@@ -64,16 +60,14 @@ cairo_surface_t* ScaledCopy(cairo_surface_t* source, int width, int height) {
     if (hit == entries.end()) {
         // The least recently used size makes room.
         hit = entries.end() - 1;
-        if (hit->surface) cairo_surface_destroy(hit->surface);
         *hit = {width, height,
                 Resample(source, cairo_image_surface_get_width(source), cairo_image_surface_get_height(source), width,
                          height)};
-        if (cairo_surface_status(hit->surface) != CAIRO_STATUS_SUCCESS) {
-            cairo_surface_destroy(hit->surface);
+        if (cairo_surface_status(hit->surface.get()) != CAIRO_STATUS_SUCCESS) {
             *hit = {};
             return nullptr;
         }
     }
     std::rotate(entries.begin(), hit, hit + 1);
-    return entries.front().surface;
+    return entries.front().surface.get();
 }

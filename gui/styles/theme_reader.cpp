@@ -39,7 +39,7 @@ const KeyDef kKeys[] = {
     COLOR_KEY("Text.Color", TextColor),
     {"Font.Family", KeyKind::Text, 1, 100, THEME_FIELD(Font.Family, std::string)},
     NUMBER_KEY("Font.Size", Font.Size, 1, 200),
-    {"Font.Style", KeyKind::FontStyle, 0, 0, THEME_FIELD(Font.Style, uint8_t)},
+    {"Font.Style", KeyKind::FontStyle, 0, 0, THEME_FIELD(Font.Style, TFontStyle)},
     COLOR_KEY("Surface.Top", Surface.Top),
     COLOR_KEY("Surface.Bottom", Surface.Bottom),
     COLOR_KEY("Surface.Outline", Surface.Outline),
@@ -272,7 +272,7 @@ private:
                 if (key.path == "Theme.Name") fNameSet = true;
                 return true;
             }
-            case KeyKind::FontStyle: return ReadFontStyle(key, v, *static_cast<uint8_t*>(field));
+            case KeyKind::FontStyle: return ReadFontStyle(key, v, *static_cast<TFontStyle*>(field));
         }
         return false;
     }
@@ -319,11 +319,11 @@ private:
         }
     }
 
-    bool ReadFontStyle(const KeyDef& key, const LayoutValue& v, uint8_t& out) {
+    bool ReadFontStyle(const KeyDef& key, const LayoutValue& v, TFontStyle& out) {
         if (v.kind != LayoutValue::Kind::Set) return WrongKind(key, v, "a set such as [Bold, Italic]");
-        static const std::pair<std::string_view, uint8_t> kStyles[] = {
+        static const std::pair<std::string_view, TFontStyle> kStyles[] = {
             {"Bold", fsBold}, {"Italic", fsItalic}, {"Underline", fsUnderline}, {"StrikeOut", fsStrikeOut}};
-        uint8_t style = 0;
+        TFontStyle style{};
         for (const LayoutValue& item : v.items) {
             bool known = false;
             for (const auto& [n, bit] : kStyles)

@@ -1,6 +1,8 @@
 // Ownership, parents and children, method references, role-key strings.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "gui/controls/layout.h"
 #include "gui/controls/shapes.h"
 #include "gui/core/strings.h"
@@ -31,6 +33,28 @@ TEST(Ownership, OwnerFreesOwnedInCreationListAndUnlinksEarlyDeaths) {
     EXPECT_EQ(owner->Components(0), b);
     delete owner;
     EXPECT_EQ(deaths, 2);
+}
+
+// Each logs its name as it is freed, before what it owns goes.
+class TLogged : public TComponent {
+public:
+    TLogged(TComponent* owner, const char* name, std::string* log) : TComponent(owner), fLog(log) { SetName(name); }
+    ~TLogged() override { *fLog += Name() + " "; }
+
+private:
+    std::string* fLog;
+};
+
+TEST(Ownership, OwnedAreFreedLastCreatedFirstAtEveryDepth) {
+    std::string log;
+    auto* owner = new TLogged(nullptr, "owner", &log);
+    new TLogged(owner, "a", &log);
+    auto* b = new TLogged(owner, "b", &log);
+    new TLogged(b, "b1", &log);
+    new TLogged(b, "b2", &log);
+    new TLogged(owner, "c", &log);
+    delete owner;
+    EXPECT_EQ(log, "owner c b b2 b1 a ");
 }
 
 TEST(Tree, ReparentingMovesAndOrderingWorks) {

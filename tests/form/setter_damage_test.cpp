@@ -117,10 +117,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case<TLabel>("FontSize", [](TLabel& c) { c.TextSettings().SetFontSize(20); }),
         Case<TLabel>("FontColor", [](TLabel& c) { c.TextSettings().SetFontColor(0xFF00FF00); }),
         Case<TLabel>("WordWrap", [](TLabel& c) { c.TextSettings().SetWordWrap(true); }),
-        Case<TLabel>("LabelStyled", [](TLabel& c) { c.SetStyledSettings(0); }),
+        Case<TLabel>("LabelStyled", [](TLabel& c) { c.SetStyledSettings(TStyledSettings{}); }),
         // Styled controls.
         Case<TButton>("ButtonText", [](TButton& c) { c.SetText("x"); }),
-        Case<TButton>("ButtonStyled", [](TButton& c) { c.SetStyledSettings(0); }),
+        Case<TButton>("ButtonStyled", [](TButton& c) { c.SetStyledSettings(TStyledSettings{}); }),
         Case<TCheckBox>("Checked", [](TCheckBox& c) { c.SetIsChecked(true); }),
         Case<TEdit>("EditText", [](TEdit& c) { c.SetText("x"); }),
         Case<TListBox>("ItemIndex", [](TListBox& c) { c.SetItemIndex(0); }, [](TListBox& c) { c.AddItem("a"); }),

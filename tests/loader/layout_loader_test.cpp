@@ -79,9 +79,9 @@ TEST(LayoutLoader, BuildsTreeWithSettingsHandlersAndPictures) {
     EXPECT_EQ(r->Margins().Top(), 2);
     EXPECT_EQ(r->Margins().Bottom(), 4);
     EXPECT_EQ(r->Fill().Color(), TAlphaColors::Gold);
-    EXPECT_EQ(r->Sides(), uint8_t(TSide::Top) | uint8_t(TSide::Bottom));
+    EXPECT_EQ(r->Sides(), TSide::Top | TSide::Bottom);
     EXPECT_EQ(l->Text(), "文件");
-    EXPECT_EQ(l->StyledSettings(), uint8_t(TStyledSetting::Family) | uint8_t(TStyledSetting::Style));
+    EXPECT_EQ(l->StyledSettings(), TStyledSetting::Family | TStyledSetting::Style);
     r->OnClick(r);
     EXPECT_EQ(f.form->clicks, 1);
     EXPECT_EQ(r->OnClick.Data(), f.form);

@@ -12,6 +12,7 @@
 #include "gui/form/form.h"
 #include "gui/form/form_painter.h"
 #include "gui/paint/bitmap.h"
+#include "gui/paint/cairo_ptr.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/theme.h"
 #include "tests/support/png_bytes.h"
@@ -51,10 +52,10 @@ struct PaintFixture {
 
     void Paint() { Paint({0, 0, float(width), float(height)}); }
     void Paint(const TRectF& damage) {
-        cairo_t* cr = cairo_create(surface);
+        TCairoContext cr(cairo_create(surface));
         form->PrepareToPaint();
-        PaintForm(*form, cr, damage, 0);
-        cairo_destroy(cr);
+        PaintForm(*form, cr.get(), damage, 0);
+        cr.reset();
         cairo_surface_flush(surface);
     }
 
@@ -107,7 +108,8 @@ inline ::testing::AssertionResult Near(uint32_t actual, uint32_t expected, int t
 // color(x, y), loaded into a TBitmap.
 template <typename F>
 TBitmap MakeBitmap(int w, int h, F color) {
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    const TCairoSurface owned(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    cairo_surface_t* s = owned.get();
     cairo_surface_flush(s);
     unsigned char* data = cairo_image_surface_get_data(s);
     for (int y = 0; y < h; ++y)
@@ -115,7 +117,6 @@ TBitmap MakeBitmap(int w, int h, F color) {
             *reinterpret_cast<uint32_t*>(data + y * cairo_image_surface_get_stride(s) + 4 * x) = color(x, y);
     cairo_surface_mark_dirty(s);
     const std::string png = PngBytes(s);
-    cairo_surface_destroy(s);
     TBitmap bitmap;
     EXPECT_TRUE(bitmap.LoadFromPng(png, "test"));
     return bitmap;

@@ -13,7 +13,7 @@ TEST(ShapePaint, FillAndOneSidedStrokeLandOnTheirPixels) {
     TRectangle* r = AddRect(f.form, f.form, 5, 5, 20, 10, kRed);
     r->Stroke().SetKind(TBrushKind::Solid);
     r->Stroke().SetColor(kBlue);
-    r->SetSides(uint8_t(TSide::Bottom));
+    r->SetSides(TSide::Bottom);
     f.Paint();
 
     EXPECT_EQ(f.Pixel(10, 14), kBlue) << "the bottom row is the stroke";
@@ -97,7 +97,7 @@ TEST(ShapePaint, TranslucentShapeLooksAsThroughALayer) {
         r->Stroke().SetKind(c.stroke ? TBrushKind::Solid : TBrushKind::None);
         r->Stroke().SetColor(kBlue);
         r->Stroke().SetThickness(2);
-        r->SetSides(uint8_t(TSide::Bottom));
+        r->SetSides(TSide::Bottom);
         r->SetOpacity(0.5f);
         f.Paint();
         auto faded = [&](uint32_t color) { return color ? Mix(color, f.background, 0.5) : f.background; };

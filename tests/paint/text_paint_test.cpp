@@ -119,8 +119,7 @@ TEST(TextPaint, SymbolFallbackDrawsCentredSymbolsOfTheFontSize) {
 }
 
 TEST(TextPaint, LabelTakesStyledMembersFromTheThemeAndTheRestFromItself) {
-    const TStyledSettings familySizeStyle = uint8_t(TStyledSetting::Family) | uint8_t(TStyledSetting::Size) |
-                                            uint8_t(TStyledSetting::Style);
+    const TStyledSettings familySizeStyle = TStyledSetting::Family | TStyledSetting::Size | TStyledSetting::Style;
     for (bool ownColour : {true, false}) {
         SCOPED_TRACE(ownColour ? "own colour" : "theme colour");
         PaintFixture f(120, 40);
@@ -155,7 +154,7 @@ TEST(TextPaint, MeasureTextGrowsWithTextAndSize) {
     {
         TTheme theme;
         TCanvas canvas(cr, theme);
-        const TFont small{kTestFamily, 12, 0}, large{kTestFamily, 24, 0};
+        const TFont small{kTestFamily, 12, {}}, large{kTestFamily, 24, {}};
         const TPointF one = canvas.MeasureText("文", small);
         const TPointF two = canvas.MeasureText("文件", small);
         const TPointF big = canvas.MeasureText("文件", large);

@@ -138,7 +138,7 @@ TEST(ControlPaint, ButtonCaptionTakesTheColourOfItsState) {
     auto* button = s.Add<TButton>(20, 20, 160, 60);
     button->SetText("MMMM");
     button->TextSettings().SetFontSize(28);
-    button->SetStyledSettings(uint8_t(TStyledSetting::Family));
+    button->SetStyledSettings(TStyledSetting::Family);
     TButtonFontColors& colors = button->FontColorForState();
     colors.Normal = TAlphaColors::Red;
     colors.Hot = TAlphaColors::Yellow;

@@ -98,7 +98,7 @@ TEST(ThemeReader, ReadsEveryValueFormAndKeepsDefaultsForAbsentKeys) {
     want.Surface.Outline = 0xFF008080;
     want.Surface.Radius = 0;
     want.Surface.Transition = 10;
-    want.Font = {"DejaVu Serif", 200, uint8_t(fsBold | fsItalic)};
+    want.Font = {"DejaVu Serif", 200, fsBold | fsItalic};
     EXPECT_TRUE(*r.theme == want);
     // Everything not named stays at the light default.
     EXPECT_EQ(r.theme->Switch, LightTheme().Switch);

@@ -8,14 +8,14 @@ public:
     bool& MouseDowned() { return b.f_MouseDowned; }
     TPointF& MouseDownPosition() { return b.f_MouseDownPosition; }
     std::string& StyleN() { return b.f_StyleN; }
-    TBrush* HighlightFill() { return b.f_子菜单高亮背景颜色; }
-    TBrush* NormalFill() { return b.f_子菜单标准背景颜色; }
-    TStrokeBrush* HighlightStroke() { return b.f_子菜单高亮边框颜色; }
-    TStrokeBrush* NormalStroke() { return b.f_子菜单标准边框颜色; }
-    TControl*& HoveredControl() { return b.f_HoveredControl; }
+    TBrush* HighlightFill() { return b.f_子菜单高亮背景颜色.get(); }
+    TBrush* NormalFill() { return b.f_子菜单标准背景颜色.get(); }
+    TStrokeBrush* HighlightStroke() { return b.f_子菜单高亮边框颜色.get(); }
+    TStrokeBrush* NormalStroke() { return b.f_子菜单标准边框颜色.get(); }
+    TControl* HoveredControl() { return b.f_HoveredControl; }
     TNotifyEvent& SavedClick() { return b.f_SavedClickEvent; }
     TNotifyEvent& SavedMouseLeave() { return b.f_SavedMouseLeaveEvent; }
-    TRectangle* HighlightBar() { return b.f_主菜单高亮显示条; }
+    TRectangle* HighlightBar() { return b.f_主菜单高亮显示条.get(); }
     bool& MenuOpen() { return b.f_子菜单显示; }
     bool& MouseLeave() { return b.f_MouseLeave; }
 

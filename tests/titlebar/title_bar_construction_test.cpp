@@ -24,8 +24,8 @@ TEST(TitleBarConstruction, ControlsStartAsTheWindowNeedsThem) {
     EXPECT_TRUE(b.layUserImage->HitTest());
     EXPECT_FALSE(b.layMenuBar->ClipChildren());
     EXPECT_EQ(b.lblTitleText->TextSettings().Font().Size, 16);
-    EXPECT_FALSE(HasSetting(b.lblTitleText->StyledSettings(), TStyledSetting::Size));
-    EXPECT_TRUE(HasSetting(b.lblTitleText->StyledSettings(), TStyledSetting::FontColor));
+    EXPECT_FALSE(Has(b.lblTitleText->StyledSettings(), TStyledSetting::Size));
+    EXPECT_TRUE(Has(b.lblTitleText->StyledSettings(), TStyledSetting::FontColor));
     EXPECT_EQ(b.rectTitleBarBG->Fill().Color(), TAlphaColors::Black);
     EXPECT_FLOAT_EQ(b.rectTitleBarBG->Opacity(), 0.3f);
 

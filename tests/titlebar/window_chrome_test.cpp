@@ -27,7 +27,7 @@ TEST(CaptionButtons, StyleApplicationMakesSquareGlyphButtonsWithHandlers) {
         EXPECT_EQ(k.button->TextSettings().Font().Family, "Webdings");
         EXPECT_EQ(k.button->TextSettings().Font().Size, 16);
         EXPECT_EQ(k.button->TextSettings().HorzAlign(), TTextAlign::Center);
-        EXPECT_EQ(k.button->StyledSettings(), 12);  // [Style, FontColor]
+        EXPECT_EQ(k.button->StyledSettings(), TStyledSetting::Style | TStyledSetting::FontColor);
         EXPECT_FALSE(k.button->AutoSize());
         EXPECT_EQ(k.button->Width(), k.button->Height());
         EXPECT_EQ(k.button->Width(), 32);

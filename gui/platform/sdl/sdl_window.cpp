@@ -253,8 +253,7 @@ void TSdlWindow::SetCursor(TCursor cursor) {
 void TSdlWindow::SetCapture(bool captured) { SDL_CaptureMouse(captured ? SDL_TRUE : SDL_FALSE); }
 
 void TSdlWindow::ReleaseSurface() {
-    if (fImage) cairo_surface_destroy(fImage);
-    fImage = nullptr;
+    fImage.reset();
     fSurface = nullptr;
     fSurfaceW = fSurfaceH = 0;
 }
@@ -298,20 +297,20 @@ bool TSdlWindow::BindSurface() {
         throw ESdlError("no window surface: " + why);
     }
     if (s == fSurface && s->w == fSurfaceW && s->h == fSurfaceH && fImage &&
-        (!fImageIsSurface || cairo_image_surface_get_data(fImage) == s->pixels))
+        (!fImageIsSurface || cairo_image_surface_get_data(fImage.get()) == s->pixels))
         return true;
     ReleaseSurface();
     const Uint32 format = s->format->format;
     fImageIsSurface = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(s) &&
                       s->pitch % 4 == 0;
     if (fImageIsSurface)
-        fImage = cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
-                                                     format == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32
-                                                                                        : CAIRO_FORMAT_RGB24,
-                                                     s->w, s->h, s->pitch);
+        fImage.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
+                                                         format == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32
+                                                                                            : CAIRO_FORMAT_RGB24,
+                                                         s->w, s->h, s->pitch));
     else
-        fImage = cairo_image_surface_create(CAIRO_FORMAT_RGB24, s->w, s->h);
-    if (cairo_surface_status(fImage) != CAIRO_STATUS_SUCCESS) {
+        fImage.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, s->w, s->h));
+    if (cairo_surface_status(fImage.get()) != CAIRO_STATUS_SUCCESS) {
         if (!fSurfaceErrorReported) std::fprintf(stderr, "vostrel: cannot draw into the window surface\n");
         fSurfaceErrorReported = true;
         ReleaseSurface();
@@ -338,12 +337,12 @@ bool TSdlWindow::Paint(int64_t nowMicros) {
         fPresentAll = true;
     }
     fForm.PrepareToPaint();
-    const TPixelRect px = PaintFormAtScale(fForm, fImage, fScale, fForm.TakeDamage(), nowMicros);
+    const TPixelRect px = PaintFormAtScale(fForm, fImage.get(), fScale, fForm.TakeDamage(), nowMicros);
     SDL_Rect rect{0, 0, fSurfaceW, fSurfaceH};
     if (!px.IsEmpty()) {
         if (!fImageIsSurface) {
-            const int stride = cairo_image_surface_get_stride(fImage);
-            const unsigned char* src = cairo_image_surface_get_data(fImage) + px.Top * stride + px.Left * 4;
+            const int stride = cairo_image_surface_get_stride(fImage.get());
+            const unsigned char* src = cairo_image_surface_get_data(fImage.get()) + px.Top * stride + px.Left * 4;
             if (SDL_MUSTLOCK(fSurface)) SDL_LockSurface(fSurface);
             auto* dst = static_cast<unsigned char*>(fSurface->pixels) + px.Top * fSurface->pitch +
                         px.Left * fSurface->format->BytesPerPixel;
@@ -365,7 +364,7 @@ bool TSdlWindow::WriteClientPng(const std::string& path, std::string* error) con
         if (error) *error = "nothing drawn yet";
         return false;
     }
-    const cairo_status_t status = cairo_surface_write_to_png(fImage, path.c_str());
+    const cairo_status_t status = cairo_surface_write_to_png(fImage.get(), path.c_str());
     if (status != CAIRO_STATUS_SUCCESS && error) *error = cairo_status_to_string(status);
     return status == CAIRO_STATUS_SUCCESS;
 }

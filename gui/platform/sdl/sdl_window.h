@@ -5,6 +5,7 @@
 
 #include <string>
 #include <memory>
+#include "gui/paint/cairo_ptr.h"
 #include "gui/platform/sdl/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_platform.h"
 #include "gui/platform/window_scale.h"
@@ -104,7 +105,7 @@ private:
     // into the surface.
     SDL_Surface* fSurface = nullptr;
     int fSurfaceW = 0, fSurfaceH = 0;
-    cairo_surface_t* fImage = nullptr;
+    TCairoSurface fImage;
     bool fImageIsSurface = false;
     bool fSurfaceErrorReported = false;
     std::optional<int64_t> fStateCheckAt;

@@ -1,0 +1,10 @@
+#include "gui/core/invariant.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+void VostrelAssertFailed(const char* condition, const char* message, const char* file, int line) {
+    std::fprintf(stderr, "vostrel: broken invariant: %s\n  at %s:%d (%s)\n", message, file, line, condition);
+    std::fflush(stderr);
+    std::abort();
+}
