@@ -230,7 +230,8 @@ private:
         fSnapshot.clear();
         std::vector<TControl*> all;
         CollectControls(*fWindow->form, all);
-        all.push_back(Access().HighlightBar());
+        TitleBarAccess access = Access();
+        all.push_back(access.HighlightBar());
         for (TControl* c : all) fSnapshot[c] = Handlers::Of(c);
         fItems.clear();
         fPanels.clear();
