@@ -70,7 +70,9 @@ TEST(MenuOpening, MovingAlongTheBarSwitchesPanelsOnlyWhileOpen) {
         EXPECT_EQ(m.a.HighlightBar()->Parent(), m.b.lblEdit);
         EXPECT_TRUE(m.a.HighlightBar()->Visible());
         EXPECT_EQ(m.b.rect_SMBG_Edit->Visible(), open);
-        if (open) EXPECT_EQ(m.b.rect_SMBG_Edit->Parent(), m.b.lblEdit);
+        if (open) {
+            EXPECT_EQ(m.b.rect_SMBG_Edit->Parent(), m.b.lblEdit);
+        }
     }
 }
 
