@@ -30,10 +30,6 @@ TOffscreenWindow::TOffscreenWindow(TForm& form, TOffscreenPlatform& platform) : 
     fDevicePos = fPlace.Ask({100, 100}, Scale(), {0, 0});
 }
 
-TOffscreenWindow::~TOffscreenWindow() {
-    if (fFrame) cairo_surface_destroy(fFrame);
-}
-
 // The screen keeps device pixels, as a window manager does.
 TWindowPos TOffscreenWindow::Position() const { return fPlace.Logical(fDevicePos, Scale()); }
 
@@ -94,11 +90,10 @@ void TOffscreenWindow::PointerUp(TMouseButton button, TPointF device, TShiftStat
 
 bool TOffscreenWindow::Paint(int64_t nowMicros) {
     const int w = DeviceSpan(fForm.ClientWidth(), Scale()), h = DeviceSpan(fForm.ClientHeight(), Scale());
-    if (!fFrame || cairo_image_surface_get_width(fFrame) != w || cairo_image_surface_get_height(fFrame) != h) {
-        if (fFrame) cairo_surface_destroy(fFrame);
-        fFrame = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    if (!fFrame || cairo_image_surface_get_width(fFrame.get()) != w || cairo_image_surface_get_height(fFrame.get()) != h) {
+        fFrame.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
         fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
     }
     fForm.PrepareToPaint();
-    return !PaintFormAtScale(fForm, fFrame, Scale(), fForm.TakeDamage(), nowMicros).IsEmpty();
+    return !PaintFormAtScale(fForm, fFrame.get(), Scale(), fForm.TakeDamage(), nowMicros).IsEmpty();
 }

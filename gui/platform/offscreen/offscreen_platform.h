@@ -3,10 +3,9 @@
 #include <functional>
 #include <vector>
 #include "gui/core/events.h"
+#include "gui/paint/cairo_ptr.h"
 #include "gui/platform/backend.h"
 #include "gui/platform/window_scale.h"
-
-typedef struct _cairo_surface cairo_surface_t;
 
 // A platform with no display: windows keep their state in memory, time is
 // virtual, and tests queue input that the loop delivers like real input.
@@ -50,7 +49,6 @@ private:
 class TOffscreenWindow : public IWindowHandle {
 public:
     TOffscreenWindow(TForm& form, TOffscreenPlatform& platform);
-    ~TOffscreenWindow() override;
     TOffscreenWindow(const TOffscreenWindow&) = delete;
     TOffscreenWindow& operator=(const TOffscreenWindow&) = delete;
 
@@ -97,7 +95,7 @@ public:
     // is new or changed size. False when nothing was damaged.
     bool Paint(int64_t nowMicros);
     // The frame as last painted; null before the first Paint.
-    cairo_surface_t* Frame() const { return fFrame; }
+    cairo_surface_t* Frame() const { return fFrame.get(); }
 
 private:
     TPointF Logical(TPointF device) const;
@@ -117,5 +115,5 @@ private:
     int fInvalidations = 0;
     TWindowPos fMinimum{};
     bool fRefusesStates = false;
-    cairo_surface_t* fFrame = nullptr;
+    TCairoSurface fFrame;
 };
