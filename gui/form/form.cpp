@@ -90,18 +90,22 @@ void TForm::SetWindowState(TWindowState s) {
 }
 
 namespace {
-void TellFramesBelow(TFmxObject& o) {
+// Calls visit for every object below o, parents before their children.
+template <typename F>
+void ForEachBelow(TFmxObject& o, const F& visit) {
     for (int i = 0; i < o.ChildrenCount(); ++i) {
         TFmxObject* child = o.Children(i);
-        if (auto* frame = dynamic_cast<TFrame*>(child)) frame->WindowStateChanged();
-        TellFramesBelow(*child);
+        visit(*child);
+        ForEachBelow(*child, visit);
     }
 }
 }  // namespace
 
 void TForm::HandleStateChanged() {
     if (fHandle) fState = fHandle->State();
-    TellFramesBelow(*this);
+    ForEachBelow(*this, [](TFmxObject& o) {
+        if (auto* frame = dynamic_cast<TFrame*>(&o)) frame->WindowStateChanged();
+    });
 }
 
 void TForm::SetStyleBook(TStyleBook* book) {
@@ -140,17 +144,11 @@ void TForm::Realign() {
     fRealigning = false;
 }
 
-namespace {
-void ApplyStylesBelow(TFmxObject& o) {
-    for (int i = 0; i < o.ChildrenCount(); ++i) {
-        TFmxObject* child = o.Children(i);
-        if (TControl* c = child->AsControl(); c && !c->StyleApplied()) c->ApplyStyleLookup();
-        ApplyStylesBelow(*child);
-    }
+void TForm::ApplyPendingStyles() {
+    ForEachBelow(*this, [](TFmxObject& o) {
+        if (TControl* c = o.AsControl(); c && !c->StyleApplied()) c->ApplyStyleLookup();
+    });
 }
-}  // namespace
-
-void TForm::ApplyPendingStyles() { ApplyStylesBelow(*this); }
 
 void TForm::Loaded() {
     TFmxObject::Loaded();
