@@ -71,7 +71,7 @@ TPointF TfraTitleBar::MinimumWindowSize() const {
     const float picture = across(rectUserImage);
     float menu = 0;
     for (int i = 0; i < layMenuBar->ChildrenCount(); ++i) {
-        auto* c = dynamic_cast<TControl*>(layMenuBar->Children(i));
+        const TControl* c = layMenuBar->Children(i)->AsControl();
         if (c && c->Visible() && c->Align() == TAlignLayout::Left) menu += across(c);
     }
     const float width = std::max(picture + menu, std::ceil(caption) + 2 * std::max(buttons, picture));

@@ -151,8 +151,10 @@ void TSdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(fWi
 // a drag that sets Left then Top would lose steps. A move the window
 // manager never confirms (it chose another place) stops counting after
 // half a second.
+bool TSdlWindow::MovePending() const { return fRequested && SDL_GetTicks64() - fRequestedAt < 500; }
+
 TWindowPos TSdlWindow::Position() const {
-    if (fRequested && SDL_GetTicks64() - fRequestedAt < 500) return fPlace.asked;
+    if (MovePending()) return fPlace.asked;
     TWindowPos p;
     SDL_GetWindowPosition(fWindow, &p.X, &p.Y);
     return fPlace.Logical(p, UnitsPerLogical());
@@ -160,7 +162,7 @@ TWindowPos TSdlWindow::Position() const {
 
 void TSdlWindow::SetPosition(TWindowPos pos) {
     TWindowPos now;
-    if (fRequested && SDL_GetTicks64() - fRequestedAt < 500)
+    if (MovePending())
         now = *fRequested;
     else
         SDL_GetWindowPosition(fWindow, &now.X, &now.Y);
@@ -258,8 +260,6 @@ void TSdlWindow::ReleaseSurface() {
     fSurfaceW = fSurfaceH = 0;
 }
 
-// The window surface changes with the window's size; a new one holds
-// nothing yet, so the whole client area is drawn into it.
 bool TSdlWindow::SizeWithinLimit() {
     int w = 0, h = 0;
     SDL_GetWindowSizeInPixels(fWindow, &w, &h);
@@ -285,6 +285,8 @@ bool TSdlWindow::SizeWithinLimit() {
     return false;
 }
 
+// The window surface changes with the window's size; a new one holds
+// nothing yet, so the whole client area is drawn into it.
 bool TSdlWindow::BindSurface() {
     if (!SizeWithinLimit()) {
         ReleaseSurface();

@@ -79,6 +79,8 @@ public:
 
 private:
     bool BindSurface();
+    // A move asked for recently and not yet confirmed.
+    bool MovePending() const;
     // False while the window is larger than a surface may be.
     bool SizeWithinLimit();
     void ReleaseSurface();
