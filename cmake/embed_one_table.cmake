@@ -1,5 +1,5 @@
 # Script mode: writes OUTPUT with one byte array per file and a table.
-set(body "// Generated at build time; do not edit.\n#include \"gui/loader/resource_store.h\"\n\nnamespace {\n")
+set(body "// Generated at build time; do not edit.\n#include \"gui/core/resource_store.h\"\n\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(file IN LISTS FILES)

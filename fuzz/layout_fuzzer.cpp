@@ -21,8 +21,8 @@
 #include "gui/form/application.h"
 #include "gui/form/form_painter.h"
 #include "gui/loader/layout_loader.h"
-#include "gui/loader/layout_parser.h"
-#include "gui/loader/resource_store.h"
+#include "gui/core/layout_parser.h"
+#include "gui/core/resource_store.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
 namespace {

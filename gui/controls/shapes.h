@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 #include "gui/controls/control.h"
-#include "gui/controls/text_settings.h"
+#include "gui/paint/text_settings.h"
 #include "gui/paint/brush.h"
 
 // Which edges of a rectangle its stroke draws.

@@ -1,8 +1,8 @@
 #include "gui/controls/styled_control.h"
 
 #include <algorithm>
+#include "gui/core/root.h"
 #include "gui/core/timer.h"
-#include "gui/form/form.h"
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 #include "gui/styles/transition.h"
@@ -14,7 +14,7 @@ void TStyledControl::SetFocused(bool v) {
 }
 
 const TTheme& TStyledControl::StyleTheme() const {
-    if (auto* form = dynamic_cast<const TForm*>(Root())) return ThemeFor(*form);
+    if (const IRoot* root = Root()) return root->Theme();
     return LightTheme();
 }
 
@@ -40,8 +40,8 @@ int64_t TStyledControl::FrameTime(const TCanvas& canvas) const {
 bool TStyledControl::Animating() const { return fAnimationTimer && fAnimationTimer->Enabled(); }
 
 void TStyledControl::Animate(TTransition& t, float target, double seconds) {
-    auto* form = dynamic_cast<TForm*>(Root());
-    const bool canMove = !Loading() && form && form->Visible() && QueueFor(this) && seconds > 0;
+    const IRoot* root = Root();
+    const bool canMove = !Loading() && root && root->Showing() && QueueFor(this) && seconds > 0;
     if (!canMove) {
         t.Jump(target);
         Repaint();

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 #include "gui/controls/control.h"
-#include "gui/controls/text_settings.h"
+#include "gui/paint/text_settings.h"
 
 class TTheme;
 class TTimer;

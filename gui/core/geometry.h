@@ -37,6 +37,9 @@ struct TRectF {
     bool operator==(const TRectF&) const = default;
 };
 
+// r shrunk by d on every side.
+inline TRectF InsetRect(const TRectF& r, float d) { return {r.Left + d, r.Top + d, r.Right - d, r.Bottom - d}; }
+
 // A point property owned by a control (Position, Scale): setting X or Y
 // tells the owner, which realigns or repaints.
 class TPosition {

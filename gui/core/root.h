@@ -2,9 +2,11 @@
 #include "gui/core/geometry.h"
 
 class TControl;
+class TTheme;
 
 // What a control needs of the window it lies in: the hovered-control query,
-// damage to repaint, and notice of changes the window must follow.
+// damage to repaint, notice of changes the window must follow, the theme
+// and whether the window is shown. Controls never see the form itself.
 class IRoot {
 public:
     virtual ~IRoot() = default;
@@ -14,4 +16,8 @@ public:
     virtual void InvalidateRect(const TRectF& r) = 0;
     virtual void CursorChanged(TControl* control) = 0;
     virtual void ControlRemoved(TControl* control) = 0;
+    // The theme the window's controls are drawn with.
+    virtual const TTheme& Theme() const = 0;
+    // Whether the window is shown (a hidden one runs no animations).
+    virtual bool Showing() const = 0;
 };

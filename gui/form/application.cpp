@@ -56,3 +56,8 @@ void MarkStyleLookup(TFmxObject& o) {
 }  // namespace
 
 void TApplication::StylesChanged(TForm& form) { MarkStyleLookup(form); }
+
+void TApplication::ActiveStyleChanged() {
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* form = dynamic_cast<TForm*>(Components(i))) form->ThemeChanged();
+}

@@ -4,7 +4,7 @@
 #include <optional>
 #include "gui/core/component.h"
 #include "gui/core/timer.h"
-#include "gui/loader/resource_store.h"
+#include "gui/core/resource_store.h"
 #include "gui/platform/backend.h"
 #include "gui/styles/style_manager.h"
 
@@ -58,12 +58,15 @@ public:
     const TStyleManager& StyleManager() const { return fStyleManager; }
 
 private:
+    // Every form drawn with the active style is styled anew and redrawn.
+    void ActiveStyleChanged();
+
     IPlatform& fPlatform;
     TTimerQueue fTimers;
     TForm* fMainForm = nullptr;
     const TResourceStore* fResources = nullptr;
     TMapResourceStore fNoResources;
     bool fTerminated = false;
-    TStyleManager fStyleManager{*this};
+    TStyleManager fStyleManager{*this, [this] { ActiveStyleChanged(); }};
     std::unique_ptr<IFileChooser> fFileChooser;
 };

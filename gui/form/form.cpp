@@ -111,8 +111,25 @@ void TForm::HandleStateChanged() {
 void TForm::SetStyleBook(TStyleBook* book) {
     if (book == fStyleBook) return;
     fStyleBook = book;
+    ThemeChanged();
+}
+
+void TForm::ThemeChanged() {
     if (TApplication* app = Application()) app->StylesChanged(*this);
     InvalidateRect({0, 0, float(fClientWidth), float(fClientHeight)});
+}
+
+void TForm::StyleBookChanged(const TStyleBook& book) {
+    if (&book == fStyleBook) ThemeChanged();
+}
+
+const TTheme& TForm::Theme() const { return ThemeFor(*this); }
+
+const TTheme& ThemeFor(const TForm& form) {
+    if (const TStyleBook* book = form.StyleBook())
+        if (const TTheme* own = book->Theme()) return *own;
+    if (const TApplication* app = form.Application()) return app->StyleManager().Active();
+    return LightTheme();
 }
 
 void TForm::Show() {

@@ -6,10 +6,11 @@
 #include "gui/core/root.h"
 #include "gui/form/window_frame.h"
 #include "gui/platform/backend.h"
+#include "gui/styles/style_book.h"
 
 class TApplication;
-class TStyleBook;
 class TStyledControl;
+class TTheme;
 
 enum class TFmxFormBorderStyle { None, Single, Sizeable };
 
@@ -28,7 +29,7 @@ private:
 
 // A top-level window: its settings, its controls, and the one place where
 // pointer input is routed to controls (form_pointer.cpp).
-class TForm : public TFmxObject, public IRoot {
+class TForm : public TFmxObject, public IRoot, public IStyleBookHost {
 public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
@@ -55,6 +56,11 @@ public:
     void SetWindowState(TWindowState s);
     TStyleBook* StyleBook() const { return fStyleBook; }
     void SetStyleBook(TStyleBook* book);
+    // The theme the form's look came from changed: every control is styled
+    // anew and the whole window is redrawn.
+    void ThemeChanged();
+    // IStyleBookHost: a book that changes its resource tells its form.
+    void StyleBookChanged(const TStyleBook& book) override;
     TApplication* Application() const;
 
     void Show();
@@ -75,6 +81,8 @@ public:
     void InvalidateRect(const TRectF& r) override;
     void CursorChanged(TControl* control) override;
     void ControlRemoved(TControl* control) override;
+    const TTheme& Theme() const override;
+    bool Showing() const override { return fShown; }
 
     // Pointer input in client coordinates, from the window (or a test).
     void MouseMove(float x, float y, TShiftState shift);
@@ -165,3 +173,7 @@ private:
     bool fRealigning = false;
     int fInHandler = 0;
 };
+
+// The theme a form is drawn with: its StyleBook's while it has one, else
+// the application's active style.
+const TTheme& ThemeFor(const TForm& form);

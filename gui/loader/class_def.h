@@ -1,7 +1,7 @@
 #pragma once
 #include "gui/core/component.h"
 #include "gui/loader/class_registry.h"
-#include "gui/loader/resource_store.h"
+#include "gui/core/resource_store.h"
 #include "gui/paint/bitmap.h"
 
 // Fluent registration of one class: its properties by path and the

@@ -5,7 +5,7 @@
 #include <string>
 #include <variant>
 #include "gui/core/events.h"
-#include "gui/loader/layout_parser.h"
+#include "gui/core/layout_parser.h"
 
 class TComponent;
 class TResourceStore;

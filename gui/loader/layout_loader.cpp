@@ -2,7 +2,7 @@
 
 #include <vector>
 #include "gui/core/fmx_object.h"
-#include "gui/loader/resource_store.h"
+#include "gui/core/resource_store.h"
 
 namespace {
 
@@ -156,11 +156,4 @@ void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view
 
 void LoadOwnLayout(TComponent& root, const std::string& rootClass) {
     LoadLayout(root, rootClass, "layouts/" + rootClass + ".layout", ResourcesFor(&root));
-}
-
-const TResourceStore& ResourcesFor(const TComponent* component) {
-    for (const TComponent* c = component; c; c = c->Owner())
-        if (auto* host = dynamic_cast<const IResourceHost*>(c)) return host->Resources();
-    static const TMapResourceStore kEmpty;
-    return kEmpty;
 }

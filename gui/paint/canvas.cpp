@@ -13,7 +13,6 @@
 #include "gui/paint/cairo_ptr.h"
 #include "gui/paint/font_check.h"
 #include "gui/paint/scaled_copy.h"
-#include "gui/styles/theme.h"
 
 namespace {
 
@@ -22,8 +21,6 @@ constexpr double kPi = 3.14159265358979323846;
 void SetColor(cairo_t* cr, TAlphaColor c, double opacity = 1) {
     cairo_set_source_rgba(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0, AlphaOf(c) / 255.0 * opacity);
 }
-
-TRectF Inset(const TRectF& r, float d) { return {r.Left + d, r.Top + d, r.Right - d, r.Bottom - d}; }
 
 // A quarter of an ellipse centred on (cx, cy).
 void CornerArc(cairo_t* cr, double cx, double cy, double rx, double ry, double from, double to) {
@@ -59,7 +56,7 @@ void RoundRectPath(cairo_t* cr, const TRectF& r, float rx, float ry) {
 // Square corners extend each edge over the full side so that corners
 // are covered; rounded corners are drawn where both of their edges are.
 void SidesPath(cairo_t* cr, const TRectF& r, float rx, float ry, float t, TSides sides) {
-    const TRectF q = Inset(r, t / 2);
+    const TRectF q = InsetRect(r, t / 2);
     rx = std::max(0.0f, rx - t / 2);
     ry = std::max(0.0f, ry - t / 2);
     ClampRadii(q, rx, ry);
@@ -383,8 +380,8 @@ void DrawSymbol(cairo_t* cr, char ch, double x, double y, double s) {
 
 }  // namespace
 
-TCanvas::TCanvas(cairo_t* cr, const TTheme& theme, int64_t nowMicros)
-    : fCr(cairo_reference(cr)), fTheme(&theme), fNow(nowMicros) {
+TCanvas::TCanvas(cairo_t* cr, const TTheme* theme, int64_t nowMicros)
+    : fCr(cairo_reference(cr)), fTheme(theme), fNow(nowMicros) {
     cairo_matrix_t m;
     cairo_get_matrix(fCr, &m);
     const double parts[6] = {m.xx, m.yx, m.xy, m.yy, m.x0, m.y0};
@@ -447,7 +444,7 @@ void TCanvas::StrokeRect(const TRectF& r, float xRadius, float yRadius, const TS
     sides &= AllSides;
     if (r.IsEmpty() || t <= 0 || !Has(sides, AllSides)) return;
     if (sides == AllSides) {
-        RoundRectPath(fCr, Inset(r, t / 2), std::max(0.0f, xRadius - t / 2), std::max(0.0f, yRadius - t / 2));
+        RoundRectPath(fCr, InsetRect(r, t / 2), std::max(0.0f, xRadius - t / 2), std::max(0.0f, yRadius - t / 2));
     } else {
         SidesPath(fCr, r, xRadius, yRadius, t, sides);
     }
@@ -461,7 +458,7 @@ void TCanvas::StrokeRect(const TRectF& r, float xRadius, float yRadius, const TS
 
 void TCanvas::StrokeRect(const TRectF& r, float radius, TAlphaColor color, float thickness) {
     if (r.IsEmpty() || thickness <= 0) return;
-    RoundRectPath(fCr, Inset(r, thickness / 2), std::max(0.0f, radius - thickness / 2),
+    RoundRectPath(fCr, InsetRect(r, thickness / 2), std::max(0.0f, radius - thickness / 2),
                   std::max(0.0f, radius - thickness / 2));
     cairo_save(fCr);
     cairo_set_line_width(fCr, thickness);
@@ -480,7 +477,7 @@ void TCanvas::FillEllipse(const TRectF& r, TAlphaColor color) {
 }
 
 void TCanvas::StrokeEllipse(const TRectF& r, TAlphaColor color, float thickness) {
-    const TRectF q = Inset(r, thickness / 2);
+    const TRectF q = InsetRect(r, thickness / 2);
     if (q.IsEmpty() || thickness <= 0) return;
     cairo_new_sub_path(fCr);
     CornerArc(fCr, (q.Left + q.Right) / 2.0, (q.Top + q.Bottom) / 2.0, q.Width() / 2.0, q.Height() / 2.0, 0, 2 * kPi);
@@ -624,8 +621,7 @@ TPointF TCanvas::MeasureTextAlone(const std::string& text, const TFont& font) {
     // Text is shaped for a plain 1:1 image, which is what layout reasons in.
     const TCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     const TCairoContext cr(cairo_create(surface.get()));
-    static const TTheme kNoTheme;
-    TCanvas canvas(cr.get(), kNoTheme);  // takes a reference of its own
+    TCanvas canvas(cr.get(), nullptr, 0);  // takes a reference of its own
     return canvas.MeasureText(text, font);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 #include <string>
-#include "gui/controls/text_settings.h"
+#include "gui/paint/text_settings.h"
 #include "gui/core/geometry.h"
 #include "gui/paint/bitmap.h"
 #include "gui/paint/brush.h"
@@ -15,7 +15,7 @@ class TTheme;
 // and clips before calling Paint. It also carries the theme in force.
 class TCanvas {
 public:
-    TCanvas(cairo_t* cr, const TTheme& theme, int64_t nowMicros = 0);
+    TCanvas(cairo_t* cr, const TTheme& theme, int64_t nowMicros = 0) : TCanvas(cr, &theme, nowMicros) {}
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -74,6 +74,10 @@ public:
     void FillClip(TAlphaColor color);
 
 private:
+    // Null only for a canvas that measures and never draws a control, so
+    // that paint needs nothing of the themes above it.
+    TCanvas(cairo_t* cr, const TTheme* theme, int64_t nowMicros);
+
     cairo_t* fCr;
     double fBaseMatrix[6]{};  // the transform the canvas began with (xx, yx, xy, yy, x0, y0)
     const TTheme* fTheme;

@@ -29,3 +29,8 @@ std::optional<TAlphaColor> ColorFromName(std::string_view name) {
         if (n.name == key) return n.value;
     return std::nullopt;
 }
+
+TAlphaColor FadeColor(TAlphaColor c, float f) {
+    const float a = float(AlphaOf(c)) * std::clamp(f, 0.0f, 1.0f);
+    return (c & 0x00FFFFFF) | (TAlphaColor(a + 0.5f) << 24);
+}

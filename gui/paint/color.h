@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -30,3 +31,19 @@ constexpr uint8_t AlphaOf(TAlphaColor c) { return uint8_t(c >> 24); }
 constexpr uint8_t RedOf(TAlphaColor c) { return uint8_t(c >> 16); }
 constexpr uint8_t GreenOf(TAlphaColor c) { return uint8_t(c >> 8); }
 constexpr uint8_t BlueOf(TAlphaColor c) { return uint8_t(c); }
+
+// Each channel of a and b mixed by t (0 gives a, 1 gives b).
+inline TAlphaColor BlendColor(TAlphaColor a, TAlphaColor b, float t) {
+    t = std::clamp(t, 0.0f, 1.0f);
+    if (t <= 0) return a;
+    if (t >= 1) return b;
+    TAlphaColor out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const float ca = float((a >> shift) & 0xFF), cb = float((b >> shift) & 0xFF);
+        out |= TAlphaColor(ca + (cb - ca) * t + 0.5f) << shift;
+    }
+    return out;
+}
+
+// c with its alpha multiplied by f.
+TAlphaColor FadeColor(TAlphaColor c, float f);

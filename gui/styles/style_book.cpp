@@ -1,8 +1,6 @@
 #include "gui/styles/style_book.h"
 
-#include "gui/form/application.h"
-#include "gui/form/form.h"
-#include "gui/loader/resource_store.h"
+#include "gui/core/resource_store.h"
 #include "gui/styles/theme_reader.h"
 
 TStyleBook::TStyleBook(TComponent* owner) : TFmxObject(owner) {}
@@ -17,10 +15,8 @@ void TStyleBook::SetResource(const std::string& name) {
     fError = {};
     if (Loading()) return;
     for (TComponent* o = Owner(); o; o = o->Owner())
-        if (auto* form = dynamic_cast<TForm*>(o)) {
-            if (form->StyleBook() != this) return;
-            if (TApplication* app = form->Application()) app->StylesChanged(*form);
-            form->InvalidateRect({0, 0, float(form->ClientWidth()), float(form->ClientHeight())});
+        if (auto* host = dynamic_cast<IStyleBookHost*>(o)) {
+            host->StyleBookChanged(*this);
             return;
         }
 }

@@ -2,9 +2,19 @@
 #include <memory>
 #include <string>
 #include "gui/core/fmx_object.h"
-#include "gui/loader/layout_parser.h"
+#include "gui/core/layout_parser.h"
 
 class TTheme;
+
+class TStyleBook;
+
+// An owner that draws with a style book (a form): told when a book it may
+// hold changes its resource. The book tells the nearest such owner.
+class IStyleBookHost {
+public:
+    virtual ~IStyleBookHost() = default;
+    virtual void StyleBookChanged(const TStyleBook& book) = 0;
+};
 
 // A form's own theme: the name of a theme resource the form is drawn with
 // while it is the form's StyleBook.

@@ -1,8 +1,7 @@
 #include "gui/styles/style_manager.h"
 
 #include "gui/core/file_read.h"
-#include "gui/form/application.h"
-#include "gui/form/form.h"
+#include "gui/core/resource_store.h"
 #include "gui/styles/theme_reader.h"
 
 bool TStyleManager::Refuse(std::string_view name, std::string message) {
@@ -36,7 +35,7 @@ bool TStyleManager::SetStyleFromText(std::string_view text, std::string_view nam
 }
 
 bool TStyleManager::SetStyleFromResource(const std::string& name) {
-    auto text = fApp.Resources().Find(name);
+    auto text = fResources.Resources().Find(name);
     if (!text) return Refuse(name, "theme resource not found");
     return SetStyleFromText(*text, name);
 }
@@ -44,9 +43,5 @@ bool TStyleManager::SetStyleFromResource(const std::string& name) {
 void TStyleManager::SetStyle(const TTheme& theme) {
     fActive = theme;
     fLastError = {};
-    for (int i = 0; i < fApp.ComponentCount(); ++i)
-        if (auto* form = dynamic_cast<TForm*>(fApp.Components(i))) {
-            fApp.StylesChanged(*form);
-            form->InvalidateRect({0, 0, float(form->ClientWidth()), float(form->ClientHeight())});
-        }
+    if (fChanged) fChanged();
 }

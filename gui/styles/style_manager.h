@@ -1,18 +1,23 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <string_view>
-#include "gui/loader/layout_parser.h"
+#include "gui/core/layout_parser.h"
 #include "gui/styles/theme.h"
 
-class TApplication;
+class IResourceHost;
 
 // The application's active style: what every form without a StyleBook is
 // drawn with. It starts as the light default. A new style becomes active
-// only after its text has been read and checked completely; then every
-// control of every form is styled anew and the forms are redrawn.
+// only after its text has been read and checked completely; then the owner
+// hears of it (the application styles every control of every form anew and
+// redraws the forms).
 class TStyleManager {
 public:
-    explicit TStyleManager(TApplication& app) : fApp(app) {}
+    // resources: where named themes are found. changed: called once a new
+    // style is active.
+    TStyleManager(const IResourceHost& resources, std::function<void()> changed)
+        : fResources(resources), fChanged(std::move(changed)) {}
     TStyleManager(const TStyleManager&) = delete;
     TStyleManager& operator=(const TStyleManager&) = delete;
 
@@ -37,7 +42,8 @@ public:
 private:
     bool Refuse(std::string_view name, std::string message);
 
-    TApplication& fApp;
+    const IResourceHost& fResources;
+    std::function<void()> fChanged;
     TTheme fActive;
     ParseError fLastError;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include "gui/paint/canvas.h"
-#include "gui/styles/transition.h"
 
 void PaintSurface(TCanvas& canvas, const TRectF& r, const TSurfaceTheme& s, float hover, float pressed) {
     const TAlphaColor top = BlendColor(BlendColor(s.Top, s.Hover, hover), s.Pressed, pressed);
@@ -20,9 +19,4 @@ TAlphaColor SurfaceColor(const TSurfaceTheme& s, float hover, float pressed) {
 void PaintFocusGlow(TCanvas& canvas, const TRectF& r, float radius, TAlphaColor color) {
     canvas.StrokeRect(r, radius, color, 2);
     canvas.StrokeRect(InsetRect(r, 2), std::max(0.0f, radius - 2), FadeColor(color, 0.35f));
-}
-
-TAlphaColor FadeColor(TAlphaColor c, float f) {
-    const float a = float(AlphaOf(c)) * std::clamp(f, 0.0f, 1.0f);
-    return (c & 0x00FFFFFF) | (TAlphaColor(a + 0.5f) << 24);
 }

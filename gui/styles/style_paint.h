@@ -16,7 +16,3 @@ TAlphaColor SurfaceColor(const TSurfaceTheme& s, float hover, float pressed);
 // The keyboard-focus glow: a ring in the accent colour just inside r and a
 // fainter one inside that.
 void PaintFocusGlow(TCanvas& canvas, const TRectF& r, float radius, TAlphaColor color);
-// r shrunk by d on every side.
-inline TRectF InsetRect(const TRectF& r, float d) { return {r.Left + d, r.Top + d, r.Right - d, r.Bottom - d}; }
-// c with its alpha multiplied by f.
-TAlphaColor FadeColor(TAlphaColor c, float f);

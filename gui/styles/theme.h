@@ -1,9 +1,7 @@
 #pragma once
 #include <string>
-#include "gui/controls/text_settings.h"
+#include "gui/paint/text_settings.h"
 #include "gui/paint/color.h"
-
-class TForm;
 
 // The raised surface shared by buttons, check boxes, radio buttons and the
 // like: a vertical gradient that blends towards the hover and pressed
@@ -141,7 +139,3 @@ public:
 // The light default, used before any style is set and by forms that have
 // no application.
 const TTheme& LightTheme();
-
-// The theme a form is drawn with: its StyleBook's while it has one, else
-// the application's active style.
-const TTheme& ThemeFor(const TForm& form);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 #include <vector>
-#include "gui/loader/layout_parser.h"
+#include "gui/core/layout_parser.h"
 #include "gui/styles/theme.h"
 
 // Theme text is layout text with the header `vostrel style 1` and only

@@ -1,7 +1,5 @@
 #pragma once
-#include <algorithm>
 #include <cstdint>
-#include "gui/paint/color.h"
 
 // A value between 0 and 1 that moves to a target over a duration, read at
 // any time on the application's clock. It holds no timer: the control that
@@ -36,16 +34,3 @@ private:
     float fFrom = 0, fTo = 0;
     int64_t fStart = 0, fDuration = 0;
 };
-
-// Each channel of a and b mixed by t (0 gives a, 1 gives b).
-inline TAlphaColor BlendColor(TAlphaColor a, TAlphaColor b, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    if (t <= 0) return a;
-    if (t >= 1) return b;
-    TAlphaColor out = 0;
-    for (int shift = 0; shift < 32; shift += 8) {
-        const float ca = float((a >> shift) & 0xFF), cb = float((b >> shift) & 0xFF);
-        out |= TAlphaColor(ca + (cb - ca) * t + 0.5f) << shift;
-    }
-    return out;
-}

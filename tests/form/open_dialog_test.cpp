@@ -23,7 +23,7 @@
 #include "gui/form/form.h"
 #include "gui/form/open_dialog.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
-#include "gui/platform/zenity_chooser.h"
+#include "gui/form/zenity_chooser.h"
 
 namespace {
 

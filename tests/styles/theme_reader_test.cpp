@@ -9,7 +9,7 @@
 #include <string>
 
 #include "app/program_classes.h"
-#include "gui/loader/resource_store.h"
+#include "gui/core/resource_store.h"
 #include "gui/styles/theme_reader.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "app/main_form.h"
 #include "app/program_classes.h"
 #include "gui/form/application.h"
-#include "gui/loader/resource_store.h"
+#include "gui/core/resource_store.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/pointer.h"
 #include "tests/support/title_bar_access.h"

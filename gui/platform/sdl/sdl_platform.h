@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include "gui/platform/backend.h"
-#include "gui/platform/zenity_chooser.h"
+#include "gui/form/zenity_chooser.h"
 
 // SDL stays behind this header: the program includes it without SDL's.
 struct SDL_Cursor;

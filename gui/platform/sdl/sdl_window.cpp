@@ -8,7 +8,7 @@
 
 #include "gui/form/form.h"
 #include "gui/form/form_painter.h"
-#include "gui/loader/resource_store.h"
+#include "gui/core/resource_store.h"
 #include "gui/paint/bitmap.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/sdl_x11.h"

@@ -1,7 +1,7 @@
 // Tokenizer for the layout/theme text format; used by layout_parser.cpp only.
 #pragma once
 
-#include "gui/loader/layout_parser.h"
+#include "gui/core/layout_parser.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "gui/loader/layout_lexer.h"
+#include "gui/core/layout_lexer.h"
 
 #include <charconv>
 #include <cstdio>

@@ -1,4 +1,4 @@
-#include "gui/loader/layout_parser.h"
+#include "gui/core/layout_parser.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "gui/platform/zenity_chooser.h"
+#include "gui/form/zenity_chooser.h"
 
 #include <fcntl.h>
 #include <signal.h>

@@ -1,0 +1,10 @@
+#include "gui/core/resource_store.h"
+
+#include "gui/core/component.h"
+
+const TResourceStore& ResourcesFor(const TComponent* component) {
+    for (const TComponent* c = component; c; c = c->Owner())
+        if (auto* host = dynamic_cast<const IResourceHost*>(c)) return host->Resources();
+    static const TMapResourceStore kEmpty;
+    return kEmpty;
+}
