@@ -49,6 +49,7 @@ stress: deps
 fuzz: deps
 	@./fuzz/run-fuzzers --build $(FUZZ_DIR) $(FUZZ_RUNS) $(JOBS)
 
-# clang-tidy and cppcheck over the project's own code; both must be clean.
+# The layers' include directions (scripts/layers), then clang-tidy and
+# cppcheck over the project's own code; all must be clean.
 lint: deps
 	@./scripts/static-analysis
