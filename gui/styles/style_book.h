@@ -4,9 +4,8 @@
 #include "gui/core/fmx_object.h"
 #include "gui/core/layout_parser.h"
 
-class TTheme;
-
 class TStyleBook;
+class TTheme;
 
 // An owner that draws with a style book (a form): told when a book it may
 // hold changes its resource. The book tells the nearest such owner.
