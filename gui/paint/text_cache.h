@@ -1,10 +1,9 @@
 #pragma once
+#include <pango/pangocairo.h>
+
 #include <string>
 
 #include "gui/controls/text_settings.h"
-
-typedef struct _cairo cairo_t;
-typedef struct _PangoLayout PangoLayout;
 
 // Shaped text kept for the life of the program: shaping the same caption
 // every frame would cost far more than keeping it. One pango context serves
