@@ -15,7 +15,7 @@
 #include <fstream>
 #include <string>
 
-#include "gui/paint/cairo_ptr.h"
+#include "gui/paint/pango_ptr.h"
 
 static long ResidentKiB() {
     std::ifstream status("/proc/self/status");

@@ -5,8 +5,12 @@
 #include <cmath>
 #include "gui/form/form.h"
 #include "gui/loader/layout_loader.h"
+#include "titlebar/caption_symbols.h"
 
 TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
+    // The caption symbols are drawn where their font is missing; before
+    // the layout below measures them.
+    RegisterCaptionSymbols();
     // 1. The frame's own layout creates every control, the menu's included.
     LoadOwnLayout(*this, "TfraTitleBar");
     BindFields();

@@ -8,6 +8,7 @@
 #include "gui/form/form.h"
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
+#include "titlebar/caption_symbols.h"
 #include "titlebar/title_bar.h"
 
 namespace {
@@ -31,7 +32,7 @@ void TfraTitleBar::CaptionButtonApplyStyle(TObject* Sender) {
     auto* button = dynamic_cast<TLabel*>(Sender);
     if (!button) return;
     button->SetStyledSettings(TStyledSetting::Style | TStyledSetting::FontColor);
-    button->TextSettings().SetFontFamily("Webdings");
+    button->TextSettings().SetFontFamily(kCaptionSymbolFamily);
     button->TextSettings().SetFontSize(16);
     button->TextSettings().SetHorzAlign(TTextAlign::Center);
     button->SetAutoSize(false);

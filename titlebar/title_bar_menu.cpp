@@ -4,6 +4,7 @@
 
 #include "gui/core/root.h"
 #include "gui/core/strings.h"
+#include "titlebar/caption_symbols.h"
 #include "titlebar/title_bar.h"
 
 namespace {
@@ -266,7 +267,7 @@ void TfraTitleBar::CreateCascadeArrow(TFmxObject* Item) {
     auto* arrow = new TText(Item);
     arrow->SetParent(Item);
     arrow->SetAlign(TAlignLayout::MostRight);
-    arrow->TextSettings().SetFontFamily("Webdings");
+    arrow->TextSettings().SetFontFamily(kCaptionSymbolFamily);
     arrow->TextSettings().SetFontSize(16);
     arrow->TextSettings().SetFontColor(TAlphaColors::White);
     arrow->SetText("4");

@@ -16,6 +16,8 @@
 #include <string>
 #include <utility>
 
+#include "gui/paint/cairo_ptr.h"
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -153,12 +155,11 @@ void stroke(cairo_t* cr, const Rgba& c, double width)
 void fillGradientStroke(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom, const Rgba& line,
                         double width = 1.0)
 {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
-    cairo_pattern_add_color_stop_rgba(p, 0, top.r, top.g, top.b, top.a);
-    cairo_pattern_add_color_stop_rgba(p, 1, bottom.r, bottom.g, bottom.b, bottom.a);
-    cairo_set_source(cr, p);
+    const TCairoPattern p(cairo_pattern_create_linear(0, y0, 0, y1));
+    cairo_pattern_add_color_stop_rgba(p.get(), 0, top.r, top.g, top.b, top.a);
+    cairo_pattern_add_color_stop_rgba(p.get(), 1, bottom.r, bottom.g, bottom.b, bottom.a);
+    cairo_set_source(cr, p.get());
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     set(cr, line);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
@@ -482,18 +483,17 @@ void drawSystemRun(cairo_t* cr, int, int)
 void drawColorLine(cairo_t* cr, int, int)
 {
     // Rainbow wave ending at the pen's tip.
-    cairo_pattern_t* p = cairo_pattern_create_linear(2, 0, 14, 0);
+    const TCairoPattern p(cairo_pattern_create_linear(2, 0, 14, 0));
     const Rgba stops[] = {pal::red, pal::orange, pal::gold, pal::green, pal::blue};
     for (int i = 0; i < 5; ++i)
-        cairo_pattern_add_color_stop_rgb(p, i / 4.0, stops[i].r, stops[i].g, stops[i].b);
+        cairo_pattern_add_color_stop_rgb(p.get(), i / 4.0, stops[i].r, stops[i].g, stops[i].b);
     cairo_move_to(cr, 2.5, 18);
     cairo_curve_to(cr, 4, 11, 7, 11, 8, 17);
     cairo_curve_to(cr, 9, 23, 12, 23, 13, 17);
-    cairo_set_source(cr, p);
+    cairo_set_source(cr, p.get());
     cairo_set_line_width(cr, 2.5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);
-    cairo_pattern_destroy(p);
 
     // Pen drawn along the x axis from its tip, then turned up and right.
     cairo_save(cr);
@@ -547,22 +547,20 @@ void drawUserPicture(cairo_t* cr, int w, int h)
     cairo_scale(cr, double(w) / h, 1.0);
     const double s = h;
 
-    cairo_pattern_t* bg = cairo_pattern_create_linear(0, 0, s, s);
-    cairo_pattern_add_color_stop_rgb(bg, 0, 0x2E / 255.0, 0xC4 / 255.0, 0xB6 / 255.0);
-    cairo_pattern_add_color_stop_rgb(bg, 1, 0x1A / 255.0, 0x2F / 255.0, 0x78 / 255.0);
+    const TCairoPattern bg(cairo_pattern_create_linear(0, 0, s, s));
+    cairo_pattern_add_color_stop_rgb(bg.get(), 0, 0x2E / 255.0, 0xC4 / 255.0, 0xB6 / 255.0);
+    cairo_pattern_add_color_stop_rgb(bg.get(), 1, 0x1A / 255.0, 0x2F / 255.0, 0x78 / 255.0);
     cairo_rectangle(cr, 0, 0, s, s);
-    cairo_set_source(cr, bg);
+    cairo_set_source(cr, bg.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(bg);
 
     // Soft light behind the head.
-    cairo_pattern_t* glow = cairo_pattern_create_radial(s * 0.5, s * 0.42, 0, s * 0.5, s * 0.42, s * 0.5);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.22);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 1, 0);
+    const TCairoPattern glow(cairo_pattern_create_radial(s * 0.5, s * 0.42, 0, s * 0.5, s * 0.42, s * 0.5));
+    cairo_pattern_add_color_stop_rgba(glow.get(), 0, 1, 1, 1, 0.22);
+    cairo_pattern_add_color_stop_rgba(glow.get(), 1, 1, 1, 1, 0);
     cairo_rectangle(cr, 0, 0, s, s);
-    cairo_set_source(cr, glow);
+    cairo_set_source(cr, glow.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(glow);
 
     const Rgba figure = hex(0xEAF4F8, 0.92);
     // Shoulders, running off the bottom edge.
@@ -587,12 +585,11 @@ void drawAppIcon(cairo_t* cr, int size, int)
 
     // Rounded dark square (the window body).
     roundedRect(cr, 8, 8, 240, 240, 44);
-    cairo_pattern_t* body = cairo_pattern_create_linear(0, 8, 0, 248);
-    cairo_pattern_add_color_stop_rgb(body, 0, 0x50 / 255.0, 0x50 / 255.0, 0x50 / 255.0);
-    cairo_pattern_add_color_stop_rgb(body, 1, 0x30 / 255.0, 0x30 / 255.0, 0x30 / 255.0);
-    cairo_set_source(cr, body);
+    const TCairoPattern body(cairo_pattern_create_linear(0, 8, 0, 248));
+    cairo_pattern_add_color_stop_rgb(body.get(), 0, 0x50 / 255.0, 0x50 / 255.0, 0x50 / 255.0);
+    cairo_pattern_add_color_stop_rgb(body.get(), 1, 0x30 / 255.0, 0x30 / 255.0, 0x30 / 255.0);
+    cairo_set_source(cr, body.get());
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(body);
 
     // Title bar band: the top of the square, clipped to its rounded corners.
     cairo_save(cr);
@@ -676,18 +673,17 @@ bool render(const std::filesystem::path& root, const Picture& pic, int factor)
 
     // A fresh ARGB32 surface starts fully transparent. The larger drawings
     // are the same vectors scaled, not an enlarged bitmap.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.width * factor, pic.height * factor);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_antialias(cr, CAIRO_ANTIALIAS_BEST);
-    cairo_scale(cr, factor, factor);
-    pic.draw(cr, pic.width, pic.height);
-    const cairo_status_t drawStatus = cairo_status(cr);
-    cairo_destroy(cr);
+    const TCairoSurface surface(
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pic.width * factor, pic.height * factor));
+    TCairoContext cr(cairo_create(surface.get()));
+    cairo_set_antialias(cr.get(), CAIRO_ANTIALIAS_BEST);
+    cairo_scale(cr.get(), factor, factor);
+    pic.draw(cr.get(), pic.width, pic.height);
+    cairo_status_t status = cairo_status(cr.get());
+    cr.reset();  // the drawing is finished before the surface is written
 
-    cairo_status_t status = drawStatus;
     if (status == CAIRO_STATUS_SUCCESS)
-        status = cairo_surface_write_to_png(surface, out.c_str());
-    cairo_surface_destroy(surface);
+        status = cairo_surface_write_to_png(surface.get(), out.c_str());
     if (status != CAIRO_STATUS_SUCCESS) {
         std::fprintf(stderr, "draw_pictures: %s: %s\n", out.c_str(), cairo_status_to_string(status));
         return false;

@@ -9,6 +9,7 @@
 #include "gui/controls/control.h"
 #include "gui/controls/shapes.h"
 #include "gui/paint/canvas.h"
+#include "gui/paint/paths.h"
 
 namespace {
 
@@ -58,29 +59,6 @@ void Strengthen(cairo_surface_t* mask) {
     cairo_surface_mark_dirty(mask);
 }
 
-void ShapePath(cairo_t* cr, double x, double y, double w, double h, double rx, double ry) {
-    rx = std::min(rx, w / 2);
-    ry = std::min(ry, h / 2);
-    if (rx <= 0 || ry <= 0) {
-        cairo_rectangle(cr, x, y, w, h);
-        return;
-    }
-    constexpr double kPi = 3.14159265358979323846;
-    auto corner = [&](double cx, double cy, double from) {
-        cairo_save(cr);
-        cairo_translate(cr, cx, cy);
-        cairo_scale(cr, rx, ry);
-        cairo_arc(cr, 0, 0, 1, from, from + kPi / 2);
-        cairo_restore(cr);
-    };
-    cairo_new_sub_path(cr);
-    corner(x + w - rx, y + ry, -kPi / 2);
-    corner(x + w - rx, y + h - ry, 0);
-    corner(x + rx, y + h - ry, kPi / 2);
-    corner(x + rx, y + ry, kPi);
-    cairo_close_path(cr);
-}
-
 }  // namespace
 
 void TEffect::SetEnabled(bool v) {
@@ -95,10 +73,6 @@ TControl* TEffect::Target() const { return dynamic_cast<TControl*>(Parent()); }
 
 void TEffect::RepaintTarget() {
     if (TControl* t = Target()) t->Repaint();
-}
-
-TGlowEffectBase::~TGlowEffectBase() {
-    if (fCache) cairo_surface_destroy(fCache);
 }
 
 void TGlowEffectBase::SetGlowColor(TAlphaColor c) {
@@ -124,51 +98,45 @@ void TGlowEffectBase::SetOpacity(float o) {
 // The glow spreads up to ten pixels per unit of softness around the shape.
 float TGlowEffect::Extent() const { return 10.0f * Softness() + 2.0f; }
 
-cairo_surface_t* TGlowEffectBase::Render(const TGlowKey& key, float pad) {
+TCairoSurface TGlowEffectBase::Render(const TGlowKey& key, float pad) {
     const double k = key.Scale;
     const int w = int(std::ceil((key.Width + 2 * pad) * k));
     const int h = int(std::ceil((key.Height + 2 * pad) * k));
-    cairo_surface_t* mask = cairo_image_surface_create(CAIRO_FORMAT_A8, w, h);
-    cairo_t* cr = cairo_create(mask);
-    cairo_scale(cr, k, k);
-    int radius;
+    const TCairoSurface mask(cairo_image_surface_create(CAIRO_FORMAT_A8, w, h));
+    {
+        const TCairoContext cr(cairo_create(mask.get()));
+        cairo_scale(cr.get(), k, k);
+        cairo_set_source_rgba(cr.get(), 0, 0, 0, 1);
+        if (IsInner()) {
+            // Everything outside the shape is covered; blurring bleeds it inwards.
+            cairo_paint(cr.get());
+            cairo_set_operator(cr.get(), CAIRO_OPERATOR_CLEAR);
+            RoundRectPath(cr.get(), TRectF::FromSize(0, 0, key.Width, key.Height), key.XRadius, key.YRadius);
+        } else {
+            RoundRectPath(cr.get(), TRectF::FromSize(pad, pad, key.Width, key.Height), key.XRadius, key.YRadius);
+        }
+        cairo_fill(cr.get());
+    }  // the context goes before the blur reads the mask's pixels
     if (IsInner()) {
-        // Everything outside the shape is covered; blurring bleeds it inwards.
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-        cairo_paint(cr);
-        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
-        ShapePath(cr, 0, 0, key.Width, key.Height, key.XRadius, key.YRadius);
-        cairo_fill(cr);
         const float reach = std::min(key.Width, key.Height) / 2 * std::max(0.0f, key.Softness);
-        radius = std::max(1, int(reach * k / 3));
-        cairo_destroy(cr);
-        BlurA8(mask, radius, 255);
+        BlurA8(mask.get(), std::max(1, int(reach * k / 3)), 255);
     } else {
-        cairo_set_source_rgba(cr, 0, 0, 0, 1);
-        ShapePath(cr, pad, pad, key.Width, key.Height, key.XRadius, key.YRadius);
-        cairo_fill(cr);
-        radius = std::max(1, int(pad * k / 3));
-        cairo_destroy(cr);
-        BlurA8(mask, radius, 0);
+        BlurA8(mask.get(), std::max(1, int(pad * k / 3)), 0);
     }
     ++fBlurCount;
-    Strengthen(mask);
+    Strengthen(mask.get());
 
-    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cr = cairo_create(out);
-    cairo_scale(cr, k, k);
+    TCairoSurface out(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    const TCairoContext cr(cairo_create(out.get()));
+    cairo_scale(cr.get(), k, k);
     if (IsInner()) {
-        ShapePath(cr, 0, 0, key.Width, key.Height, key.XRadius, key.YRadius);
-        cairo_clip(cr);
+        RoundRectPath(cr.get(), TRectF::FromSize(0, 0, key.Width, key.Height), key.XRadius, key.YRadius);
+        cairo_clip(cr.get());
     }
-    const TAlphaColor c = key.Color;
-    cairo_set_source_rgba(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0,
-                          AlphaOf(c) / 255.0 * std::clamp(key.Opacity, 0.0f, 1.0f));
-    cairo_identity_matrix(cr);
-    cairo_mask_surface(cr, mask, 0, 0);
-    cairo_destroy(cr);
-    cairo_surface_destroy(mask);
-    return out;
+    SetSourceColor(cr.get(), key.Color, std::clamp(key.Opacity, 0.0f, 1.0f));
+    cairo_identity_matrix(cr.get());
+    cairo_mask_surface(cr.get(), mask.get(), 0, 0);
+    return out;  // cr goes first, flushing its drawing into out
 }
 
 void TGlowEffectBase::PaintGlow(TCanvas& canvas) {
@@ -194,13 +162,13 @@ void TGlowEffectBase::PaintGlow(TCanvas& canvas) {
     if (m.xy == 0 && m.yx == 0 && m.xx == m.yy && m.xx > 0) key.Scale = std::min(m.xx, 4.0);
     const float pad = IsInner() ? 0.0f : std::ceil(Extent());
     if (!fCache || !(key == fCacheKey)) {
-        if (fCache) cairo_surface_destroy(fCache);
+        fCache.reset();  // before the new one is made: two large glows need not coexist
         fCache = Render(key, pad);
         fCacheKey = key;
     }
     cairo_save(cr);
     cairo_scale(cr, 1 / key.Scale, 1 / key.Scale);
-    cairo_set_source_surface(cr, fCache, -pad * key.Scale, -pad * key.Scale);
+    cairo_set_source_surface(cr, fCache.get(), -pad * key.Scale, -pad * key.Scale);
     cairo_paint(cr);
     cairo_restore(cr);
 }

@@ -1,10 +1,10 @@
 #pragma once
 #include "gui/core/fmx_object.h"
+#include "gui/paint/cairo_ptr.h"
 #include "gui/paint/color.h"
 
 class TControl;
 class TCanvas;
-typedef struct _cairo_surface cairo_surface_t;
 
 // An effect draws on its parent control. Changing it repaints the parent.
 class TEffect : public TFmxObject {
@@ -30,7 +30,6 @@ private:
 class TGlowEffectBase : public TEffect {
 public:
     explicit TGlowEffectBase(TComponent* owner) : TEffect(owner) {}
-    ~TGlowEffectBase() override;
     TAlphaColor GlowColor() const { return fGlowColor; }
     void SetGlowColor(TAlphaColor c);
     float Softness() const { return fSoftness; }
@@ -57,12 +56,12 @@ private:
         double Scale = 1;
         bool operator==(const TGlowKey&) const = default;
     };
-    cairo_surface_t* Render(const TGlowKey& key, float pad);
+    TCairoSurface Render(const TGlowKey& key, float pad);
 
     TAlphaColor fGlowColor = TAlphaColors::Gold;
     float fSoftness = 0.4f;
     float fOpacity = 0.9f;
-    cairo_surface_t* fCache = nullptr;
+    TCairoSurface fCache;
     TGlowKey fCacheKey;
     int fBlurCount = 0;
 };

@@ -4,23 +4,26 @@
 #include "gui/core/geometry.h"
 #include "gui/paint/bitmap.h"
 #include "gui/paint/brush.h"
+#include "gui/paint/cairo_ptr.h"
 #include "gui/paint/color.h"
 
-typedef struct _cairo cairo_t;
 class TTheme;
 
 
 // Drawing surface handed to controls: cairo underneath, pango for text.
 // Coordinates are the control's own; the form painter translates, scales
 // and clips before calling Paint. It also carries the theme in force.
+// Shapes, pictures and layers: canvas.cpp; text: canvas_text.cpp, over the
+// shared text cache (text_cache.h) and the drawn fallbacks for missing
+// fonts (font_fallback.h).
 class TCanvas {
 public:
+    // The canvas takes a reference of its own to cr.
     TCanvas(cairo_t* cr, const TTheme& theme, int64_t nowMicros = 0) : TCanvas(cr, &theme, nowMicros) {}
-    ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
 
-    cairo_t* Cairo() const { return fCr; }
+    cairo_t* Cairo() const { return fCr.get(); }
     const TTheme& Theme() const { return *fTheme; }
     void SetTheme(const TTheme& theme) { fTheme = &theme; }
     // Time of the frame being drawn, for animations.
@@ -59,15 +62,14 @@ public:
     // Pictures: src in the bitmap's pixels, dst in canvas units (stretched).
     void DrawBitmap(const TBitmap& bitmap, const TRectF& src, const TRectF& dst, float opacity = 1);
 
-    // Text through pango. Family "Webdings" falls back to drawn symbols for
-    // the characters the program uses when no such font is installed.
+    // Text through pango; text in a family that is not installed but has
+    // a registered fallback (font_fallback.h) is drawn by that instead,
+    // one em square per character.
     void DrawText(const std::string& text, const TRectF& r, const TFont& font, TAlphaColor color,
                   TTextAlign horz = TTextAlign::Leading, TTextAlign vert = TTextAlign::Center, bool wordWrap = false);
     TPointF MeasureText(const std::string& text, const TFont& font);
     // The same with no window or canvas at hand (layout decisions).
     static TPointF MeasureTextAlone(const std::string& text, const TFont& font);
-    // Whether fontconfig finds a real "Webdings" font (looked up once).
-    static bool WebdingsInstalled();
 
     // Paints a colour over everything inside the current clip, replacing
     // what was there (window backgrounds, which may be translucent).
@@ -78,7 +80,7 @@ private:
     // that paint needs nothing of the themes above it.
     TCanvas(cairo_t* cr, const TTheme* theme, int64_t nowMicros);
 
-    cairo_t* fCr;
+    TCairoContext fCr;
     double fBaseMatrix[6]{};  // the transform the canvas began with (xx, yx, xy, yy, x0, y0)
     const TTheme* fTheme;
     int64_t fNow;

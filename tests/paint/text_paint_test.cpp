@@ -1,5 +1,5 @@
-// Text through pango, the drawn caption symbols, and where labels take
-// their font from.
+// Text through pango, and where labels take their font from. The drawn
+// fallbacks for missing fonts: font_fallback_test.cpp.
 #include <gtest/gtest.h>
 
 #include "gui/controls/label.h"
@@ -83,39 +83,6 @@ TEST(TextPaint, WordWrapBreaksLinesWithinTheWidth) {
     ASSERT_FALSE(ink.IsEmpty());
     EXPECT_LE(ink.Right, rect.Right);
     EXPECT_GT(ink.Height(), 40) << "twelve characters at 16 px need three or more lines in 60 px";
-}
-
-// The caption buttons' symbols are drawn when no such font is installed.
-TEST(TextPaint, SymbolFallbackDrawsCentredSymbolsOfTheFontSize) {
-    if (TCanvas::WebdingsInstalled()) GTEST_SKIP() << "a real Webdings font is installed";
-    const TRectF rect{4, 4, 36, 36};  // a 32×32 caption button
-    const float size = 11;
-    struct Case {
-        const char* text;
-        bool centred;  // the minimise bar sits low in its box by design
-    };
-    for (const Case c : {Case{"r", true}, Case{"4", true}, Case{"1", true}, Case{"2", true}, Case{"0", false}}) {
-        SCOPED_TRACE(c.text);
-        PaintFixture f(40, 40);
-        AddText(f, c.text, "Webdings", size, rect, TTextAlign::Center, TTextAlign::Center);
-        f.Paint();
-        const TRectF ink = f.InkBox({0, 0, 40, 40});
-        ASSERT_FALSE(ink.IsEmpty()) << "nothing drawn";
-        // Within the em box centred in the rect, and a fair part of it.
-        EXPECT_GE(ink.Left, CentreX(rect) - size / 2 - 1);
-        EXPECT_LE(ink.Right, CentreX(rect) + size / 2 + 1);
-        EXPECT_GE(ink.Top, CentreY(rect) - size / 2 - 1);
-        EXPECT_LE(ink.Bottom, CentreY(rect) + size / 2 + 1);
-        EXPECT_GE(ink.Width(), size / 2);
-        if (c.centred) {
-            EXPECT_NEAR(CentreX(ink), CentreX(rect), 1);
-            EXPECT_NEAR(CentreY(ink), CentreY(rect), 1);
-        }
-    }
-    PaintFixture f(40, 40);
-    AddText(f, "a", "Webdings", size, rect, TTextAlign::Center, TTextAlign::Center);
-    f.Paint();
-    EXPECT_TRUE(f.InkBox({0, 0, 40, 40}).IsEmpty()) << "characters without a symbol draw nothing";
 }
 
 TEST(TextPaint, LabelTakesStyledMembersFromTheThemeAndTheRestFromItself) {

@@ -1,0 +1,17 @@
+#pragma once
+#include <pango/pangocairo.h>
+
+#include <string>
+
+#include "gui/paint/text_settings.h"
+
+// Shaped text kept for the life of the program: shaping the same caption
+// every frame would cost far more than keeping it. One pango context serves
+// every canvas; it follows the font options and the scale (not the
+// translation) of the cairo context it is asked for, and layouts shaped
+// under other settings notice and shape again.
+
+// A layout of `text` in `font`, shaped for cr. wrapWidth >= 0 wraps the
+// text at that width and aligns its lines by `horz`; -1 leaves it on one
+// line. The cache owns the layout: it stays valid until the next call.
+PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz);
