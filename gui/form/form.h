@@ -14,16 +14,12 @@ class TStyledControl;
 enum class TFmxFormBorderStyle { None, Single, Sizeable };
 
 // The area behind a form's controls, painted from the active style. It is
-// always the form's first child, so repainting it redraws the whole window.
+// always the form's first child and fills the client area, so repainting it
+// (its visual extent, like any control's) redraws the whole window.
 class TStyleBackground : public TControl {
 public:
     explicit TStyleBackground(TComponent* owner);
-    void Repaint() override;
     void Paint(TCanvas& canvas) override;
-    int RepaintCount() const { return fRepaintCount; }
-
-private:
-    int fRepaintCount = 0;
 };
 
 // A top-level window: its settings, its controls, and the one place where
@@ -53,6 +49,10 @@ public:
     void SetTop(int y);
     TWindowState WindowState() const;
     void SetWindowState(TWindowState s);
+    // The client size the layout was designed at. A form whose layout gives
+    // no client size of its own opens at this one once loaded.
+    TWindowPos FormFactor() const { return fFormFactor; }
+    void SetFormFactor(int w, int h) { fFormFactor = {w, h}; }
     TStyleBook* StyleBook() const { return fStyleBook; }
     void SetStyleBook(TStyleBook* book);
     TApplication* Application() const;
@@ -81,6 +81,9 @@ public:
     void MouseDown(TMouseButton button, float x, float y, TShiftState shift);
     void MouseUp(TMouseButton button, float x, float y, TShiftState shift);
     void MouseLeaveWindow();
+    // A wheel turn at a client point: the control under it (or the
+    // captured one) and then its parents are offered it until one uses it.
+    void MouseWheel(float x, float y, float steps, TShiftState shift);
     // The topmost control that takes hits at a client point, and the point
     // in its own coordinates.
     TControl* ObjectAtPoint(TPointF client, TPointF* local = nullptr) const;
@@ -137,6 +140,8 @@ private:
     std::string fCaption;
     TFmxFormBorderStyle fBorderStyle = TFmxFormBorderStyle::Sizeable;
     int fClientWidth = 640, fClientHeight = 480;
+    bool fClientSizeGiven = false;
+    TWindowPos fFormFactor{};
     TWindowPos fPos{};
     TWindowPos fMinimum{};
     TWindowState fState = TWindowState::wsNormal;

@@ -54,7 +54,7 @@ struct MainWindow : TestApp {
         if (applyStyles) form->ApplyPendingStyles();
     }
     Pointer pointer() { return Pointer(*form, Clock()); }
-    int WholeWindowRepaints() const { return form->Background()->RepaintCount(); }
+    int WholeWindowRepaints() { return window().WholeInvalidations(); }
     TfraTitleBar& bar() { return *form->fraTitleBar; }
     TitleBarAccess access() { return TitleBarAccess(bar()); }
     TOffscreenWindow& window() { return static_cast<TOffscreenWindow&>(*form->Handle()); }

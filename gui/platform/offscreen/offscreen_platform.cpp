@@ -40,6 +40,12 @@ void TOffscreenWindow::SetPosition(TWindowPos p) {
 
 void TOffscreenWindow::SetClientSize(int w, int h) { fForm.HandleResize(w, h); }
 
+void TOffscreenWindow::Invalidate(const TRectF& r) {
+    ++fInvalidations;
+    if (r.Left <= 0 && r.Top <= 0 && r.Right >= float(fForm.ClientWidth()) && r.Bottom >= float(fForm.ClientHeight()))
+        ++fWholeInvalidations;
+}
+
 // Maximising fills the screen and restoring brings back the old place and
 // size, as a window manager does.
 void TOffscreenWindow::SetState(TWindowState s) {
@@ -86,6 +92,11 @@ void TOffscreenWindow::PointerDown(TMouseButton button, TPointF device, TShiftSt
 void TOffscreenWindow::PointerUp(TMouseButton button, TPointF device, TShiftState shift) {
     const TPointF p = Logical(device);
     fForm.MouseUp(button, p.X, p.Y, shift);
+}
+
+void TOffscreenWindow::PointerWheel(TPointF device, float steps, TShiftState shift) {
+    const TPointF p = Logical(device);
+    fForm.MouseWheel(p.X, p.Y, steps, shift);
 }
 
 bool TOffscreenWindow::Paint(int64_t nowMicros) {

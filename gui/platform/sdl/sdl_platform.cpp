@@ -305,6 +305,15 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             }
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (TSdlWindow* w = find(e.wheel.windowID)) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float steps = float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                const TPointF p = w->ClientPointer(x, y);
+                w->Form().MouseWheel(p.X, p.Y, steps, ShiftState(fButtonsHeld));
+            }
+            break;
         case SDL_WINDOWEVENT: {
             TSdlWindow* w = find(e.window.windowID);
             if (!w) break;
