@@ -76,7 +76,24 @@ public:
     void CursorChanged(TControl* control) override;
     void ControlRemoved(TControl* control) override;
 
-    // Pointer input in client coordinates, from the window (or a test).
+    // The topmost control that takes hits at a client point, and the point
+    // in its own coordinates.
+    TControl* ObjectAtPoint(TPointF client, TPointF* local = nullptr) const;
+    TStyleBackground* Background() const { return fBackground; }
+    void Realign();
+    void ChildLayoutChanged() override { Realign(); }
+    void Loaded() override;
+
+protected:
+    void ChildrenChanged() override;
+
+private:
+    // What the window system drives (input, size, state, the pre-paint
+    // pass, damage) is reached through TFormDriver (form_internal.h), which
+    // only the platform backends, the painter and tests include.
+    friend class TFormDriver;
+
+    // Pointer input in client coordinates, from the window.
     void MouseMove(float x, float y, TShiftState shift);
     void MouseDown(TMouseButton button, float x, float y, TShiftState shift);
     void MouseUp(TMouseButton button, float x, float y, TShiftState shift);
@@ -84,38 +101,25 @@ public:
     // A wheel turn at a client point: the control under it (or the
     // captured one) and then its parents are offered it until one uses it.
     void MouseWheel(float x, float y, float steps, TShiftState shift);
-    // The topmost control that takes hits at a client point, and the point
-    // in its own coordinates.
-    TControl* ObjectAtPoint(TPointF client, TPointF* local = nullptr) const;
     // What the window frame does with a left press at a client point: the
     // platform hands resizes and drags to the window manager
     // (form_frame.cpp says who wins where).
     TFrameHit FrameHitAt(TPointF client) const;
-
     // The window tells the form about changes made outside it. A state
     // change (whoever made it) is passed on to every frame in the form.
     void HandleResize(int w, int h);
     void HandleStateChanged();
-
     // Damage not yet drawn, in client coordinates; taken by the painter.
     TRectF TakeDamage();
     bool HasDamage() const { return !fDamage.IsEmpty(); }
-    TStyleBackground* Background() const { return fBackground; }
     IWindowHandle* Handle() const { return fHandle.get(); }
-    void Realign();
-    void ChildLayoutChanged() override { Realign(); }
     // Raises OnApplyStyleLookup for every control whose style is not applied yet.
     void ApplyPendingStyles();
     // The pass the platform runs before it takes the damage and paints:
     // whatever changes the tree (style handlers) happens here, never in
     // the paint walk.
     void PrepareToPaint() { ApplyPendingStyles(); }
-    void Loaded() override;
 
-protected:
-    void ChildrenChanged() override;
-
-private:
     // Counts the form's own handlers running (input, OnCreate), so that
     // freeing the form inside one of them is caught where it happens.
     class THandlerScope {

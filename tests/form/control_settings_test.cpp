@@ -10,6 +10,7 @@
 #include "gui/controls/selection.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/loader/layout_loader.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/pointer.h"
@@ -73,7 +74,7 @@ TEST(WheelSettings, SmallChangeStepsTheBarUnderThePointerElseItsParent) {
     auto* outer = w.Add<TScrollBar>(w.form, 0, 0, 400, 200);
     outer->SetOrientation(TOrientation::Vertical);
     auto* inner = w.Add<TScrollBar>(outer, 20, 20, 150, 18);
-    auto& window = static_cast<TOffscreenWindow&>(*w.form->Handle());
+    auto& window = static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*w.form));
     inner->SetSmallChange(4);
     window.PointerWheel({50, 29}, -2, TShiftState::None);  // two steps towards the user
     EXPECT_EQ(inner->Value(), 8);
@@ -129,7 +130,7 @@ TEST(LabelSettings, AutoSizeGrowsToTheTextAndNeverShrinks) {
     Window w;
     auto* l = w.Add<TLabel>(w.form, 0, 0, 20, 5);
     l->SetText("a caption far wider than twenty pixels");
-    w.form->ApplyPendingStyles();
+    TFormDriver::ApplyPendingStyles(*w.form);
     EXPECT_EQ(l->Width(), 20);  // not asked to
     l->SetAutoSize(true);
     const float grown = l->Width();

@@ -18,6 +18,7 @@
 #include "gui/controls/shapes.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/png_bytes.h"
 
@@ -70,17 +71,17 @@ TEST_P(SetterDamage, DamagesOldAndNewAreaOnceAndNothingForTheSameValue) {
     TControl* c = GetParam().make(*form);
     // What shows before: nothing while hidden.
     const TRectF before = c->Shown() ? c->AbsoluteVisualRect() : TRectF{};
-    form->TakeDamage();
+    TFormDriver::TakeDamage(*form);
 
     GetParam().set(*c);
     const TRectF after = c->Shown() ? c->AbsoluteVisualRect() : TRectF{};
-    const TRectF damage = form->TakeDamage();
+    const TRectF damage = TFormDriver::TakeDamage(*form);
     EXPECT_FALSE(damage.IsEmpty()) << "the change damaged nothing";
     EXPECT_TRUE(Covers(damage, before)) << Text(damage) << " misses the old area " << Text(before);
     EXPECT_TRUE(Covers(damage, after)) << Text(damage) << " misses the new area " << Text(after);
 
     GetParam().set(*c);
-    EXPECT_TRUE(form->TakeDamage().IsEmpty()) << "setting the same value again damaged the window";
+    EXPECT_TRUE(TFormDriver::TakeDamage(*form).IsEmpty()) << "setting the same value again damaged the window";
 }
 
 TGlowEffect* GlowOf(TControl& c) {
@@ -199,17 +200,17 @@ TEST(StyleBackgroundDamage, RepaintDamagesTheWholeClientAreaAtEverySize) {
     auto* form = new TForm(&app);
     for (auto [w, h] : {std::pair{300, 200}, std::pair{900, 120}, std::pair{40, 700}}) {
         form->SetClientSize(w, h);
-        form->TakeDamage();
+        TFormDriver::TakeDamage(*form);
         form->Background()->Repaint();
-        EXPECT_EQ(form->TakeDamage(), (TRectF{0, 0, float(w), float(h)})) << w << "x" << h;
+        EXPECT_EQ(TFormDriver::TakeDamage(*form), (TRectF{0, 0, float(w), float(h)})) << w << "x" << h;
     }
     // Hidden, it damages nothing; shown again, the whole window.
     form->Background()->SetVisible(false);
-    form->TakeDamage();
+    TFormDriver::TakeDamage(*form);
     form->Background()->Repaint();
-    EXPECT_TRUE(form->TakeDamage().IsEmpty());
+    EXPECT_TRUE(TFormDriver::TakeDamage(*form).IsEmpty());
     form->Background()->SetVisible(true);
-    EXPECT_EQ(form->TakeDamage(), (TRectF{0, 0, 40, 700}));
+    EXPECT_EQ(TFormDriver::TakeDamage(*form), (TRectF{0, 0, 40, 700}));
 }
 
 }  // namespace
