@@ -11,7 +11,7 @@ void RegisterListBoxClasses(TClassRegistry& r) {
             throw ELayoutValue("class TListBox draws its rows one way; only \"\" (the default style) is accepted");
     };
     ClassDef<TListBox>(r, "TListBox", "TStyledControl")
-        .Prop("ItemHeight", [](TListBox& l, const LayoutValue& v) { l.SetItemHeight(F(v)); })
+        .Prop("ItemHeight", [](TListBox& l, const LayoutValue& v) { l.SetItemHeight(ValueFloat(v)); })
         .Prop("DefaultItemStyles.ItemStyle", defaultStyleOnly)
         .Prop("DefaultItemStyles.GroupHeaderStyle", defaultStyleOnly)
         .Prop("DefaultItemStyles.GroupFooterStyle", defaultStyleOnly);

@@ -6,12 +6,12 @@
 void RegisterPanelClasses(TClassRegistry& r) {
     ClassDef<TPanel>(r, "TPanel", "TStyledControl").Refuse({"DisableFocusEffect"}, "a panel shows no focus");
     ClassDef<TCalloutPanel>(r, "TCalloutPanel", "TPanel")
-        .Prop("CalloutWidth", [](TCalloutPanel& p, const LayoutValue& v) { p.SetCalloutWidth(F(v)); })
-        .Prop("CalloutLength", [](TCalloutPanel& p, const LayoutValue& v) { p.SetCalloutLength(F(v)); });
+        .Prop("CalloutWidth", [](TCalloutPanel& p, const LayoutValue& v) { p.SetCalloutWidth(ValueFloat(v)); })
+        .Prop("CalloutLength", [](TCalloutPanel& p, const LayoutValue& v) { p.SetCalloutLength(ValueFloat(v)); });
     ClassDef<TExpander>(r, "TExpander", "TTextControl")
         .Prop("ShowCheck", [](TExpander& e, const LayoutValue& v) { e.SetShowCheck(ValueBool(v)); })
         .Prop("IsChecked", [](TExpander& e, const LayoutValue& v) { e.SetIsChecked(ValueBool(v)); })
         .Prop("IsExpanded", [](TExpander& e, const LayoutValue& v) { e.SetIsExpanded(ValueBool(v)); })
-        .Prop("ContentSize", [](TExpander& e, const LayoutValue& v) { e.SetContentHeight(F(v)); })
+        .Prop("ContentSize", [](TExpander& e, const LayoutValue& v) { e.SetContentHeight(ValueFloat(v)); })
         .Refuse({"DisableFocusEffect"}, "an expander shows no focus");
 }

@@ -5,17 +5,17 @@
 
 void RegisterRangeClasses(TClassRegistry& r) {
     ClassDef<TRangeControl>(r, "TRangeControl", "TStyledControl", false)
-        .Prop("Min", [](TRangeControl& c, const LayoutValue& v) { c.SetMin(F(v)); })
-        .Prop("Max", [](TRangeControl& c, const LayoutValue& v) { c.SetMax(F(v)); })
-        .Prop("Value", [](TRangeControl& c, const LayoutValue& v) { c.SetValue(F(v)); })
-        .Prop("ViewportSize", [](TRangeControl& c, const LayoutValue& v) { c.SetViewportSize(F(v)); })
+        .Prop("Min", [](TRangeControl& c, const LayoutValue& v) { c.SetMin(ValueFloat(v)); })
+        .Prop("Max", [](TRangeControl& c, const LayoutValue& v) { c.SetMax(ValueFloat(v)); })
+        .Prop("Value", [](TRangeControl& c, const LayoutValue& v) { c.SetValue(ValueFloat(v)); })
+        .Prop("ViewportSize", [](TRangeControl& c, const LayoutValue& v) { c.SetViewportSize(ValueFloat(v)); })
         .Prop("Orientation", [](TRangeControl& c, const LayoutValue& v) {
             c.SetOrientation(ValueEnum<TOrientation>(
                 v, {{"Horizontal", TOrientation::Horizontal}, {"Vertical", TOrientation::Vertical}}));
         });
     // Bars the user moves: a wheel turn steps them by SmallChange.
     ClassDef<TThumbRangeControl>(r, "TThumbRangeControl", "TRangeControl", false)
-        .Prop("SmallChange", [](TThumbRangeControl& c, const LayoutValue& v) { c.SetSmallChange(F(v)); });
+        .Prop("SmallChange", [](TThumbRangeControl& c, const LayoutValue& v) { c.SetSmallChange(ValueFloat(v)); });
     ClassDef<TProgressBar>(r, "TProgressBar", "TRangeControl")
         .Refuse({"DisableFocusEffect"}, "a progress bar shows no focus");
     ClassDef<TTrackBar>(r, "TTrackBar", "TThumbRangeControl")

@@ -25,11 +25,11 @@ void RegisterShapeClasses(TClassRegistry& r) {
         })
         .Prop("Stroke.Kind", [](TShape& s, const LayoutValue& v) { s.Stroke().SetKind(BrushKindOf(v)); })
         .Prop("Stroke.Color", [](TShape& s, const LayoutValue& v) { s.Stroke().SetColor(ValueColor(v)); })
-        .Prop("Stroke.Thickness", [](TShape& s, const LayoutValue& v) { s.Stroke().SetThickness(F(v)); });
+        .Prop("Stroke.Thickness", [](TShape& s, const LayoutValue& v) { s.Stroke().SetThickness(ValueFloat(v)); });
 
     ClassDef<TRectangle>(r, "TRectangle", "TShape")
-        .Prop("XRadius", [](TRectangle& s, const LayoutValue& v) { s.SetXRadius(F(v)); })
-        .Prop("YRadius", [](TRectangle& s, const LayoutValue& v) { s.SetYRadius(F(v)); })
+        .Prop("XRadius", [](TRectangle& s, const LayoutValue& v) { s.SetXRadius(ValueFloat(v)); })
+        .Prop("YRadius", [](TRectangle& s, const LayoutValue& v) { s.SetYRadius(ValueFloat(v)); })
         .Prop("Sides", [](TRectangle& s, const LayoutValue& v) {
             s.SetSides(ValueSet<TSides>(
                 v, {{"Top", TSide::Top}, {"Left", TSide::Left}, {"Bottom", TSide::Bottom}, {"Right", TSide::Right}}));

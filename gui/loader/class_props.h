@@ -5,15 +5,16 @@
 #include "gui/core/geometry.h"
 #include "gui/loader/class_def.h"
 
-inline float F(const LayoutValue& v) { return static_cast<float>(ValueNumber(v)); }
+// A number as the float the controls keep.
+inline float ValueFloat(const LayoutValue& v) { return static_cast<float>(ValueNumber(v)); }
 
 // "Margins = 7" sets all four sides; "Margins = 1, 2, 1, 0" sets left, top, right, bottom.
 inline void SetBounds4(TBounds& b, const LayoutValue& v) {
     if (v.kind == LayoutValue::Kind::List) {
         if (v.items.size() != 4) throw ELayoutValue("expected one number or four (left, top, right, bottom)");
-        b.Set(F(v.items[0]), F(v.items[1]), F(v.items[2]), F(v.items[3]));
+        b.Set(ValueFloat(v.items[0]), ValueFloat(v.items[1]), ValueFloat(v.items[2]), ValueFloat(v.items[3]));
     } else {
-        b.SetAll(F(v));
+        b.SetAll(ValueFloat(v));
     }
 }
 
@@ -21,10 +22,10 @@ template <typename T, typename Get>
 void BoundsProps(ClassDef<T>& d, const std::string& name, Get get) {
     auto key = [&](const std::string& suffix) { return name + suffix; };
     d.Prop(key(""), [get](T& t, const LayoutValue& v) { SetBounds4(get(t), v); })
-        .Prop(key(".Left"), [get](T& t, const LayoutValue& v) { get(t).SetLeft(F(v)); })
-        .Prop(key(".Top"), [get](T& t, const LayoutValue& v) { get(t).SetTop(F(v)); })
-        .Prop(key(".Right"), [get](T& t, const LayoutValue& v) { get(t).SetRight(F(v)); })
-        .Prop(key(".Bottom"), [get](T& t, const LayoutValue& v) { get(t).SetBottom(F(v)); });
+        .Prop(key(".Left"), [get](T& t, const LayoutValue& v) { get(t).SetLeft(ValueFloat(v)); })
+        .Prop(key(".Top"), [get](T& t, const LayoutValue& v) { get(t).SetTop(ValueFloat(v)); })
+        .Prop(key(".Right"), [get](T& t, const LayoutValue& v) { get(t).SetRight(ValueFloat(v)); })
+        .Prop(key(".Bottom"), [get](T& t, const LayoutValue& v) { get(t).SetBottom(ValueFloat(v)); });
 }
 
 inline TTextAlign TextAlignOf(const LayoutValue& v) {
@@ -43,7 +44,7 @@ template <typename T>
 void CaptionProps(ClassDef<T>& d) {
     d.Prop("Text", [](T& t, const LayoutValue& v) { t.SetText(ValueString(v)); })
         .Prop("TextSettings.Font.Family", [](T& t, const LayoutValue& v) { t.TextSettings().SetFontFamily(ValueString(v)); })
-        .Prop("TextSettings.Font.Size", [](T& t, const LayoutValue& v) { t.TextSettings().SetFontSize(F(v)); })
+        .Prop("TextSettings.Font.Size", [](T& t, const LayoutValue& v) { t.TextSettings().SetFontSize(ValueFloat(v)); })
         .Prop("TextSettings.Font.Style", [](T& t, const LayoutValue& v) {
             t.TextSettings().SetFontStyle(ValueSet<TFontStyle>(
                 v, {{"fsBold", fsBold}, {"fsItalic", fsItalic}, {"fsUnderline", fsUnderline}, {"fsStrikeOut", fsStrikeOut}}));
