@@ -10,6 +10,7 @@
 #include "app/main_form.h"
 #include "app/program_classes.h"
 #include "gui/form/application.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/style_manager.h"
 
@@ -43,18 +44,18 @@ struct Window {
     }
     // Draws what is damaged, as the loop does once per pass.
     void PaintDamage() {
-        static_cast<TOffscreenWindow*>(form->Handle())->Paint(platform.Clock().NowMicros());
+        static_cast<TOffscreenWindow*>(TFormDriver::Handle(*form))->Paint(platform.Clock().NowMicros());
     }
     void Move(TControl* c) {
         TRectF r = c->AbsoluteRect();
-        form->MouseMove((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, TShiftState::None);
+        TFormDriver::MouseMove(*form, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2, TShiftState::None);
     }
-    void Move(float x, float y) { form->MouseMove(x, y, TShiftState::None); }
+    void Move(float x, float y) { TFormDriver::MouseMove(*form, x, y, TShiftState::None); }
     // A click on "文件", which opens its panel and starts the menu timer.
     void OpenFileMenu() {
         Move(form->fraTitleBar->lblFile);
-        form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
-        form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        TFormDriver::MouseDown(*form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        TFormDriver::MouseUp(*form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
     }
 };
 
@@ -84,7 +85,7 @@ void BM_ResizeStep(benchmark::State& state) {
     int step = 0;
     for (auto _ : state) {
         ++step;
-        w.form->HandleResize(1920 - step % 3, 1080 - step % 2);
+        TFormDriver::HandleResize(*w.form, 1920 - step % 3, 1080 - step % 2);
         w.PaintDamage();
     }
 }
@@ -143,13 +144,13 @@ void BM_OpenFileMenu(benchmark::State& state) {
     w.Move(b.lblFile);
     w.PaintDamage();
     for (auto _ : state) {
-        w.form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        TFormDriver::MouseDown(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
         w.PaintDamage();
         state.PauseTiming();
-        w.form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        TFormDriver::MouseUp(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
         w.platform.VirtualClock().AdvanceMs(1000);
-        w.form->MouseDown(TMouseButton::mbLeft, 80, 48, TShiftState::None);
-        w.form->MouseUp(TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        TFormDriver::MouseDown(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        TFormDriver::MouseUp(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
         w.PaintDamage();
         w.platform.VirtualClock().AdvanceMs(1000);
         state.ResumeTiming();
@@ -160,12 +161,12 @@ BENCHMARK(BM_OpenFileMenu)->Unit(benchmark::kMicrosecond);
 // One drag step: the move event to the window's new position requested.
 void BM_DragStep(benchmark::State& state) {
     Window w;
-    w.form->MouseMove(400, 20, TShiftState::None);
-    w.form->MouseDown(TMouseButton::mbLeft, 400, 20, TShiftState::ssLeft);
+    TFormDriver::MouseMove(*w.form, 400, 20, TShiftState::None);
+    TFormDriver::MouseDown(*w.form, TMouseButton::mbLeft, 400, 20, TShiftState::ssLeft);
     float x = 400;
     for (auto _ : state) {
         x = x == 400 ? 401 : 400;
-        w.form->MouseMove(x, 20, TShiftState::ssLeft);
+        TFormDriver::MouseMove(*w.form, x, 20, TShiftState::ssLeft);
     }
 }
 BENCHMARK(BM_DragStep)->Unit(benchmark::kMicrosecond);
@@ -181,7 +182,7 @@ void BM_LoadTheme(benchmark::State& state) {
         ocean = !ocean;
         if (!w.app.StyleManager().SetStyleFromFile(themes + (ocean ? "/ocean.style" : "/dark.style")))
             state.SkipWithError("theme did not load");
-        w.form->ApplyPendingStyles();
+        TFormDriver::ApplyPendingStyles(*w.form);
         w.PaintDamage();
     }
 }

@@ -19,6 +19,7 @@
 #include "app/main_form.h"
 #include "app/program_classes.h"
 #include "gui/form/application.h"
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "gui/loader/layout_loader.h"
 #include "gui/core/layout_parser.h"
@@ -97,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             TfrmMain* form = nullptr;
             app.CreateForm(form);
             form->Show();
-            form->ApplyPendingStyles();
+            TFormDriver::ApplyPendingStyles(*form);
         } else {
             TForm* form = nullptr;
             app.CreateForm(form);
@@ -108,14 +109,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 LoadLayout(*form, "TForm", resource, store);
             }
             form->Show();
-            form->ApplyPendingStyles();
+            TFormDriver::ApplyPendingStyles(*form);
         }
         // Drawn once, as the first frame would be, into a small picture.
         if (TForm* form = app.MainForm()) {
             cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 200);
             cairo_t* cr = cairo_create(surface);
-            form->PrepareToPaint();
-            PaintForm(*form, cr, form->TakeDamage(), platform.Clock().NowMicros());
+            TFormDriver::PrepareToPaint(*form);
+            PaintForm(*form, cr, TFormDriver::TakeDamage(*form), platform.Clock().NowMicros());
             cairo_destroy(cr);
             cairo_surface_destroy(surface);
         }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "gui/form/application.h"
-#include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/theme_reader.h"
 
@@ -45,6 +45,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     form->Show();
     if (!app.StyleManager().SetStyleFromText(text, "themes/fuzz.style")) Fail("the manager refused what the reader took");
     if (!(app.StyleManager().Active() == t)) Fail("the active style is not the theme that was read");
-    form->ApplyPendingStyles();
+    TFormDriver::ApplyPendingStyles(*form);
     return 0;
 }

@@ -45,6 +45,8 @@ public:
     void SetVisible(bool v);
     bool HitTest() const { return fHitTest; }
     void SetHitTest(bool v) { fHitTest = v; }
+    // A locked control is not moved or resized by the user: a TSelection
+    // ignores drags while locked.
     bool Locked() const { return fLocked; }
     void SetLocked(bool v) { fLocked = v; }
     bool ClipChildren() const { return fClipChildren; }
@@ -121,6 +123,9 @@ public:
     virtual void MouseLeave();
     virtual void Click();
     virtual void DblClick();
+    // A wheel turn over the control: steps > 0 away from the user (up).
+    // True when the control used it; otherwise it goes to the parent.
+    virtual bool MouseWheel(TShiftState shift, float steps) { (void)shift; (void)steps; return false; }
     bool IsMouseOver() const { return fIsMouseOver; }
     bool IsPressed() const { return fPressed; }
 

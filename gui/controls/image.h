@@ -9,7 +9,7 @@ class TImage : public TControl {
 public:
     explicit TImage(TComponent* owner);
     const TBitmap& Bitmap() const { return fBitmap; }
-    void SetBitmap(const TBitmap& b) { fBitmap = b; Repaint(); }
+    void SetBitmap(const TBitmap& b) { ChangeLook(fBitmap, b); }
     TBounds& BitmapMargins() { return fBitmapMargins; }
     const TBounds& BitmapMargins() const { return fBitmapMargins; }
     TImageWrapMode WrapMode() const { return fWrapMode; }

@@ -1,9 +1,12 @@
 #include "gui/controls/label.h"
 
+#include <algorithm>
+#include <cmath>
+#include "gui/core/root.h"
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 
-TLabel::TLabel(TComponent* owner) : TControl(owner), fTextSettings([this] { Repaint(); }) {
+TLabel::TLabel(TComponent* owner) : TControl(owner), fTextSettings([this] { TextChanged(); }) {
     SetHitTest(false);
     SetSize(120, 17);
 }
@@ -11,13 +14,40 @@ TLabel::TLabel(TComponent* owner) : TControl(owner), fTextSettings([this] { Repa
 void TLabel::SetText(const std::string& t) {
     if (t == fText) return;
     fText = t;
-    Repaint();
+    TextChanged();
 }
 
 void TLabel::SetStyledSettings(TStyledSettings s) {
     if (s == fStyledSettings) return;
     fStyledSettings = s;
+    TextChanged();
+}
+
+void TLabel::SetAutoSize(bool v) {
+    if (v == fAutoSize) return;
+    fAutoSize = v;
+    FitText();
+}
+
+void TLabel::TextChanged() {
     Repaint();
+    FitText();
+}
+
+void TLabel::ApplyStyleLookup() {
+    TControl::ApplyStyleLookup();
+    FitText();
+}
+
+// Only once styles were applied: before that the theme the text is drawn
+// in may not be the form's yet, and the first style pass fits it anyway.
+void TLabel::FitText() {
+    if (!fAutoSize || !StyleApplied() || fText.empty()) return;
+    const IRoot* root = Root();
+    if (!root) return;
+    const TPointF need = TCanvas::MeasureTextAlone(fText, EffectiveFont(root->Theme()));
+    const float w = fTextSettings.WordWrap() ? Width() : std::max(Width(), std::ceil(need.X));
+    SetSize(w, std::max(Height(), std::ceil(need.Y)));
 }
 
 TFont TLabel::EffectiveFont(const TTheme& theme) const {

@@ -16,14 +16,23 @@ public:
     const TTextSettings& TextSettings() const { return fTextSettings; }
     TStyledSettings StyledSettings() const { return fStyledSettings; }
     void SetStyledSettings(TStyledSettings s);
+    // The label grows to show its text whole: to the text's width and height
+    // on one line, or, when it wraps, to one line's height. It never shrinks
+    // below the size it was given. Measured in the font the label is drawn
+    // in, so it needs the form's theme: it fits when styles are applied and
+    // on every later change of text or font.
     bool AutoSize() const { return fAutoSize; }
-    void SetAutoSize(bool v) { fAutoSize = v; }
+    void SetAutoSize(bool v);
     void Paint(TCanvas& canvas) override;
+    void ApplyStyleLookup() override;
     // The font the text is drawn in under a theme: each styled member from
     // the theme, the others from TextSettings.
     TFont EffectiveFont(const TTheme& theme) const;
 
 private:
+    void TextChanged();
+    void FitText();
+
     std::string fText;
     TTextSettings fTextSettings;
     TStyledSettings fStyledSettings = AllStyledSettings;

@@ -13,8 +13,6 @@ public:
     void AddItem(const std::string& text) { fItems.push_back(text); Repaint(); }
     int ItemIndex() const { return fItemIndex; }
     void SetItemIndex(int i) { ChangeLook(fItemIndex, i); }
-    // Names of the item styles; kept as the layout data gives them.
-    std::string DefaultItemStyle, GroupHeaderStyle, GroupFooterStyle;
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void Paint(TCanvas& canvas) override;
 

@@ -1,6 +1,7 @@
 #include "gui/controls/panels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 #include "gui/paint/canvas.h"
 #include "gui/styles/style_paint.h"
@@ -65,8 +66,17 @@ void TExpander::SetContentHeight(float h) {
 
 void TExpander::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TTextControl::MouseDown(button, shift, x, y);
-    // Only the header row toggles; presses on the content fall through.
-    if (button == TMouseButton::mbLeft && y < HeaderHeight) SetIsExpanded(!fExpanded);
+    if (button != TMouseButton::mbLeft || y >= HeaderHeight) return;  // presses on the content fall through
+    if (fShowCheck && CheckRect().Contains({x, y}))
+        SetIsChecked(!fChecked);
+    else
+        SetIsExpanded(!fExpanded);
+}
+
+// After the arrow, square, centred in the header.
+TRectF TExpander::CheckRect() const {
+    const float header = std::min(HeaderHeight, Height()), size = 13;
+    return TRectF::FromSize(22, std::round((header - size) / 2), size, size);
 }
 
 void TExpander::Paint(TCanvas& canvas) {
@@ -94,7 +104,21 @@ void TExpander::Paint(TCanvas& canvas) {
         arrow[2] = {cx - a / 2, cy + a};
     }
     canvas.FillPolygon(arrow, 3, e.Arrow);
+    float textLeft = 24;
+    if (fShowCheck) {
+        const TRectF box = CheckRect();
+        canvas.FillRect(box, 2, theme.Surface.Top);
+        canvas.StrokeRect(box, 2, theme.Surface.Outline);
+        if (fChecked) {
+            const float w = box.Width(), h = box.Height();
+            const TPointF a{box.Left + w * 0.22f, box.Top + h * 0.52f}, b{box.Left + w * 0.42f, box.Top + h * 0.72f},
+                c{box.Left + w * 0.80f, box.Top + h * 0.28f};
+            canvas.DrawLine(a, b, theme.CheckBox.Mark, 2);
+            canvas.DrawLine(b, c, theme.CheckBox.Mark, 2);
+        }
+        textLeft = box.Right + 5;
+    }
     if (!Text().empty())
-        canvas.DrawText(Text(), {24, 0, Width() - 4, header}, CaptionFont(theme), CaptionColor(theme),
+        canvas.DrawText(Text(), {textLeft, 0, Width() - 4, header}, CaptionFont(theme), CaptionColor(theme),
                         TTextAlign::Leading, TTextAlign::Center);
 }

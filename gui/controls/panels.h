@@ -37,8 +37,14 @@ public:
     explicit TExpander(TComponent* owner);
     bool IsExpanded() const { return fExpanded; }
     void SetIsExpanded(bool v);
+    // A check box in the header, left of the caption; a press on it
+    // toggles IsChecked and leaves the expander as it is.
     bool ShowCheck() const { return fShowCheck; }
     void SetShowCheck(bool v) { ChangeLook(fShowCheck, v); }
+    bool IsChecked() const { return fChecked; }
+    void SetIsChecked(bool v) { ChangeLook(fChecked, v); }
+    // Where the check box is drawn and pressed, in local coordinates.
+    TRectF CheckRect() const;
     float ContentHeight() const { return fContentHeight; }
     void SetContentHeight(float h);
     static constexpr float HeaderHeight = 25;
@@ -48,5 +54,6 @@ public:
 private:
     bool fExpanded = true;
     bool fShowCheck = false;
+    bool fChecked = false;
     float fContentHeight = 0;
 };

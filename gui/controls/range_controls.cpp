@@ -96,6 +96,13 @@ void TThumbRangeControl::MouseUp(TMouseButton button, TShiftState shift, float x
     fDragging = false;
 }
 
+bool TThumbRangeControl::MouseWheel(TShiftState shift, float steps) {
+    TRangeControl::MouseWheel(shift, steps);
+    if (fSmallChange == 0 || steps == 0) return false;
+    SetValue(Value() - steps * fSmallChange);
+    return true;
+}
+
 // A click on the track pages towards the click by a viewport (or a tenth).
 void TThumbRangeControl::TrackClick(float along) {
     TRectF t = ThumbRect();

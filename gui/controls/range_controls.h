@@ -15,8 +15,6 @@ public:
     void SetValue(float v);
     float ViewportSize() const { return fViewport; }
     void SetViewportSize(float v) { SetLimits(fMin, fMax, v); }
-    float SmallChange() const { return fSmallChange; }
-    void SetSmallChange(float v) { fSmallChange = v; }
     TOrientation Orientation() const { return fOrientation; }
     void SetOrientation(TOrientation o);
     TNotifyEvent OnChange;
@@ -29,7 +27,7 @@ private:
     void SetLimits(float min, float max, float viewport);
 
 private:
-    float fMin = 0, fMax = 100, fValue = 0, fViewport = 0, fSmallChange = 1;
+    float fMin = 0, fMax = 100, fValue = 0, fViewport = 0;
     TOrientation fOrientation = TOrientation::Horizontal;
 };
 
@@ -49,6 +47,11 @@ public:
     void MouseMove(TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     bool Dragging() const { return fDragging; }
+    // How far one wheel step moves the value: up (or left) lowers it. A
+    // zero step leaves the wheel to the parent.
+    float SmallChange() const { return fSmallChange; }
+    void SetSmallChange(float v) { fSmallChange = v; }
+    bool MouseWheel(TShiftState shift, float steps) override;
 
 protected:
     float TrackLength() const;
@@ -60,6 +63,7 @@ protected:
 private:
     bool fDragging = false;
     float fGrabOffset = 0;
+    float fSmallChange = 1;
 };
 
 class TTrackBar : public TThumbRangeControl {
@@ -68,6 +72,7 @@ public:
     TRectF ThumbRect() const override;
     bool CanParentFocus() const { return fCanParentFocus; }
     void SetCanParentFocus(bool v) { fCanParentFocus = v; }
+    bool PassesFocusToParent() const override { return fCanParentFocus; }
     void Paint(TCanvas& canvas) override;
 
 protected:

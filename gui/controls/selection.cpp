@@ -36,7 +36,8 @@ void TSelection::MouseDown(TMouseButton button, TShiftState shift, float x, floa
 
 void TSelection::MouseMove(TShiftState shift, float x, float y) {
     TControl::MouseMove(shift, x, y);
-    if (fDragPart == Part::None) return;
+    // A locked selection keeps its place and size under the pointer.
+    if (fDragPart == Part::None || Locked()) return;
     const TPointF p = LocalToParent(TPointF{x, y});
     const float dx = p.X - fDragStart.X, dy = p.Y - fDragStart.Y;
     TRectF r = fStartBounds;
@@ -48,7 +49,22 @@ void TSelection::MouseMove(TShiftState shift, float x, float y) {
         case Part::BottomRight: r.Right = std::max(r.Right + dx, r.Left + fMinSize); r.Bottom = std::max(r.Bottom + dy, r.Top + fMinSize); break;
         case Part::None: break;
     }
+    if (fProportional && fDragPart != Part::Body) r = KeepProportions(r);
     SetBounds(r.Left, r.Top, r.Width(), r.Height());
+}
+
+// The dragged corner's rectangle, grown along its shorter side to the
+// proportions the selection had at the press; the opposite corner stays.
+TRectF TSelection::KeepProportions(TRectF r) const {
+    const float w0 = fStartBounds.Width(), h0 = fStartBounds.Height();
+    if (w0 <= 0 || h0 <= 0) return r;
+    const float k = std::max(r.Width() / w0, r.Height() / h0);
+    const float w = w0 * k, h = h0 * k;
+    const bool left = fDragPart == Part::TopLeft || fDragPart == Part::BottomLeft;
+    const bool top = fDragPart == Part::TopLeft || fDragPart == Part::TopRight;
+    if (left) r.Left = r.Right - w; else r.Right = r.Left + w;
+    if (top) r.Top = r.Bottom - h; else r.Bottom = r.Top + h;
+    return r;
 }
 
 void TSelection::MouseUp(TMouseButton button, TShiftState shift, float x, float y) {

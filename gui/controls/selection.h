@@ -17,6 +17,7 @@ public:
     void SetMinSize(float m) { fMinSize = m; }
     bool HideSelection() const { return fHideSelection; }
     void SetHideSelection(bool v) { ChangeLook(fHideSelection, v); }
+    // Corner drags keep the width-to-height ratio the selection had at the press.
     bool Proportional() const { return fProportional; }
     void SetProportional(bool v) { fProportional = v; }
     bool ShowHandles() const { return fShowHandles; }
@@ -42,6 +43,8 @@ public:
     bool FrameShown() const { return !fHideSelection || IsMouseOver() || IsPressed(); }
 
 private:
+    TRectF KeepProportions(TRectF r) const;
+
     TAlphaColor fColor = 0xFF1E90FF;
     float fGripSize = 3, fMinSize = 15;
     bool fHideSelection = false, fProportional = false, fShowHandles = true;

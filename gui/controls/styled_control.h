@@ -18,6 +18,9 @@ public:
     bool IsFocused() const { return fFocused; }
     // Set by the form, which keeps one focused control.
     void SetFocused(bool v);
+    // Whether a press passes the focus to the nearest parent that can take
+    // it (the control keeps it when none can).
+    virtual bool PassesFocusToParent() const { return false; }
     bool DisableFocusEffect() const { return fDisableFocusEffect; }
     void SetDisableFocusEffect(bool v) { fDisableFocusEffect = v; }
 

@@ -21,12 +21,6 @@ void TStyleBackground::Paint(TCanvas& canvas) {
     canvas.FillClip(canvas.Theme().Background);
 }
 
-void TStyleBackground::Repaint() {
-    ++fRepaintCount;
-    // The background lies under everything: its repaint is the whole window.
-    if (auto* r = Root()) r->InvalidateRect(TRectF{-1e9f, -1e9f, 1e9f, 1e9f});
-}
-
 TForm::TForm(TComponent* owner) : TFmxObject(owner) {
     fBackground = new TStyleBackground(nullptr);
     fBackground->SetParent(this);
@@ -44,11 +38,13 @@ TForm::~TForm() {
 TApplication* TForm::Application() const { return dynamic_cast<TApplication*>(Owner()); }
 
 void TForm::SetCaption(const std::string& c) {
+    if (c == fCaption) return;
     fCaption = c;
     if (fHandle) fHandle->SetCaption(c);
 }
 
 void TForm::SetClientSize(int w, int h) {
+    fClientSizeGiven = true;
     if (w == fClientWidth && h == fClientHeight) return;
     if (fHandle)
         fHandle->SetClientSize(w, h);  // the window reports back through HandleResize
@@ -169,13 +165,15 @@ void TForm::ApplyPendingStyles() {
 
 void TForm::Loaded() {
     TFmxObject::Loaded();
+    if (!fClientSizeGiven && fFormFactor.X > 0 && fFormFactor.Y > 0) SetClientSize(fFormFactor.X, fFormFactor.Y);
     Realign();
     THandlerScope scope(*this);
     OnCreate(this);
 }
 
 void TForm::ChildrenChanged() {
-    // Repainting child 0 is how the whole window is damaged (TStyleBackground).
+    // Repainting child 0 is how the whole window is damaged: the style
+    // background fills the client area (Align = Contents).
     VOSTREL_ASSERT(ChildrenCount() == 0 || Children(0) == fBackground, "the style background is a form's first child");
 }
 

@@ -15,16 +15,12 @@ class TTheme;
 enum class TFmxFormBorderStyle { None, Single, Sizeable };
 
 // The area behind a form's controls, painted from the active style. It is
-// always the form's first child, so repainting it redraws the whole window.
+// always the form's first child and fills the client area, so repainting it
+// (its visual extent, like any control's) redraws the whole window.
 class TStyleBackground : public TControl {
 public:
     explicit TStyleBackground(TComponent* owner);
-    void Repaint() override;
     void Paint(TCanvas& canvas) override;
-    int RepaintCount() const { return fRepaintCount; }
-
-private:
-    int fRepaintCount = 0;
 };
 
 // A top-level window: its settings, its controls, and the one place where
@@ -54,6 +50,10 @@ public:
     void SetTop(int y);
     TWindowState WindowState() const;
     void SetWindowState(TWindowState s);
+    // The client size the layout was designed at. A form whose layout gives
+    // no client size of its own opens at this one once loaded.
+    TWindowPos FormFactor() const { return fFormFactor; }
+    void SetFormFactor(int w, int h) { fFormFactor = {w, h}; }
     TStyleBook* StyleBook() const { return fStyleBook; }
     void SetStyleBook(TStyleBook* book);
     // The theme the form's look came from changed: every control is styled
@@ -84,43 +84,50 @@ public:
     const TTheme& Theme() const override;
     bool Showing() const override { return fShown; }
 
-    // Pointer input in client coordinates, from the window (or a test).
-    void MouseMove(float x, float y, TShiftState shift);
-    void MouseDown(TMouseButton button, float x, float y, TShiftState shift);
-    void MouseUp(TMouseButton button, float x, float y, TShiftState shift);
-    void MouseLeaveWindow();
     // The topmost control that takes hits at a client point, and the point
     // in its own coordinates.
     TControl* ObjectAtPoint(TPointF client, TPointF* local = nullptr) const;
-    // What the window frame does with a left press at a client point: the
-    // platform hands resizes and drags to the window manager
-    // (form_frame.cpp says who wins where).
-    TFrameHit FrameHitAt(TPointF client) const;
-
-    // The window tells the form about changes made outside it. A state
-    // change (whoever made it) is passed on to every frame in the form.
-    void HandleResize(int w, int h);
-    void HandleStateChanged();
-
-    // Damage not yet drawn, in client coordinates; taken by the painter.
-    TRectF TakeDamage();
-    bool HasDamage() const { return !fDamage.IsEmpty(); }
     TStyleBackground* Background() const { return fBackground; }
-    IWindowHandle* Handle() const { return fHandle.get(); }
     void Realign();
     void ChildLayoutChanged() override { Realign(); }
-    // Raises OnApplyStyleLookup for every control whose style is not applied yet.
-    void ApplyPendingStyles();
-    // The pass the platform runs before it takes the damage and paints:
-    // whatever changes the tree (style handlers) happens here, never in
-    // the paint walk.
-    void PrepareToPaint() { ApplyPendingStyles(); }
     void Loaded() override;
 
 protected:
     void ChildrenChanged() override;
 
 private:
+    // What the window system drives (input, size, state, the pre-paint
+    // pass, damage) is reached through TFormDriver (form_internal.h), which
+    // only the platform backends, the painter and tests include.
+    friend class TFormDriver;
+
+    // Pointer input in client coordinates, from the window.
+    void MouseMove(float x, float y, TShiftState shift);
+    void MouseDown(TMouseButton button, float x, float y, TShiftState shift);
+    void MouseUp(TMouseButton button, float x, float y, TShiftState shift);
+    void MouseLeaveWindow();
+    // A wheel turn at a client point: the control under it (or the
+    // captured one) and then its parents are offered it until one uses it.
+    void MouseWheel(float x, float y, float steps, TShiftState shift);
+    // What the window frame does with a left press at a client point: the
+    // platform hands resizes and drags to the window manager
+    // (form_frame.cpp says who wins where).
+    TFrameHit FrameHitAt(TPointF client) const;
+    // The window tells the form about changes made outside it. A state
+    // change (whoever made it) is passed on to every frame in the form.
+    void HandleResize(int w, int h);
+    void HandleStateChanged();
+    // Damage not yet drawn, in client coordinates; taken by the painter.
+    TRectF TakeDamage();
+    bool HasDamage() const { return !fDamage.IsEmpty(); }
+    IWindowHandle* Handle() const { return fHandle.get(); }
+    // Raises OnApplyStyleLookup for every control whose style is not applied yet.
+    void ApplyPendingStyles();
+    // The pass the platform runs before it takes the damage and paints:
+    // whatever changes the tree (style handlers) happens here, never in
+    // the paint walk.
+    void PrepareToPaint() { ApplyPendingStyles(); }
+
     // Counts the form's own handlers running (input, OnCreate), so that
     // freeing the form inside one of them is caught where it happens.
     class THandlerScope {
@@ -145,6 +152,8 @@ private:
     std::string fCaption;
     TFmxFormBorderStyle fBorderStyle = TFmxFormBorderStyle::Sizeable;
     int fClientWidth = 640, fClientHeight = 480;
+    bool fClientSizeGiven = false;
+    TWindowPos fFormFactor{};
     TWindowPos fPos{};
     TWindowPos fMinimum{};
     TWindowState fState = TWindowState::wsNormal;

@@ -38,7 +38,11 @@ TControl* FindAt(const TFmxObject& parent, TPointF p, TPointF* local) {
 
 TStyledControl* FocusTarget(TControl* c) {
     for (; c; c = c->ParentControl())
-        if (auto* s = dynamic_cast<TStyledControl*>(c); s && s->CanFocus()) return s;
+        if (auto* s = dynamic_cast<TStyledControl*>(c); s && s->CanFocus()) {
+            if (s->PassesFocusToParent())
+                if (TStyledControl* up = FocusTarget(s->ParentControl())) return up;
+            return s;
+        }
     return nullptr;
 }
 
@@ -83,6 +87,13 @@ void TForm::MouseMove(float x, float y, TShiftState shift) {
     SetHovered(target);
     if (frameChanged && fHovered == before) UpdateCursor();
     if (target && target == fHovered) target->MouseMove(shift, local.X, local.Y);
+}
+
+void TForm::MouseWheel(float x, float y, float steps, TShiftState shift) {
+    THandlerScope scope(*this);
+    TControl* target = fCaptured ? fCaptured.Get() : ObjectAtPoint({x, y});
+    for (TControl* c = target; c; c = c->ParentControl())
+        if (c->MouseWheel(shift, steps)) return;
 }
 
 bool TForm::IsDoubleClick(TMouseButton button, TPointF p, int64_t now) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <type_traits>
 #include "gui/core/component.h"
 #include "gui/loader/class_registry.h"
 #include "gui/core/resource_store.h"
@@ -10,9 +11,7 @@ template <typename T>
 class ClassDef {
 public:
     ClassDef(TClassRegistry& r, const std::string& name, const std::string& parent, bool creatable = true)
-        : fInfo(r.Register<T>(name, parent,
-                              creatable ? TComponentFactory([](TComponent* owner) -> TComponent* { return new T(owner); })
-                                        : TComponentFactory{})) {}
+        : fInfo(r.Register<T>(name, parent, creatable ? Factory() : TComponentFactory{})) {}
 
     template <typename F>
     ClassDef& Prop(const std::string& path, F set) {
@@ -23,6 +22,17 @@ public:
                 set(static_cast<T&>(c), v);
         };
         return *this;
+    }
+
+    // Paths a base class registers that this class does not use: layout
+    // data that sets one fails to load, with the reason.
+    template <typename Paths>
+    ClassDef& Refuse(const Paths& paths, const std::string& why) {
+        for (const char* p : paths) fInfo.refused[p] = why;
+        return *this;
+    }
+    ClassDef& Refuse(std::initializer_list<const char*> paths, const std::string& why) {
+        return Refuse<std::initializer_list<const char*>>(paths, why);
     }
 
     // Binds an event property to a handler the loading root publishes.
@@ -51,6 +61,14 @@ public:
     }
 
 private:
+    // An abstract base (registered for its properties) cannot be made.
+    static TComponentFactory Factory() {
+        if constexpr (std::is_abstract_v<T>)
+            return {};
+        else
+            return [](TComponent* owner) -> TComponent* { return new T(owner); };
+    }
+
     TClassRegistry::ClassInfo& fInfo;
 };
 

@@ -8,12 +8,14 @@ const TClassRegistry::ClassInfo* TClassRegistry::Find(const std::string& name) c
     return it == fClasses.end() ? nullptr : &it->second;
 }
 
-const TPropertySetter* TClassRegistry::FindProperty(const std::string& className, const std::string& path) const {
+TClassRegistry::TPropertyLookup TClassRegistry::LookupProperty(const std::string& className,
+                                                               const std::string& path) const {
     for (const ClassInfo* c = Find(className); c; c = c->parent.empty() ? nullptr : Find(c->parent)) {
-        auto it = c->properties.find(path);
-        if (it != c->properties.end()) return &it->second;
+        // A class refuses what it does not use before its base would take it.
+        if (auto r = c->refused.find(path); r != c->refused.end()) return {nullptr, &r->second};
+        if (auto it = c->properties.find(path); it != c->properties.end()) return {&it->second, nullptr};
     }
-    return nullptr;
+    return {};
 }
 
 const TPublishedMethod* TClassRegistry::FindMethod(const std::string& className, const std::string& method) const {

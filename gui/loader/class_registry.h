@@ -51,6 +51,9 @@ public:
         std::string parent;
         TComponentFactory factory;
         std::map<std::string, TPropertySetter> properties;
+        // Paths a base class takes that this class does not use, each with
+        // the reason the loader gives when layout data sets one.
+        std::map<std::string, std::string> refused;
         std::map<std::string, TPublishedMethod> methods;
         // Tests that an object is of this class or a descendant.
         std::function<bool(const TComponent&)> isInstance;
@@ -66,8 +69,18 @@ public:
         return info;
     }
     const ClassInfo* Find(const std::string& name) const;
-    const TPropertySetter* FindProperty(const std::string& className, const std::string& path) const;
+    // The setter for a path, from the class or its nearest ancestor that
+    // has it; or, where a class on the way refuses the path, why.
+    struct TPropertyLookup {
+        const TPropertySetter* setter = nullptr;
+        const std::string* refusal = nullptr;
+    };
+    TPropertyLookup LookupProperty(const std::string& className, const std::string& path) const;
+    const TPropertySetter* FindProperty(const std::string& className, const std::string& path) const {
+        return LookupProperty(className, path).setter;
+    }
     const TPublishedMethod* FindMethod(const std::string& className, const std::string& method) const;
+    const std::map<std::string, ClassInfo>& Classes() const { return fClasses; }
     // The most derived registered class that the object is an instance of.
     const ClassInfo* ClassOf(const TComponent& c) const;
 
@@ -75,7 +88,8 @@ private:
     std::map<std::string, ClassInfo> fClasses;
 };
 
-// The registry with every class of the GUI layer; programs add their own.
+// The registry with every class of the GUI layer (each family registers
+// its own, gui_classes.h); programs add their own.
 TClassRegistry& ClassRegistry();
 
 // Helpers for setters.

@@ -116,7 +116,8 @@ private:
 
     void ApplyProperties(TComponent& c, const std::string& className, const LayoutObject& obj) {
         for (const LayoutProperty& p : obj.properties) {
-            const TPropertySetter* setter = fRegistry.FindProperty(className, p.path);
+            const auto [setter, refusal] = fRegistry.LookupProperty(className, p.path);
+            if (refusal) Fail(p.pos, "class " + className + " does not use property '" + p.path + "': " + *refusal);
             if (!setter) Fail(p.pos, "class " + className + " has no property '" + p.path + "'");
             fCurrentPos = p.value.pos;
             try {

@@ -38,6 +38,9 @@ public:
     void Clear();
 
     bool IsEmpty() const { return Surface() == nullptr; }
+    // The same picture: copies of one load (or both empty). Cheap; nothing
+    // is decoded, so setters can skip a picture they already hold.
+    bool operator==(const TBitmap& other) const { return fPicture == other.fPicture; }
     int Width() const;
     int Height() const;
     const std::string& SourceName() const { return fSourceName; }

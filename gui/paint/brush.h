@@ -32,7 +32,8 @@ struct TBrushBitmap {
 class TBrush : public TObject {
 public:
     TBrush(TBrushKind kind, TAlphaColor color) : fKind(kind), fColor(color) {}
-    // Copies kind, colour and the rest; tells the holder once.
+    // Copies kind, colour and the rest; tells the holder once, and not at
+    // all when nothing differs.
     void Assign(const TBrush& source);
 
     TBrushKind Kind() const { return fKind; }
@@ -40,10 +41,10 @@ public:
     TAlphaColor Color() const { return fColor; }
     void SetColor(TAlphaColor c) { if (c != fColor) { fColor = c; Changed(); } }
     const TGradient& Gradient() const { return fGradient; }
-    void SetGradient(const TGradient& g) { fGradient = g; Changed(); }
+    void SetGradient(const TGradient& g) { if (!(g == fGradient)) { fGradient = g; Changed(); } }
     const TBrushBitmap& Bitmap() const { return fBitmap; }
-    void SetBitmap(const TBitmap& b) { fBitmap.Bitmap = b; Changed(); }
-    void SetWrapMode(TWrapMode m) { fBitmap.WrapMode = m; Changed(); }
+    void SetBitmap(const TBitmap& b) { if (!(b == fBitmap.Bitmap)) { fBitmap.Bitmap = b; Changed(); } }
+    void SetWrapMode(TWrapMode m) { if (m != fBitmap.WrapMode) { fBitmap.WrapMode = m; Changed(); } }
 
     // The control holding this brush repaints when it changes.
     void SetOnChanged(std::function<void()> f) { fOnChanged = std::move(f); }
@@ -66,5 +67,6 @@ public:
     void SetThickness(float t) { if (t != fThickness) { fThickness = t; Changed(); } }
 
 private:
+    friend class TBrush;  // Assign copies the thickness with the rest, telling the holder once
     float fThickness = 1;
 };

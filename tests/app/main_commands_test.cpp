@@ -1,6 +1,7 @@
 // The main window's label and repaint commands.
 #include <gtest/gtest.h>
 
+#include "gui/form/form_internal.h"
 #include "tests/support/app_fixture.h"
 
 namespace {
@@ -40,11 +41,11 @@ TEST(LabelCommands, Btn4TrimsEveryControlCharacterBeforePadding) {
 
 TEST(RepaintCommand, RepaintsTheWholeWindowThroughItsFirstChild) {
     MainWindow w;
-    w.form->TakeDamage();
+    TFormDriver::TakeDamage(*w.form);
     const int before = w.WholeWindowRepaints();
     w.form->btn3Click(w.form->btn3);
     EXPECT_EQ(w.WholeWindowRepaints() - before, 1);
-    EXPECT_EQ(w.form->TakeDamage(), (TRectF{0, 0, 860, 385}));
+    EXPECT_EQ(TFormDriver::TakeDamage(*w.form), (TRectF{0, 0, 860, 385}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "tests/support/app_fixture.h"
 
@@ -14,7 +15,7 @@ struct Drawn : MainWindow {
     ~Drawn() { cairo_surface_destroy(surface); }
     void Paint() {
         cairo_t* cr = cairo_create(surface);
-        form->PrepareToPaint();
+        TFormDriver::PrepareToPaint(*form);
         PaintForm(*form, cr, {0, 0, float(form->ClientWidth()), float(form->ClientHeight())}, Clock().NowMicros());
         cairo_destroy(cr);
         cairo_surface_flush(surface);

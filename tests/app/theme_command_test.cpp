@@ -13,6 +13,7 @@
 #include <string>
 
 #include "gui/form/file_chooser.h"
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "gui/styles/theme.h"
 #include "tests/support/app_fixture.h"
@@ -65,7 +66,7 @@ struct ThemeWindow : MainWindow {
         const int w = form->ClientWidth(), h = form->ClientHeight();
         cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         cairo_t* cr = cairo_create(s);
-        form->PrepareToPaint();
+        TFormDriver::PrepareToPaint(*form);
         PaintForm(*form, cr, {0, 0, float(w), float(h)}, Clock().NowMicros());
         cairo_destroy(cr);
         cairo_surface_flush(s);
@@ -139,7 +140,7 @@ TEST(ThemeCommand, ANewThemeWhileMaximisedKeepsTheRestoreGlyph) {
     ASSERT_EQ(w.bar().lblMaxBtn->Text(), "2");
     p.Wait(1000);
     w.Choose(kOcean);
-    w.form->ApplyPendingStyles();
+    TFormDriver::ApplyPendingStyles(*w.form);
     EXPECT_EQ(w.bar().lblMaxBtn->Text(), "2");  // the glyph says what the window is
     EXPECT_EQ(w.form->WindowState(), TWindowState::wsMaximized);
     p.ClickOn(w.bar().lblMaxBtn);

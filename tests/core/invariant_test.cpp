@@ -8,6 +8,7 @@
 #include "gui/core/timer.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
 namespace {
@@ -51,8 +52,8 @@ TEST(InvariantsDeathTest, ABrokenInvariantAbortsWithItsMessage) {
             TFormKiller killer;
             killer.form = f.form;
             f.r->OnClick = TNotifyEvent(&killer, &TFormKiller::Kill);
-            f.form->MouseDown(TMouseButton::mbLeft, 20, 20, TShiftState::None);
-            f.form->MouseUp(TMouseButton::mbLeft, 20, 20, TShiftState::None);
+            TFormDriver::MouseDown(*f.form, TMouseButton::mbLeft, 20, 20, TShiftState::None);
+            TFormDriver::MouseUp(*f.form, TMouseButton::mbLeft, 20, 20, TShiftState::None);
         },
         "a form is not freed inside its own handler");
     EXPECT_DEATH(
@@ -76,8 +77,8 @@ TEST(InvariantsDeathTest, ABrokenInvariantAbortsWithItsMessage) {
 
 TEST(Invariants, TheSameStepsKeepingTheRulesRunClean) {
     Fixture f;
-    f.form->MouseDown(TMouseButton::mbLeft, 20, 20, TShiftState::None);
-    f.form->MouseUp(TMouseButton::mbLeft, 20, 20, TShiftState::None);
+    TFormDriver::MouseDown(*f.form, TMouseButton::mbLeft, 20, 20, TShiftState::None);
+    TFormDriver::MouseUp(*f.form, TMouseButton::mbLeft, 20, 20, TShiftState::None);
     f.r->BringToFront();  // any child but the background may move
     EXPECT_EQ(f.form->Children(0), f.form->Background());
     TVirtualClock clock;

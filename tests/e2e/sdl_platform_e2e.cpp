@@ -15,6 +15,7 @@
 #include "gui/controls/control.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/sdl/sdl_platform.h"
 #include "tests/e2e/x_window_props.h"
 
@@ -181,7 +182,7 @@ struct ScaleTwo {
 class SdlWindowAtScale2 : private ScaleTwo, public SdlWindow {};
 
 TEST_F(SdlWindowAtScale2, SizesPlacesAndPointerStayLogical) {
-    EXPECT_EQ(form->Handle()->Scale(), 2);
+    EXPECT_EQ(TFormDriver::Handle(*form)->Scale(), 2);
     EXPECT_EQ(XSize(), "800x600");
     form->SetLeft(121);
     form->SetTop(80);

@@ -10,6 +10,7 @@
 #include "gui/controls/styled_control.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/app_fixture.h"
 
@@ -58,7 +59,7 @@ struct Fixture {
         c->SetBounds(x, 10, 50, 50);
         return c;
     }
-    TOffscreenWindow& Window() { return static_cast<TOffscreenWindow&>(*form->Handle()); }
+    TOffscreenWindow& Window() { return static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form)); }
     void FreeVictim() {
         delete v;
         v = nullptr;
@@ -73,7 +74,7 @@ struct Fixture {
             p.Release();
             p.Wait(600);  // no double-click carries over
         }
-        form->MouseLeaveWindow();
+        TFormDriver::MouseLeaveWindow(*form);
         p.Wait(100);
     }
 };

@@ -8,6 +8,7 @@
 #include "gui/controls/shapes.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
 namespace {
@@ -74,8 +75,8 @@ struct Fixture {
         return r;
     }
     void Click(float x, float y) {
-        form->MouseDown(TMouseButton::mbLeft, x, y, TShiftState::None);
-        form->MouseUp(TMouseButton::mbLeft, x, y, TShiftState::None);
+        TFormDriver::MouseDown(*form, TMouseButton::mbLeft, x, y, TShiftState::None);
+        TFormDriver::MouseUp(*form, TMouseButton::mbLeft, x, y, TShiftState::None);
     }
 };
 
@@ -122,10 +123,10 @@ TEST(HitTest, InvisibleAndScaledControls) {
 
 TEST(Hover, LeaveOfTheOldComesBeforeEnterOfTheNew) {
     Fixture f;
-    f.form->MouseMove(15, 15, TShiftState::None);
-    f.form->MouseMove(35, 35, TShiftState::None);
-    f.form->MouseMove(36, 35, TShiftState::None);
-    f.form->MouseLeaveWindow();
+    TFormDriver::MouseMove(*f.form, 15, 15, TShiftState::None);
+    TFormDriver::MouseMove(*f.form, 35, 35, TShiftState::None);
+    TFormDriver::MouseMove(*f.form, 36, 35, TShiftState::None);
+    TFormDriver::MouseLeaveWindow(*f.form);
     const std::vector<std::string> expected = {"enter a", "move a 5,5", "leave a", "enter b", "move b 5,5",
                                                "move b 6,5", "leave b"};
     EXPECT_EQ(f.rec.log, expected);
@@ -151,9 +152,9 @@ TEST(Clicks, PressAndReleaseOnOneControlClick) {
         SCOPED_TRACE(c.name);
         Fixture f;
         f.a->SetAutoCapture(c.autoCapture);
-        f.form->MouseDown(TMouseButton::mbLeft, c.press.X, c.press.Y, TShiftState::None);
+        TFormDriver::MouseDown(*f.form, TMouseButton::mbLeft, c.press.X, c.press.Y, TShiftState::None);
         EXPECT_EQ(f.form->Captured(), c.autoCapture ? f.a : nullptr);
-        f.form->MouseUp(TMouseButton::mbLeft, c.release.X, c.release.Y, TShiftState::None);
+        TFormDriver::MouseUp(*f.form, TMouseButton::mbLeft, c.release.X, c.release.Y, TShiftState::None);
         EXPECT_EQ(f.rec.log, c.expected);
         EXPECT_EQ(f.form->Captured(), nullptr);
     }
@@ -162,14 +163,14 @@ TEST(Clicks, PressAndReleaseOnOneControlClick) {
 TEST(Capture, MovesGoToTheCapturingControlAndHoverStaysPut) {
     Fixture f;
     f.a->SetAutoCapture(true);
-    f.form->MouseMove(15, 15, TShiftState::None);
-    f.form->MouseDown(TMouseButton::mbLeft, 15, 15, TShiftState::None);
-    auto& window = static_cast<TOffscreenWindow&>(*f.form->Handle());
+    TFormDriver::MouseMove(*f.form, 15, 15, TShiftState::None);
+    TFormDriver::MouseDown(*f.form, TMouseButton::mbLeft, 15, 15, TShiftState::None);
+    auto& window = static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*f.form));
     EXPECT_TRUE(window.Capturing());
-    f.form->MouseMove(35, 35, TShiftState::ssLeft);    // over b, but a has the pointer
-    f.form->MouseMove(-5, 300, TShiftState::ssLeft);   // outside the window
+    TFormDriver::MouseMove(*f.form, 35, 35, TShiftState::ssLeft);    // over b, but a has the pointer
+    TFormDriver::MouseMove(*f.form, -5, 300, TShiftState::ssLeft);   // outside the window
     EXPECT_EQ(f.form->Hovered(), f.a);
-    f.form->MouseUp(TMouseButton::mbLeft, 35, 35, TShiftState::None);
+    TFormDriver::MouseUp(*f.form, TMouseButton::mbLeft, 35, 35, TShiftState::None);
     EXPECT_FALSE(window.Capturing());
     const std::vector<std::string> expected = {"enter a",      "move a 5,5",  "down a 5,5", "move a 25,25",
                                                "move a -15,290", "up a 25,25", "click a",   "leave a", "enter b"};
@@ -214,14 +215,14 @@ TEST(Clicks, ThirdQuickPressStartsANewCount) {
 TEST(Hover, DestroyedControlLeavesNoDanglingHoverOrCapture) {
     Fixture f;
     f.b->SetAutoCapture(true);
-    f.form->MouseMove(35, 35, TShiftState::None);
-    f.form->MouseDown(TMouseButton::mbLeft, 35, 35, TShiftState::None);
+    TFormDriver::MouseMove(*f.form, 35, 35, TShiftState::None);
+    TFormDriver::MouseDown(*f.form, TMouseButton::mbLeft, 35, 35, TShiftState::None);
     ASSERT_EQ(f.form->Captured(), f.b);
     delete f.b;
     EXPECT_EQ(f.form->Hovered(), nullptr);
     EXPECT_EQ(f.form->Captured(), nullptr);
-    f.form->MouseMove(15, 15, TShiftState::ssLeft);
-    f.form->MouseUp(TMouseButton::mbLeft, 15, 15, TShiftState::None);
+    TFormDriver::MouseMove(*f.form, 15, 15, TShiftState::ssLeft);
+    TFormDriver::MouseUp(*f.form, TMouseButton::mbLeft, 15, 15, TShiftState::None);
     EXPECT_EQ(f.form->Hovered(), f.a);
 }
 

@@ -18,7 +18,9 @@
 #include "gui/controls/shapes.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
+#include "tests/support/png_bytes.h"
 
 namespace {
 
@@ -69,17 +71,17 @@ TEST_P(SetterDamage, DamagesOldAndNewAreaOnceAndNothingForTheSameValue) {
     TControl* c = GetParam().make(*form);
     // What shows before: nothing while hidden.
     const TRectF before = c->Shown() ? c->AbsoluteVisualRect() : TRectF{};
-    form->TakeDamage();
+    TFormDriver::TakeDamage(*form);
 
     GetParam().set(*c);
     const TRectF after = c->Shown() ? c->AbsoluteVisualRect() : TRectF{};
-    const TRectF damage = form->TakeDamage();
+    const TRectF damage = TFormDriver::TakeDamage(*form);
     EXPECT_FALSE(damage.IsEmpty()) << "the change damaged nothing";
     EXPECT_TRUE(Covers(damage, before)) << Text(damage) << " misses the old area " << Text(before);
     EXPECT_TRUE(Covers(damage, after)) << Text(damage) << " misses the new area " << Text(after);
 
     GetParam().set(*c);
-    EXPECT_TRUE(form->TakeDamage().IsEmpty()) << "setting the same value again damaged the window";
+    EXPECT_TRUE(TFormDriver::TakeDamage(*form).IsEmpty()) << "setting the same value again damaged the window";
 }
 
 TGlowEffect* GlowOf(TControl& c) {
@@ -87,6 +89,25 @@ TGlowEffect* GlowOf(TControl& c) {
         if (auto* g = dynamic_cast<TGlowEffect*>(c.Children(i))) return g;
     auto* g = new TGlowEffect(&c);
     g->SetParent(&c);
+    return g;
+}
+
+// A small picture, loaded once: copies share it, so setting a copy again is
+// setting the same picture.
+const TBitmap& Picture() {
+    static const TBitmap picture = [] {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 4, 4);
+        TBitmap b;
+        b.LoadFromPng(PngBytes(s), "p.png");
+        cairo_surface_destroy(s);
+        return b;
+    }();
+    return picture;
+}
+
+TGradient RedGradient() {
+    TGradient g;
+    g.Points.front().Color = 0xFFFF0000;
     return g;
 }
 
@@ -112,6 +133,16 @@ INSTANTIATE_TEST_SUITE_P(
         Case<TRectangle>("Stroke", [](TRectangle& c) { c.Stroke().SetThickness(3); }),
         Case<TRectangle>("Radius", [](TRectangle& c) { c.SetXRadius(4); }),
         Case<TRectangle>("Sides", [](TRectangle& c) { c.SetSides(TSides(1)); }),
+        Case<TRectangle>("FillGradient", [](TRectangle& c) { c.Fill().SetGradient(RedGradient()); }),
+        Case<TRectangle>("FillBitmap", [](TRectangle& c) { c.Fill().SetBitmap(Picture()); }),
+        Case<TRectangle>("FillWrapMode", [](TRectangle& c) { c.Fill().SetWrapMode(TWrapMode::TileStretch); }),
+        Case<TRectangle>("FillAssign", [](TRectangle& c) { c.Fill().Assign(TBrush(TBrushKind::Solid, 0xFF00FF00)); }),
+        Case<TRectangle>("StrokeAssign",
+                         [](TRectangle& c) {
+                             TStrokeBrush thick(TBrushKind::Solid, TAlphaColors::Black);
+                             thick.SetThickness(4);
+                             c.Stroke().Assign(thick);
+                         }),
         Case<TText>("TextText", [](TText& c) { c.SetText("x"); }),
         Case<TLabel>("LabelText", [](TLabel& c) { c.SetText("x"); }),
         Case<TLabel>("FontSize", [](TLabel& c) { c.TextSettings().SetFontSize(20); }),
@@ -125,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case<TEdit>("EditText", [](TEdit& c) { c.SetText("x"); }),
         Case<TListBox>("ItemIndex", [](TListBox& c) { c.SetItemIndex(0); }, [](TListBox& c) { c.AddItem("a"); }),
         Case<TListBox>("ItemHeight", [](TListBox& c) { c.SetItemHeight(30); }, [](TListBox& c) { c.AddItem("a"); }),
+        Case<TImage>("Bitmap", [](TImage& c) { c.SetBitmap(Picture()); }),
         Case<TImage>("WrapMode", [](TImage& c) { c.SetWrapMode(TImageWrapMode::Tile); }),
         Case<TCalloutPanel>("CalloutWidth", [](TCalloutPanel& c) { c.SetCalloutWidth(5); }),
         Case<TCalloutPanel>("CalloutLength", [](TCalloutPanel& c) { c.SetCalloutLength(5); }),
@@ -154,5 +186,31 @@ INSTANTIATE_TEST_SUITE_P(
         Case<TRectangle>("GlowOff", [](TRectangle& c) { GlowOf(c)->SetEnabled(false); },
                          [](TRectangle& c) { GlowOf(c); })),
     [](const auto& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+// The style background has no damage rule of its own: its visual extent is
+// the client area it fills, at every size the window takes, and it is drawn
+// under whatever else that damage reaches.
+TEST(StyleBackgroundDamage, RepaintDamagesTheWholeClientAreaAtEverySize) {
+    TOffscreenPlatform platform;
+    TApplication app{platform};
+    auto* form = new TForm(&app);
+    for (auto [w, h] : {std::pair{300, 200}, std::pair{900, 120}, std::pair{40, 700}}) {
+        form->SetClientSize(w, h);
+        TFormDriver::TakeDamage(*form);
+        form->Background()->Repaint();
+        EXPECT_EQ(TFormDriver::TakeDamage(*form), (TRectF{0, 0, float(w), float(h)})) << w << "x" << h;
+    }
+    // Hidden, it damages nothing; shown again, the whole window.
+    form->Background()->SetVisible(false);
+    TFormDriver::TakeDamage(*form);
+    form->Background()->Repaint();
+    EXPECT_TRUE(TFormDriver::TakeDamage(*form).IsEmpty());
+    form->Background()->SetVisible(true);
+    EXPECT_EQ(TFormDriver::TakeDamage(*form), (TRectF{0, 0, 40, 700}));
+}
 
 }  // namespace

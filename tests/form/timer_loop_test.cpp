@@ -6,6 +6,7 @@
 #include "gui/core/timer.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
 namespace {
@@ -75,8 +76,8 @@ TEST(Loop, InputIsDeliveredBeforeTimersAndCloseEndsTheLoopAfterTheHandler) {
     button->SetBounds(0, 0, 50, 50);
     button->OnClick = TNotifyEvent(f.form, &TTicker::CloseMe);
     f.form->Show();
-    f.platform.Post([&] { f.form->MouseDown(TMouseButton::mbLeft, 10, 10, TShiftState::None); });
-    f.platform.Post([&] { f.form->MouseUp(TMouseButton::mbLeft, 10, 10, TShiftState::None); });
+    f.platform.Post([&] { TFormDriver::MouseDown(*f.form, TMouseButton::mbLeft, 10, 10, TShiftState::None); });
+    f.platform.Post([&] { TFormDriver::MouseUp(*f.form, TMouseButton::mbLeft, 10, 10, TShiftState::None); });
     f.app.Run();  // returns once the close has taken effect
     EXPECT_TRUE(f.form->closedInsideHandler);
     EXPECT_TRUE(f.app.Terminated());

@@ -8,6 +8,7 @@
 
 #include "gui/controls/effects.h"
 #include "gui/controls/shapes.h"
+#include "gui/form/form_internal.h"
 #include "tests/paint/paint_fixture.h"
 
 namespace {
@@ -100,9 +101,9 @@ TEST(FormPainter, FreedControlIsClearedAtTheNextPaint) {
     TRectangle* parent = AddRect(f.form, f.form, 10, 10, 20, 20, kRed);
     AddRect(parent, f.form, 30, 30, 10, 10, kBlue);  // 40..50 on the form
     f.Paint();
-    f.form->TakeDamage();
+    TFormDriver::TakeDamage(*f.form);
     delete parent;
-    f.Paint(f.form->TakeDamage());
+    f.Paint(TFormDriver::TakeDamage(*f.form));
     EXPECT_EQ(f.Pixel(20, 20), f.background);
     EXPECT_EQ(f.Pixel(45, 45), f.background);
 }
@@ -148,7 +149,7 @@ TEST(FormPainter, AtAFractionalScaleARepaintCoversEveryPixelItTouches) {
         form->SetClientSize(40, 30);
         form->Show();
         TRectangle* r = AddRect(form, form, 5, 7, 11, 9, kRed);
-        auto& window = static_cast<TOffscreenWindow&>(*form->Handle());
+        auto& window = static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form));
         window.Paint(0);
         r->Fill().SetColor(kBlue);
         ASSERT_TRUE(window.Paint(0));
@@ -197,9 +198,9 @@ TEST(GlowEffect, DamageCoversTheGlowAndDisablingRemovesIt) {
     f.Paint({24, 30, 30, 50});
     EXPECT_GT(f.Redness(28, 40), 60);
 
-    f.form->TakeDamage();
+    TFormDriver::TakeDamage(*f.form);
     f.glow->SetEnabled(false);
-    EXPECT_EQ(f.form->TakeDamage(), (TRectF{30 - e, 30 - e, 50 + e, 50 + e})) << "the area the glow covered is redrawn";
+    EXPECT_EQ(TFormDriver::TakeDamage(*f.form), (TRectF{30 - e, 30 - e, 50 + e, 50 + e})) << "the area the glow covered is redrawn";
     f.Paint();
     EXPECT_EQ(f.Pixel(28, 40), f.background);
 }

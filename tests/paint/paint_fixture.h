@@ -10,6 +10,7 @@
 #include "gui/controls/shapes.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "gui/paint/bitmap.h"
 #include "gui/paint/cairo_ptr.h"
@@ -53,7 +54,7 @@ struct PaintFixture {
     void Paint() { Paint({0, 0, float(width), float(height)}); }
     void Paint(const TRectF& damage) {
         TCairoContext cr(cairo_create(surface));
-        form->PrepareToPaint();
+        TFormDriver::PrepareToPaint(*form);
         PaintForm(*form, cr.get(), damage, 0);
         cr.reset();
         cairo_surface_flush(surface);

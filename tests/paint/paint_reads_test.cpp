@@ -8,6 +8,7 @@
 
 #include "gui/controls/label.h"
 #include "gui/controls/selection.h"
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/app_fixture.h"
@@ -29,9 +30,9 @@ TEST(PaintCulling, DamageOnAGripAloneRedrawsTheGrip) {
     EXPECT_EQ(f.Pixel(18, 18), grip);
 
     // Freed, it damages its grips too, so none is left on the screen.
-    f.form->TakeDamage();
+    TFormDriver::TakeDamage(*f.form);
     delete s;
-    f.Paint(f.form->TakeDamage());
+    f.Paint(TFormDriver::TakeDamage(*f.form));
     EXPECT_EQ(f.Pixel(18, 18), f.background);
     EXPECT_EQ(f.Pixel(61, 51), f.background);
 }
@@ -63,7 +64,7 @@ std::string Snapshot(const TForm& form) {
 // the pre-paint pass is what applies the styles.
 TEST(PaintReads, PaintingTwiceChangesNothingInTheTree) {
     MainWindow w(/*applyStyles=*/false);
-    w.form->TakeDamage();
+    TFormDriver::TakeDamage(*w.form);
     const std::string before = Snapshot(*w.form);
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w.form->ClientWidth(),
                                                           w.form->ClientHeight());
@@ -73,21 +74,21 @@ TEST(PaintReads, PaintingTwiceChangesNothingInTheTree) {
         PaintForm(*w.form, cr, all, w.Clock().NowMicros());
         cairo_destroy(cr);
         EXPECT_EQ(Snapshot(*w.form), before) << "paint " << i + 1 << " changed the tree";
-        EXPECT_FALSE(w.form->HasDamage()) << "paint " << i + 1 << " damaged the window";
+        EXPECT_FALSE(TFormDriver::HasDamage(*w.form)) << "paint " << i + 1 << " damaged the window";
     }
     cairo_surface_destroy(surface);
 
-    w.form->PrepareToPaint();
+    TFormDriver::PrepareToPaint(*w.form);
     EXPECT_NE(Snapshot(*w.form), before) << "the pre-paint pass applies the pending styles";
     const std::string prepared = Snapshot(*w.form);
-    w.form->TakeDamage();
+    TFormDriver::TakeDamage(*w.form);
     // The platform's paint: pre-paint pass, then the paint; a second one
     // finds nothing left to do.
     w.window().Paint(w.Clock().NowMicros());
     w.form->Background()->Repaint();
     w.window().Paint(w.Clock().NowMicros());
     EXPECT_EQ(Snapshot(*w.form), prepared);
-    EXPECT_FALSE(w.form->HasDamage());
+    EXPECT_FALSE(TFormDriver::HasDamage(*w.form));
 }
 
 }  // namespace

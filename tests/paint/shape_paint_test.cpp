@@ -3,6 +3,7 @@
 
 #include "gui/controls/image.h"
 #include "gui/controls/shapes.h"
+#include "gui/form/form_internal.h"
 #include "gui/paint/scaled_copy.h"
 #include "tests/paint/paint_fixture.h"
 
@@ -215,7 +216,7 @@ TEST(ShapePaint, PictureIsDrawnFromTheDrawingMadeForItsDeviceSize) {
         r->Fill().SetKind(TBrushKind::Bitmap);
         r->Fill().SetBitmap(picture);
         r->Fill().SetWrapMode(TWrapMode::TileStretch);
-        auto& window = static_cast<TOffscreenWindow&>(*form->Handle());
+        auto& window = static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form));
         window.Paint(0);
         cairo_surface_t* frame = window.Frame();
         auto at = [&](double x, double y) {

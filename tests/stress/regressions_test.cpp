@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "gui/loader/layout_loader.h"
 #include "gui/paint/cairo_ptr.h"
@@ -57,10 +58,10 @@ std::string LoadAsLayout(const std::string& name, const std::string& text) {
         return e.what();
     }
     form->Show();
-    form->ApplyPendingStyles();
+    TFormDriver::ApplyPendingStyles(*form);
     const TCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 320, 200));
     const TCairoContext cr(cairo_create(surface.get()));
-    PaintForm(*form, cr.get(), form->TakeDamage(), 0);
+    PaintForm(*form, cr.get(), TFormDriver::TakeDamage(*form), 0);
     return "loads";
 }
 
@@ -73,7 +74,7 @@ std::string LoadAsTheme(const std::string& name, const std::string& text) {
     t.app->CreateForm(form);
     form->Show();
     if (!t.app->StyleManager().SetStyleFromText(text, name)) return "the style manager refused it";
-    form->ApplyPendingStyles();
+    TFormDriver::ApplyPendingStyles(*form);
     return "loads";
 }
 

@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "gui/core/strings.h"
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "tests/support/app_fixture.h"
 
@@ -331,21 +332,21 @@ private:
     void Move(TPointF p) {
         fAt = p;
         Note("move", p);
-        fWindow->form->MouseMove(p.X, p.Y, fHeld);
+        TFormDriver::MouseMove(*fWindow->form, p.X, p.Y, fHeld);
         ++fCounts.moves;
     }
 
     void PressButton(TMouseButton b) {
         fHeld = fHeld | ButtonShift(b);
         Note(b == TMouseButton::mbLeft ? "press left" : b == TMouseButton::mbRight ? "press right" : "press middle", fAt);
-        fWindow->form->MouseDown(b, fAt.X, fAt.Y, fHeld);
+        TFormDriver::MouseDown(*fWindow->form, b, fAt.X, fAt.Y, fHeld);
         ++fCounts.presses;
     }
 
     void ReleaseButton(TMouseButton b) {
         fHeld = fHeld & ~ButtonShift(b);
         Note(b == TMouseButton::mbLeft ? "release left" : b == TMouseButton::mbRight ? "release right" : "release middle", fAt);
-        fWindow->form->MouseUp(b, fAt.X, fAt.Y, fHeld);
+        TFormDriver::MouseUp(*fWindow->form, b, fAt.X, fAt.Y, fHeld);
         ++fCounts.releases;
     }
 
@@ -396,7 +397,7 @@ private:
 
     void LeaveWindow() {
         Note("pointer leaves the window");
-        fWindow->form->MouseLeaveWindow();
+        TFormDriver::MouseLeaveWindow(*fWindow->form);
         ++fCounts.windowLeaves;
     }
 
@@ -438,7 +439,7 @@ private:
     void Restyle() {
         Note("new style application");
         fWindow->app->StylesChanged(*fWindow->form);
-        fWindow->form->ApplyPendingStyles();
+        TFormDriver::ApplyPendingStyles(*fWindow->form);
         ++fCounts.restyles;
     }
 
@@ -447,7 +448,7 @@ private:
         Note("active style", {}, name);
         if (!fWindow->app->StyleManager().SetStyleFromResource(name))
             throw Failure{std::string("the shipped theme ") + name + " was refused"};
-        fWindow->form->ApplyPendingStyles();
+        TFormDriver::ApplyPendingStyles(*fWindow->form);
         ++fCounts.themeSwitches;
     }
 
@@ -467,9 +468,9 @@ private:
             cairo_image_surface_get_height(fSurface.get()) != h)
             fSurface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
         Note("paint");
-        form.PrepareToPaint();
+        TFormDriver::PrepareToPaint(form);
         cairo_t* cr = cairo_create(fSurface.get());
-        PaintForm(form, cr, form.TakeDamage(), fWindow->Clock().NowMicros());
+        PaintForm(form, cr, TFormDriver::TakeDamage(form), fWindow->Clock().NowMicros());
         cairo_destroy(cr);
         ++fCounts.paints;
     }

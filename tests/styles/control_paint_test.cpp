@@ -12,6 +12,7 @@
 #include "gui/controls/selection.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
@@ -58,7 +59,7 @@ struct Scene {
         if (surface) cairo_surface_destroy(surface);
         surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, form->ClientWidth(), form->ClientHeight());
         cairo_t* cr = cairo_create(surface);
-        form->PrepareToPaint();
+        TFormDriver::PrepareToPaint(*form);
         PaintForm(*form, cr, {0, 0, float(form->ClientWidth()), float(form->ClientHeight())}, Now());
         cairo_destroy(cr);
         cairo_surface_flush(surface);
@@ -107,7 +108,7 @@ TEST(ControlPaint, ButtonGradientOutlineHoverAndFocus) {
     EXPECT_NEAR_COLOR(s.Pixel(10, 10), s.theme->Background, 0);
     const uint32_t normalMiddle = s.Pixel(70, 40);
 
-    s.form->MouseMove(70, 40, TShiftState::None);
+    TFormDriver::MouseMove(*s.form, 70, 40, TShiftState::None);
     s.RunFor(100);  // half the transition: on the way
     s.Paint();
     const int mid = int((s.Pixel(70, 40) >> 8) & 0xFF);
@@ -123,8 +124,8 @@ TEST(ControlPaint, ButtonGradientOutlineHoverAndFocus) {
     EXPECT_FALSE(s.app.Timers().NextDeadline().has_value());  // idle: nothing left to wake the loop
 
     // A click focuses it: the glow replaces the outline in the accent colour.
-    s.form->MouseDown(TMouseButton::mbLeft, 70, 40, TShiftState::None);
-    s.form->MouseUp(TMouseButton::mbLeft, 70, 40, TShiftState::None);
+    TFormDriver::MouseDown(*s.form, TMouseButton::mbLeft, 70, 40, TShiftState::None);
+    TFormDriver::MouseUp(*s.form, TMouseButton::mbLeft, 70, 40, TShiftState::None);
     s.RunFor(250);
     s.Paint();
     EXPECT_NEAR_COLOR(s.Pixel(70, 20), s.theme->Accent.Focus, 2);
@@ -146,7 +147,7 @@ TEST(ControlPaint, ButtonCaptionTakesTheColourOfItsState) {
     s.Paint();
     EXPECT_GT(s.CountNear(caption, TAlphaColors::Red, 12), 10);
     EXPECT_EQ(s.CountNear(caption, TAlphaColors::Yellow, 12), 0);
-    s.form->MouseMove(100, 50, TShiftState::None);
+    TFormDriver::MouseMove(*s.form, 100, 50, TShiftState::None);
     s.RunFor(300);
     s.Paint();
     EXPECT_EQ(s.CountNear(caption, TAlphaColors::Red, 12), 0);
@@ -160,8 +161,8 @@ TEST(ControlPaint, CheckedCheckBoxShowsItsTick) {
     const TRectF square{21, 73, 35, 87};
     s.Paint();
     EXPECT_EQ(s.CountNear(square, s.theme->CheckBox.Mark, 12), 0);
-    s.form->MouseDown(TMouseButton::mbLeft, 28, 79, TShiftState::None);
-    s.form->MouseUp(TMouseButton::mbLeft, 28, 79, TShiftState::None);
+    TFormDriver::MouseDown(*s.form, TMouseButton::mbLeft, 28, 79, TShiftState::None);
+    TFormDriver::MouseUp(*s.form, TMouseButton::mbLeft, 28, 79, TShiftState::None);
     ASSERT_TRUE(box->IsChecked());
     s.Paint();
     EXPECT_GE(s.CountNear(square, s.theme->CheckBox.Mark, 12), 4);
@@ -177,8 +178,8 @@ TEST(ControlPaint, SwitchThumbSlidesToTheSideOfItsState) {
     EXPECT_NEAR_COLOR(s.Pixel(left, y), t.ThumbOff, 2);
     EXPECT_NEAR_COLOR(s.Pixel(right, y), t.TrackOff, 2);
 
-    s.form->MouseDown(TMouseButton::mbLeft, 130, 117, TShiftState::None);
-    s.form->MouseUp(TMouseButton::mbLeft, 130, 117, TShiftState::None);
+    TFormDriver::MouseDown(*s.form, TMouseButton::mbLeft, 130, 117, TShiftState::None);
+    TFormDriver::MouseUp(*s.form, TMouseButton::mbLeft, 130, 117, TShiftState::None);
     ASSERT_TRUE(sw->IsChecked());
     s.RunFor(75);
     const float halfway = sw->ThumbPosition(s.Now());

@@ -17,10 +17,11 @@
 #include <string>
 
 #include "gui/controls/buttons.h"
-#include "gui/core/file_read.h"
 #include "gui/controls/panels.h"
+#include "gui/core/file_read.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/styles/style_book.h"
 #include "gui/styles/theme_reader.h"
 #include "tests/support/app_fixture.h"
@@ -59,7 +60,7 @@ struct Forms {
         panelB = Add<TPanel>(b);
         for (TForm* f : {a, b}) {
             f->Show();
-            f->TakeDamage();
+            TFormDriver::TakeDamage(*f);
         }
         for (TControl* c : {static_cast<TControl*>(buttonA), static_cast<TControl*>(panelB)}) c->ApplyStyleLookup();
     }
@@ -85,7 +86,7 @@ TEST(StyleManager, AGoodFileBecomesActiveAndRestylesEveryForm) {
         EXPECT_EQ(ThemeFor(*form).Background, 0xFF0F2A44u);
         EXPECT_EQ(ThemeFor(*form).Surface.Radius, 5);
         EXPECT_EQ(ThemeFor(*form).Switch, LightTheme().Switch);  // absent keys: the light default
-        EXPECT_TRUE(form->HasDamage());
+        EXPECT_TRUE(TFormDriver::HasDamage(*form));
     }
     EXPECT_FALSE(f.buttonA->StyleApplied());
     EXPECT_FALSE(f.panelB->StyleApplied());
@@ -96,7 +97,7 @@ TEST(StyleManager, ABadFileChangesNothing) {
     TempDir dir;
     ASSERT_TRUE(f.app.StyleManager().SetStyleFromText(kOcean, "ocean.style"));
     f.buttonA->ApplyStyleLookup();
-    f.a->TakeDamage();
+    TFormDriver::TakeDamage(*f.a);
     const TTheme before = f.app.StyleManager().Active();
 
     fs::create_directories(dir.path / "folder.style");
@@ -122,7 +123,7 @@ TEST(StyleManager, ABadFileChangesNothing) {
             << f.app.StyleManager().LastError().ToString();
         EXPECT_TRUE(f.app.StyleManager().Active() == before);
         EXPECT_TRUE(f.buttonA->StyleApplied());
-        EXPECT_FALSE(f.a->HasDamage());
+        EXPECT_FALSE(TFormDriver::HasDamage(*f.a));
     }
 }
 

@@ -5,6 +5,7 @@
 #include "app/program_classes.h"
 #include "gui/form/application.h"
 #include "gui/core/resource_store.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/pointer.h"
 #include "tests/support/title_bar_access.h"
@@ -51,11 +52,11 @@ struct MainWindow : TestApp {
     explicit MainWindow(bool applyStyles = true, double scale = 1) : TestApp(scale) {
         app->CreateForm(form);
         form->Show();
-        if (applyStyles) form->ApplyPendingStyles();
+        if (applyStyles) TFormDriver::ApplyPendingStyles(*form);
     }
     Pointer pointer() { return Pointer(*form, Clock()); }
-    int WholeWindowRepaints() const { return form->Background()->RepaintCount(); }
+    int WholeWindowRepaints() { return window().WholeInvalidations(); }
     TfraTitleBar& bar() { return *form->fraTitleBar; }
     TitleBarAccess access() { return TitleBarAccess(bar()); }
-    TOffscreenWindow& window() { return static_cast<TOffscreenWindow&>(*form->Handle()); }
+    TOffscreenWindow& window() { return static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form)); }
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
 // Drives a form as a user's mouse would: moves, presses and releases at
@@ -15,16 +16,16 @@ public:
     }
     void MoveTo(TPointF p) {
         fAt = p;
-        fForm.MouseMove(p.X, p.Y, fHeld);
+        TFormDriver::MouseMove(fForm, p.X, p.Y, fHeld);
     }
     void MoveTo(const TControl* c) { MoveTo(Centre(c)); }
     void Press(TMouseButton b = TMouseButton::mbLeft) {
         fHeld = fHeld | ButtonShift(b);
-        fForm.MouseDown(b, fAt.X, fAt.Y, fHeld);
+        TFormDriver::MouseDown(fForm, b, fAt.X, fAt.Y, fHeld);
     }
     void Release(TMouseButton b = TMouseButton::mbLeft) {
         fHeld = fHeld & ~ButtonShift(b);
-        fForm.MouseUp(b, fAt.X, fAt.Y, fHeld);
+        TFormDriver::MouseUp(fForm, b, fAt.X, fAt.Y, fHeld);
     }
     void Click(TMouseButton b = TMouseButton::mbLeft) {
         Press(b);

@@ -1,6 +1,7 @@
 // Caption buttons, the title bar's drag and double-click, the picture's glow.
 #include <gtest/gtest.h>
 
+#include "gui/form/form_internal.h"
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 #include "tests/support/app_fixture.h"
@@ -82,7 +83,7 @@ TEST(CaptionButtons, WindowStateTableWithTheMaximiseGlyph) {
             if (action == "refuse") c.window().SetRefusesStates(true);
             if (action == "restyle") {
                 c.app->StylesChanged(*c.form);
-                c.form->ApplyPendingStyles();
+                TFormDriver::ApplyPendingStyles(*c.form);
             }
             // Whatever the window manager answers later arrives.
             for (int i = 0; i < 3; ++i) c.platform.WaitAndDispatch(c.Clock().NowMicros());
@@ -143,7 +144,7 @@ TEST(CaptionButtons, OtherRoleGetsFontsAndHandlersButKeepsTextAndDoesNothing) {
     odd->SetText("x");
     c.b.InnerGlowEffect->SetGlowColor(0xFF123456);
     odd->NeedStyleLookup();
-    c.form->ApplyPendingStyles();
+    TFormDriver::ApplyPendingStyles(*c.form);
     EXPECT_EQ(odd->Text(), "x");
     EXPECT_EQ(odd->TextSettings().Font().Size, 16);
     EXPECT_EQ(odd->OnClick, c.a.CaptionButtonClick());

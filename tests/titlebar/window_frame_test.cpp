@@ -3,6 +3,7 @@
 // only the compositor moves windows, and what wins where they meet.
 #include <gtest/gtest.h>
 
+#include "gui/form/form_internal.h"
 #include "tests/support/app_fixture.h"
 
 // Names in failure messages rather than bytes.
@@ -65,7 +66,7 @@ TEST(WindowFrame, PointsTable) {
         Frame f(wayland);
         for (const Case& k : kCases) {
             SCOPED_TRACE(std::string(k.what) + (wayland ? " (Wayland)" : " (X11)"));
-            EXPECT_EQ(f.form->FrameHitAt(k.at), wayland ? k.onWayland : k.onX11);
+            EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, k.at), wayland ? k.onWayland : k.onX11);
         }
     }
 }
@@ -81,9 +82,9 @@ TEST(WindowFrame, MaximisedOrFramedWindowsHaveNoResizeZonesButStillDrag) {
         SCOPED_TRACE(maximise ? "maximised" : "framed by the window manager");
         for (TPointF at : {TPointF{0, 200}, TPointF{w - 1, 200}, TPointF{400, h - 1}, TPointF{0, h - 1},
                            TPointF{w - 1, h - 1}})
-            EXPECT_EQ(f.form->FrameHitAt(at), H::Normal) << at.X << "," << at.Y;
-        EXPECT_EQ(f.form->FrameHitAt({400, 0}), H::Drag);
-        EXPECT_EQ(f.form->FrameHitAt({400, 20}), H::Drag);
+            EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, at), H::Normal) << at.X << "," << at.Y;
+        EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, {400, 0}), H::Drag);
+        EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, {400, 20}), H::Drag);
     }
 }
 
@@ -92,11 +93,11 @@ TEST(WindowFrame, AnOpenMenuPanelAtTheEdgeKeepsItsPresses) {
     // The File panel spans 64..214 x 64..196: make its bottom the window's.
     f.form->SetClientSize(860, 196);
     const TPointF onPanelBottom{150, 194};
-    ASSERT_EQ(f.form->FrameHitAt(onPanelBottom), H::ResizeBottom);
+    ASSERT_EQ(TFormDriver::FrameHitAt(*f.form, onPanelBottom), H::ResizeBottom);
     f.p.ClickOn(f.bar().lblFile);
     ASSERT_TRUE(f.bar().rect_SMBG_File->Visible());
-    EXPECT_EQ(f.form->FrameHitAt(onPanelBottom), H::Normal);
-    EXPECT_EQ(f.form->FrameHitAt({300, 194}), H::ResizeBottom) << "beside the panel";
+    EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, onPanelBottom), H::Normal);
+    EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, {300, 194}), H::ResizeBottom) << "beside the panel";
 }
 
 TEST(WindowFrame, TheCursorShowsTheResizeDirection) {
@@ -115,7 +116,7 @@ TEST(WindowFrame, TheCursorShowsTheResizeDirection) {
         EXPECT_EQ(f.window().Cursor(), s.cursor) << s.at.X << "," << s.at.Y;
     }
     f.p.MoveTo({0, 200});
-    f.form->MouseLeaveWindow();
+    TFormDriver::MouseLeaveWindow(*f.form);
     EXPECT_EQ(f.window().Cursor(), crDefault) << "after the pointer left the window";
     f.form->SetWindowState(TWindowState::wsMaximized);
     f.p.MoveTo({0, 200});

@@ -2,7 +2,7 @@
 
 #include <cairo.h>
 
-#include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "gui/platform/window_scale.h"
 
@@ -38,13 +38,19 @@ void TOffscreenWindow::SetPosition(TWindowPos p) {
     fDevicePos = fPlace.Ask(p, Scale(), fDevicePos);
 }
 
-void TOffscreenWindow::SetClientSize(int w, int h) { fForm.HandleResize(w, h); }
+void TOffscreenWindow::SetClientSize(int w, int h) { TFormDriver::HandleResize(fForm, w, h); }
+
+void TOffscreenWindow::Invalidate(const TRectF& r) {
+    ++fInvalidations;
+    if (r.Left <= 0 && r.Top <= 0 && r.Right >= float(fForm.ClientWidth()) && r.Bottom >= float(fForm.ClientHeight()))
+        ++fWholeInvalidations;
+}
 
 // Maximising fills the screen and restoring brings back the old place and
 // size, as a window manager does.
 void TOffscreenWindow::SetState(TWindowState s) {
     if (fRefusesStates) {
-        fPlatform.Post([this] { fForm.HandleStateChanged(); });
+        fPlatform.Post([this] { TFormDriver::HandleStateChanged(fForm); });
         return;
     }
     WindowManagerSetsState(s);
@@ -60,13 +66,13 @@ void TOffscreenWindow::WindowManagerSetsState(TWindowState s) {
     fState = s;
     if (s == TWindowState::wsMaximized) {
         fDevicePos = {0, 0};
-        fForm.HandleResize(LogicalSpan(fPlatform.ScreenWidth(), Scale(), fForm.ClientWidth()),
+        TFormDriver::HandleResize(fForm, LogicalSpan(fPlatform.ScreenWidth(), Scale(), fForm.ClientWidth()),
                            LogicalSpan(fPlatform.ScreenHeight(), Scale(), fForm.ClientHeight()));
     } else if (s == TWindowState::wsNormal) {
         fDevicePos = fRestoredPos;
-        fForm.HandleResize(fRestoredW, fRestoredH);
+        TFormDriver::HandleResize(fForm, fRestoredW, fRestoredH);
     }
-    fForm.HandleStateChanged();
+    TFormDriver::HandleStateChanged(fForm);
 }
 
 TPointF TOffscreenWindow::Logical(TPointF device) const {
@@ -75,17 +81,22 @@ TPointF TOffscreenWindow::Logical(TPointF device) const {
 
 void TOffscreenWindow::PointerMove(TPointF device, TShiftState shift) {
     const TPointF p = Logical(device);
-    fForm.MouseMove(p.X, p.Y, shift);
+    TFormDriver::MouseMove(fForm, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerDown(TMouseButton button, TPointF device, TShiftState shift) {
     const TPointF p = Logical(device);
-    fForm.MouseDown(button, p.X, p.Y, shift);
+    TFormDriver::MouseDown(fForm, button, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerUp(TMouseButton button, TPointF device, TShiftState shift) {
     const TPointF p = Logical(device);
-    fForm.MouseUp(button, p.X, p.Y, shift);
+    TFormDriver::MouseUp(fForm, button, p.X, p.Y, shift);
+}
+
+void TOffscreenWindow::PointerWheel(TPointF device, float steps, TShiftState shift) {
+    const TPointF p = Logical(device);
+    TFormDriver::MouseWheel(fForm, p.X, p.Y, steps, shift);
 }
 
 bool TOffscreenWindow::Paint(int64_t nowMicros) {
@@ -94,6 +105,6 @@ bool TOffscreenWindow::Paint(int64_t nowMicros) {
         fFrame.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h));
         fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
     }
-    fForm.PrepareToPaint();
-    return !PaintFormAtScale(fForm, fFrame.get(), Scale(), fForm.TakeDamage(), nowMicros).IsEmpty();
+    TFormDriver::PrepareToPaint(fForm);
+    return !PaintFormAtScale(fForm, fFrame.get(), Scale(), TFormDriver::TakeDamage(fForm), nowMicros).IsEmpty();
 }

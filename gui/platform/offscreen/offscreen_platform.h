@@ -64,7 +64,7 @@ public:
     void SetState(TWindowState s) override;
     void SetCursor(TCursor c) override { fCursor = c; }
     void SetCapture(bool c) override { fCaptured = c; }
-    void Invalidate(const TRectF&) override { ++fInvalidations; }
+    void Invalidate(const TRectF& r) override;
     double Scale() const override { return fPlatform.Scale(); }
 
     // A window manager that ignores the program's state requests; it still
@@ -79,6 +79,8 @@ public:
     bool Capturing() const { return fCaptured; }
     int PositionAssignments() const { return fPositionAssignments; }
     int Invalidations() const { return fInvalidations; }
+    // Invalidations that covered the whole client area.
+    int WholeInvalidations() const { return fWholeInvalidations; }
     // Where the window is on the screen, in device pixels, and a move there
     // by the window manager.
     TWindowPos DevicePosition() const { return fDevicePos; }
@@ -89,6 +91,7 @@ public:
     void PointerMove(TPointF device, TShiftState shift);
     void PointerDown(TMouseButton button, TPointF device, TShiftState shift);
     void PointerUp(TMouseButton button, TPointF device, TShiftState shift);
+    void PointerWheel(TPointF device, float steps, TShiftState shift);
 
     // Draws the form's damage into the window's frame (device pixels, RGB),
     // as the real window draws into its surface; all of it when the frame
@@ -113,6 +116,7 @@ private:
     bool fCaptured = false;
     int fPositionAssignments = 0;
     int fInvalidations = 0;
+    int fWholeInvalidations = 0;
     TWindowPos fMinimum{};
     bool fRefusesStates = false;
     TCairoSurface fFrame;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ SDL_HitTestResult TSdlHitTest::Answer(SDL_Window* window, int x, int y) {
     // asked for then would start one with no button held.
     if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return SDL_HITTEST_NORMAL;
     const double k = fUnitsPerLogical();
-    const TFrameHit hit = fForm.FrameHitAt({float(x / k), float(y / k)});
+    const TFrameHit hit = TFormDriver::FrameHitAt(fForm, {float(x / k), float(y / k)});
     if (hit != TFrameHit::Drag) return Translate(hit);
     const int64_t now = fPlatform.Clock().NowMicros();
     const auto near = [&](int a, int b) { return std::abs(a - b) / k <= fPlatform.DoubleClickDistance(); };
@@ -78,6 +78,6 @@ std::optional<TTakenPress> TakenPress(const SDL_Event& e) {
 
 void DeliverTakenPress(TForm& form, const TTakenPress& press, double unitsPerLogical) {
     const auto x = float(press.x / unitsPerLogical), y = float(press.y / unitsPerLogical);
-    form.MouseDown(TMouseButton::mbLeft, x, y, TShiftState::ssLeft);
-    form.MouseUp(TMouseButton::mbLeft, x, y, TShiftState::None);
+    TFormDriver::MouseDown(form, TMouseButton::mbLeft, x, y, TShiftState::ssLeft);
+    TFormDriver::MouseUp(form, TMouseButton::mbLeft, x, y, TShiftState::None);
 }

@@ -11,10 +11,10 @@
 #include <tuple>
 #include <vector>
 
-#include "gui/form/form.h"
+#include "gui/form/form_internal.h"
+#include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_surface.h"
-#include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/sdl_window.h"
 #include "gui/platform/sdl/sdl_x11.h"
 
@@ -278,7 +278,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             if (TSdlWindow* w = find(e.motion.windowID)) {
                 const TPointF p = w->ClientPointer(e.motion.x, e.motion.y);
                 w->lastGlobal = w->RecentlyMoved() ? std::optional(TSdlWindow::GlobalPointer()) : std::nullopt;
-                w->Form().MouseMove(p.X, p.Y, ShiftState(fButtonsHeld));
+                TFormDriver::MouseMove(w->Form(), p.X, p.Y, ShiftState(fButtonsHeld));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -293,24 +293,33 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             if (!button || !w) break;
             if (down) {
                 const TPointF p = w->ClientPointer(e.button.x, e.button.y);
-                w->Form().MouseDown(*button, p.X, p.Y, ShiftState(fButtonsHeld));
+                TFormDriver::MouseDown(w->Form(), *button, p.X, p.Y, ShiftState(fButtonsHeld));
             } else {
                 // SDL drops a motion whose window coordinates equal the last
                 // ones, which happens when the window has just followed the
                 // pointer; catch up on where it really is before the release.
                 const TPointF p = w->ClientPointer(e.button.x, e.button.y);
                 if (w->RecentlyMoved() && w->lastGlobal && !(*w->lastGlobal == TSdlWindow::GlobalPointer()))
-                    w->Form().MouseMove(p.X, p.Y, ShiftState(fButtonsHeld | SDL_BUTTON(e.button.button)));
-                w->Form().MouseUp(*button, p.X, p.Y, ShiftState(fButtonsHeld));
+                    TFormDriver::MouseMove(w->Form(), p.X, p.Y, ShiftState(fButtonsHeld | SDL_BUTTON(e.button.button)));
+                TFormDriver::MouseUp(w->Form(), *button, p.X, p.Y, ShiftState(fButtonsHeld));
             }
             break;
         }
+        case SDL_MOUSEWHEEL:
+            if (TSdlWindow* w = find(e.wheel.windowID)) {
+                int x = 0, y = 0;
+                SDL_GetMouseState(&x, &y);
+                const float steps = float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
+                const TPointF p = w->ClientPointer(x, y);
+                TFormDriver::MouseWheel(w->Form(), p.X, p.Y, steps, ShiftState(fButtonsHeld));
+            }
+            break;
         case SDL_WINDOWEVENT: {
             TSdlWindow* w = find(e.window.windowID);
             if (!w) break;
             TForm& form = w->Form();
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_LEAVE: form.MouseLeaveWindow(); break;
+                case SDL_WINDOWEVENT_LEAVE: TFormDriver::MouseLeaveWindow(form); break;
                 case SDL_WINDOWEVENT_MOVED: w->Moved({e.window.data1, e.window.data2}); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: w->Resized(e.window.data1, e.window.data2); break;
                 // On Wayland the output's scale is known once the window is

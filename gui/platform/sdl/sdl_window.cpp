@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "gui/form/form.h"
+#include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
 #include "gui/core/resource_store.h"
 #include "gui/paint/bitmap.h"
@@ -208,7 +208,7 @@ void TSdlWindow::Moved(TWindowPos pos) {
 void TSdlWindow::SetClientSize(int width, int height) {
     const double k = UnitsPerLogical();
     SDL_SetWindowSize(fWindow, std::max(1, DeviceSpan(width, k)), std::max(1, DeviceSpan(height, k)));
-    fForm.HandleResize(width, height);
+    TFormDriver::HandleResize(fForm, width, height);
 }
 
 void TSdlWindow::SetMinimumClientSize(int width, int height) {
@@ -219,7 +219,7 @@ void TSdlWindow::SetMinimumClientSize(int width, int height) {
 
 void TSdlWindow::Resized(int width, int height) {
     const double k = UnitsPerLogical();
-    fForm.HandleResize(LogicalSpan(width, k, fForm.ClientWidth()), LogicalSpan(height, k, fForm.ClientHeight()));
+    TFormDriver::HandleResize(fForm, LogicalSpan(width, k, fForm.ClientWidth()), LogicalSpan(height, k, fForm.ClientHeight()));
 }
 
 TWindowState TSdlWindow::State() const {
@@ -244,7 +244,7 @@ void TSdlWindow::SetState(TWindowState state) {
 
 void TSdlWindow::CheckStateNow() {
     fStateCheckAt.reset();
-    fForm.HandleStateChanged();
+    TFormDriver::HandleStateChanged(fForm);
 }
 
 void TSdlWindow::SetCursor(TCursor cursor) {
@@ -326,20 +326,20 @@ bool TSdlWindow::BindSurface() {
 }
 
 bool TSdlWindow::Paint(int64_t nowMicros) {
-    if (!fShown || (!fForm.HasDamage() && !fPresentAll)) return false;
+    if (!fShown || (!TFormDriver::HasDamage(fForm) && !fPresentAll)) return false;
     if (!BindSurface()) return false;
     // Before painting: a new surface is the client size the form lays out
     // for (the window manager may have resized the window meanwhile), then
     // the form's own pre-paint pass; painting itself changes nothing.
     if (fSurfaceRebound) {
         fSurfaceRebound = false;
-        fForm.HandleResize(LogicalSpan(fSurfaceW, fScale, fForm.ClientWidth()),
+        TFormDriver::HandleResize(fForm, LogicalSpan(fSurfaceW, fScale, fForm.ClientWidth()),
                            LogicalSpan(fSurfaceH, fScale, fForm.ClientHeight()));
         fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
         fPresentAll = true;
     }
-    fForm.PrepareToPaint();
-    const TPixelRect px = PaintFormAtScale(fForm, fImage.get(), fScale, fForm.TakeDamage(), nowMicros);
+    TFormDriver::PrepareToPaint(fForm);
+    const TPixelRect px = PaintFormAtScale(fForm, fImage.get(), fScale, TFormDriver::TakeDamage(fForm), nowMicros);
     SDL_Rect rect{0, 0, fSurfaceW, fSurfaceH};
     if (!px.IsEmpty()) {
         if (!fImageIsSurface) {

@@ -1,0 +1,17 @@
+// TStyledControl and TTextControl as layout data names them.
+#include "gui/controls/styled_control.h"
+#include "gui/loader/class_props.h"
+#include "gui/loader/gui_classes.h"
+
+void RegisterStyledControlClasses(TClassRegistry& r) {
+    // The form reads CanFocus for every styled control; a class whose look
+    // shows no focus refuses DisableFocusEffect.
+    ClassDef<TStyledControl>(r, "TStyledControl", "TControl", false)
+        .Prop("CanFocus", [](TStyledControl& c, const LayoutValue& v) { c.SetCanFocus(ValueBool(v)); })
+        .Prop("DisableFocusEffect", [](TStyledControl& c, const LayoutValue& v) { c.SetDisableFocusEffect(ValueBool(v)); });
+    // The caption and its font; where it sits is the class's own (TButton
+    // takes the placement, the others draw it at a fixed place).
+    ClassDef<TTextControl> textControl(r, "TTextControl", "TStyledControl", false);
+    CaptionProps(textControl);
+    textControl.Prop("StyledSettings", [](TTextControl& c, const LayoutValue& v) { c.SetStyledSettings(StyledSettingsOf(v)); });
+}

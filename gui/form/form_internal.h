@@ -1,0 +1,33 @@
+#pragma once
+// The side of a form the window system drives: pointer input and the
+// window's size and state coming in, the pass before painting, the damage
+// the painter takes, the window handle. Programs never call these; only the
+// platform backends (gui/platform), the painter and tests include this
+// header. A program's API is form.h.
+#include "gui/form/form.h"
+
+class TFormDriver {
+public:
+    // Pointer input in client coordinates (logical pixels).
+    static void MouseMove(TForm& f, float x, float y, TShiftState shift) { f.MouseMove(x, y, shift); }
+    static void MouseDown(TForm& f, TMouseButton b, float x, float y, TShiftState shift) { f.MouseDown(b, x, y, shift); }
+    static void MouseUp(TForm& f, TMouseButton b, float x, float y, TShiftState shift) { f.MouseUp(b, x, y, shift); }
+    static void MouseLeaveWindow(TForm& f) { f.MouseLeaveWindow(); }
+    static void MouseWheel(TForm& f, float x, float y, float steps, TShiftState shift) {
+        f.MouseWheel(x, y, steps, shift);
+    }
+    // What the window frame does with a left press at a client point.
+    static TFrameHit FrameHitAt(const TForm& f, TPointF client) { return f.FrameHitAt(client); }
+
+    // The window's size and state, changed from outside.
+    static void HandleResize(TForm& f, int w, int h) { f.HandleResize(w, h); }
+    static void HandleStateChanged(TForm& f) { f.HandleStateChanged(); }
+
+    // Painting: the pre-paint pass, then the damage to draw.
+    static void ApplyPendingStyles(TForm& f) { f.ApplyPendingStyles(); }
+    static void PrepareToPaint(TForm& f) { f.PrepareToPaint(); }
+    static TRectF TakeDamage(TForm& f) { return f.TakeDamage(); }
+    static bool HasDamage(const TForm& f) { return f.HasDamage(); }
+
+    static IWindowHandle* Handle(const TForm& f) { return f.Handle(); }
+};
