@@ -145,7 +145,8 @@ cairo_pattern_t* BrushPattern(cairo_t* cr, const TBrush& brush, const TRectF& r,
             if (bmp.IsEmpty() || r.IsEmpty()) return nullptr;
             alphaFolded = false;
             const bool stretch = brush.Bitmap().WrapMode == TWrapMode::TileStretch;
-            const TPictureSource src = stretch ? PictureSource(cr, bmp, r.Width() / bmp.Width(), r.Height() / bmp.Height())
+            const TPictureSource src = stretch ? PictureSource(cr, bmp, r.Width() / static_cast<float>(bmp.Width()),
+                                                                r.Height() / static_cast<float>(bmp.Height()))
                                                : TPictureSource{bmp.Surface(), bmp.Width(), bmp.Height()};
             cairo_pattern_t* p = cairo_pattern_create_for_surface(src.surface);
             cairo_matrix_t m;
@@ -575,7 +576,7 @@ void TCanvas::DrawText(const std::string& text, const TRectF& r, const TFont& fo
     if (UseSymbolFallback(font)) {
         // One em-square box per character, the box row aligned like text.
         double s = std::max(1.0f, font.Size);
-        double x0 = AlignIn(r.Left, r.Right, float(s * text.size()), horz);
+        double x0 = AlignIn(r.Left, r.Right, float(s * static_cast<double>(text.size())), horz);
         double y0 = AlignIn(r.Top, r.Bottom, float(s), vert);
         cairo_save(fCr);
         SetColor(fCr, color);
