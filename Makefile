@@ -14,21 +14,22 @@ deps:
 
 # The program, optimised, at build/vostrel.
 build: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSTREL_TESTS=OFF >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSTREL_TESTS=OFF -DVOSTREL_WERROR=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
 # Starts the program; without a display it runs on Xvfb and saves a screenshot.
 run: build
 	@./scripts/run-program $(BUILD_DIR)/vostrel
 
-# Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer.
+# Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer;
+# a compiler warning fails the build here (VOSTREL_WERROR).
 test: deps
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOSTREL_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOSTREL_SANITIZE=ON -DVOSTREL_WERROR=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
 bench: deps
-	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOSTREL_TESTS=OFF -DVOSTREL_BENCHMARKS=ON >/dev/null
+	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOSTREL_TESTS=OFF -DVOSTREL_BENCHMARKS=ON -DVOSTREL_WERROR=OFF >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@./scripts/run-benchmarks $(BENCH_DIR)
 
@@ -41,7 +42,7 @@ clean:
 # The window stress test under ASan+UBSan in the test build: STRESS_STEPS
 # steps in all, over JOBS processes with fresh seeds (printed for replay).
 stress: deps
-	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOSTREL_SANITIZE=ON >/dev/null
+	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOSTREL_SANITIZE=ON -DVOSTREL_WERROR=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS) --target vostrel_stress
 	@./tests/stress/run-stress $(TEST_DIR)/tests/vostrel_stress $(STRESS_STEPS) $(JOBS)
 

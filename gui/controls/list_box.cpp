@@ -1,13 +1,18 @@
 #include "gui/controls/list_box.h"
 
+#include <cmath>
+
 #include "gui/paint/canvas.h"
 #include "gui/styles/style_paint.h"
 #include "gui/styles/theme.h"
 
 void TListBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
-    const int row = fItemHeight > 0 ? static_cast<int>(y / fItemHeight) : -1;
-    if (row >= 0 && row < static_cast<int>(fItems.size())) SetItemIndex(row);
+    if (fItemHeight <= 0) return;
+    // Rows start below the one-pixel frame, as Paint lays them out; the row
+    // is found in float and range-checked before it becomes an index.
+    const float row = std::floor((y - 1) / fItemHeight);
+    if (row >= 0 && row < static_cast<float>(fItems.size())) SetItemIndex(static_cast<int>(row));
 }
 
 // A framed field with one row per item; the chosen row is highlighted.

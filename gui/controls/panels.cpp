@@ -111,10 +111,10 @@ void TExpander::Paint(TCanvas& canvas) {
         canvas.StrokeRect(box, 2, theme.Surface.Outline);
         if (fChecked) {
             const float w = box.Width(), h = box.Height();
-            const TPointF a{box.Left + w * 0.22f, box.Top + h * 0.52f}, b{box.Left + w * 0.42f, box.Top + h * 0.72f},
-                c{box.Left + w * 0.80f, box.Top + h * 0.28f};
-            canvas.DrawLine(a, b, theme.CheckBox.Mark, 2);
-            canvas.DrawLine(b, c, theme.CheckBox.Mark, 2);
+            const TPointF start{box.Left + w * 0.22f, box.Top + h * 0.52f}, bend{box.Left + w * 0.42f, box.Top + h * 0.72f},
+                end{box.Left + w * 0.80f, box.Top + h * 0.28f};
+            canvas.DrawLine(start, bend, theme.CheckBox.Mark, 2);
+            canvas.DrawLine(bend, end, theme.CheckBox.Mark, 2);
         }
         textLeft = box.Right + 5;
     }

@@ -106,7 +106,8 @@ cairo_pattern_t* BrushPattern(cairo_t* cr, const TBrush& brush, const TRectF& r,
             if (bmp.IsEmpty() || r.IsEmpty()) return nullptr;
             alphaFolded = false;
             const bool stretch = brush.Bitmap().WrapMode == TWrapMode::TileStretch;
-            const TPictureSource src = stretch ? PictureSource(cr, bmp, r.Width() / bmp.Width(), r.Height() / bmp.Height())
+            const TPictureSource src = stretch ? PictureSource(cr, bmp, r.Width() / static_cast<float>(bmp.Width()),
+                                                                r.Height() / static_cast<float>(bmp.Height()))
                                                : TPictureSource{bmp.Surface(), bmp.Width(), bmp.Height()};
             cairo_pattern_t* p = cairo_pattern_create_for_surface(src.surface);
             cairo_matrix_t m;

@@ -28,7 +28,7 @@ float AlignIn(float from, float to, float size, TTextAlign a) {
 void DrawFallbackRow(cairo_t* cr, TGlyphDrawer draw, const std::string& text, const TRectF& r, float size,
                      TAlphaColor color, TTextAlign horz, TTextAlign vert) {
     double s = std::max(1.0f, size);
-    double x0 = AlignIn(r.Left, r.Right, float(s * text.size()), horz);
+    double x0 = AlignIn(r.Left, r.Right, float(s * static_cast<double>(text.size())), horz);
     double y0 = AlignIn(r.Top, r.Bottom, float(s), vert);
     cairo_save(cr);
     SetSourceColor(cr, color);

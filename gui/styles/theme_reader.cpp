@@ -265,7 +265,8 @@ private:
             }
             case KeyKind::Text: {
                 if (v.kind != LayoutValue::Kind::String) return WrongKind(key, v, "a string");
-                if (v.text.size() < key.min || v.text.size() > key.max)
+                const auto bytes = static_cast<double>(v.text.size());
+                if (bytes < key.min || bytes > key.max)
                     return Fail(v.pos, "'" + std::string(key.path) + "' must have " + NumberText(key.min) + " to " +
                                            NumberText(key.max) + " bytes, not " + std::to_string(v.text.size()));
                 *static_cast<std::string*>(field) = v.text;

@@ -33,10 +33,11 @@ struct Image {
         const int stride = cairo_image_surface_get_stride(s);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                px.push_back(reinterpret_cast<const uint32_t*>(data + size_t(y) * stride)[x] & 0xFFFFFF);
+                px.push_back(reinterpret_cast<const uint32_t*>(data + ptrdiff_t(y) * stride)[x] & 0xFFFFFF);
     }
-    Image(int width, int height) : w(width), h(height), px(size_t(width) * height) {}
-    uint32_t At(int x, int y) const { return px[size_t(y) * w + x]; }
+    Image(int width, int height) : w(width), h(height), px(size_t(width) * size_t(height)) {}
+    size_t Index(int x, int y) const { return size_t(y) * size_t(w) + size_t(x); }
+    uint32_t At(int x, int y) const { return px[Index(x, y)]; }
     static int Channel(uint32_t c, int i) { return int(c >> (8 * i) & 0xFF); }
     // Each k x k block averaged into one pixel.
     Image Shrunk(int k) const {
@@ -50,7 +51,7 @@ struct Image {
                         for (int dx = 0; dx < k; ++dx) sum += Channel(At(x * k + dx, y * k + dy), i);
                     c |= uint32_t((sum + k * k / 2) / (k * k)) << (8 * i);
                 }
-                out.px[size_t(y) * out.w + x] = c;
+                out.px[out.Index(x, y)] = c;
             }
         return out;
     }

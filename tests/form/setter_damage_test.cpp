@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                          [](TRectangle& c) { GlowOf(c); }),
         Case<TRectangle>("GlowOff", [](TRectangle& c) { GlowOf(c)->SetEnabled(false); },
                          [](TRectangle& c) { GlowOf(c); })),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& test) { return test.param.name; });
 
 }  // namespace
 

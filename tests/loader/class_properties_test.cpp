@@ -114,30 +114,30 @@ std::vector<TPropCase> Cases() {
         P("TTimer", "Interval", "250", As<TTimer>([](TTimer& t) { return t.Interval(); })),
         P("TTimer", "OnTimer", "N", Event(&TTimer::OnTimer)),
         // TControl, on a layout.
-        P("TLayout", "Position.X", "7", As<TControl>([](TControl& c) { return c.Position().X(); })),
-        P("TLayout", "Position.Y", "7", As<TControl>([](TControl& c) { return c.Position().Y(); })),
-        P("TLayout", "Size.Width", "7", As<TControl>([](TControl& c) { return c.Width(); })),
-        P("TLayout", "Size.Height", "7", As<TControl>([](TControl& c) { return c.Height(); })),
-        P("TLayout", "Scale.X", "2", As<TControl>([](TControl& c) { return c.Scale().X(); })),
-        P("TLayout", "Scale.Y", "2", As<TControl>([](TControl& c) { return c.Scale().Y(); })),
-        P("TLayout", "Align", "Client", As<TControl>([](TControl& c) { return int(c.Align()); })),
-        P("TLayout", "Visible", "False", As<TControl>([](TControl& c) { return c.Visible(); })),
-        P("TLayout", "HitTest", "True", As<TControl>([](TControl& c) { return c.HitTest(); })),
-        P("TLayout", "Locked", "True", As<TControl>([](TControl& c) { return c.Locked(); })),
-        P("TLayout", "ClipChildren", "True", As<TControl>([](TControl& c) { return c.ClipChildren(); })),
-        P("TLayout", "Opacity", "0.5", As<TControl>([](TControl& c) { return c.Opacity(); })),
-        P("TLayout", "Cursor", "crHandPoint", As<TControl>([](TControl& c) { return int(c.Cursor()); })),
-        P("TLayout", "AutoCapture", "True", As<TControl>([](TControl& c) { return c.AutoCapture(); })),
-        P("TLayout", "Enabled", "False", As<TControl>([](TControl& c) { return c.Enabled(); })),
+        P("TLayout", "Position.X", "7", As<TControl>([](TControl& ctl) { return ctl.Position().X(); })),
+        P("TLayout", "Position.Y", "7", As<TControl>([](TControl& ctl) { return ctl.Position().Y(); })),
+        P("TLayout", "Size.Width", "7", As<TControl>([](TControl& ctl) { return ctl.Width(); })),
+        P("TLayout", "Size.Height", "7", As<TControl>([](TControl& ctl) { return ctl.Height(); })),
+        P("TLayout", "Scale.X", "2", As<TControl>([](TControl& ctl) { return ctl.Scale().X(); })),
+        P("TLayout", "Scale.Y", "2", As<TControl>([](TControl& ctl) { return ctl.Scale().Y(); })),
+        P("TLayout", "Align", "Client", As<TControl>([](TControl& ctl) { return int(ctl.Align()); })),
+        P("TLayout", "Visible", "False", As<TControl>([](TControl& ctl) { return ctl.Visible(); })),
+        P("TLayout", "HitTest", "True", As<TControl>([](TControl& ctl) { return ctl.HitTest(); })),
+        P("TLayout", "Locked", "True", As<TControl>([](TControl& ctl) { return ctl.Locked(); })),
+        P("TLayout", "ClipChildren", "True", As<TControl>([](TControl& ctl) { return ctl.ClipChildren(); })),
+        P("TLayout", "Opacity", "0.5", As<TControl>([](TControl& ctl) { return ctl.Opacity(); })),
+        P("TLayout", "Cursor", "crHandPoint", As<TControl>([](TControl& ctl) { return int(ctl.Cursor()); })),
+        P("TLayout", "AutoCapture", "True", As<TControl>([](TControl& ctl) { return ctl.AutoCapture(); })),
+        P("TLayout", "Enabled", "False", As<TControl>([](TControl& ctl) { return ctl.Enabled(); })),
         P("TLayout", "OnClick", "N", Event(&TControl::OnClick)),
         P("TLayout", "OnDblClick", "N", Event(&TControl::OnDblClick)),
         P("TLayout", "OnMouseEnter", "N", Event(&TControl::OnMouseEnter)),
         P("TLayout", "OnMouseLeave", "N", Event(&TControl::OnMouseLeave)),
         P("TLayout", "OnResize", "N", Event(&TControl::OnResize)),
         P("TLayout", "OnApplyStyleLookup", "N", Event(&TControl::OnApplyStyleLookup)),
-        P("TLayout", "OnMouseDown", "M", As<TControl>([](TControl& c) { return c.OnMouseDown.Assigned(); })),
-        P("TLayout", "OnMouseUp", "M", As<TControl>([](TControl& c) { return c.OnMouseUp.Assigned(); })),
-        P("TLayout", "OnMouseMove", "MM", As<TControl>([](TControl& c) { return c.OnMouseMove.Assigned(); })),
+        P("TLayout", "OnMouseDown", "M", As<TControl>([](TControl& ctl) { return ctl.OnMouseDown.Assigned(); })),
+        P("TLayout", "OnMouseUp", "M", As<TControl>([](TControl& ctl) { return ctl.OnMouseUp.Assigned(); })),
+        P("TLayout", "OnMouseMove", "MM", As<TControl>([](TControl& ctl) { return ctl.OnMouseMove.Assigned(); })),
         // Shapes.
         P("TRectangle", "Fill.Kind", "None", As<TShape>([](TShape& s) { return int(s.Fill().Kind()); })),
         P("TRectangle", "Fill.Color", "claRed", As<TShape>([](TShape& s) { return s.Fill().Color(); })),
@@ -293,8 +293,8 @@ TEST_P(ClassProperties, ChangeWhatTheObjectReportsOrAreRefusedByName) {
     EXPECT_NE(c.report(*plain.object), c.report(*set.object)) << "setting it changed nothing";
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ClassProperties, ::testing::ValuesIn(Cases()), [](const auto& info) {
-    std::string name = info.param.cls + "_" + info.param.path;
+INSTANTIATE_TEST_SUITE_P(Table, ClassProperties, ::testing::ValuesIn(Cases()), [](const auto& param) {
+    std::string name = param.param.cls + "_" + param.param.path;
     for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
     return name;

@@ -36,7 +36,7 @@ TEST_P(ControlGeometry, HitTestingConversionsAndPaintingAgree) {
     int squarePixels = 0, childPixels = 0;
     for (int y = 0; y < f.height; ++y)
         for (int x = 0; x < f.width; ++x) {
-            const TPointF p{x + 0.5f, y + 0.5f};
+            const TPointF p{static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f};
             TPointF local{-1, -1};
             TControl* hit = f.form->ObjectAtPoint(p, &local);
             const uint32_t pixel = f.Pixel(x, y);
@@ -84,6 +84,6 @@ INSTANTIATE_TEST_SUITE_P(Scales, ControlGeometry,
                                            TScaleCase{"half", {0.5f, 0.5f}}, TScaleCase{"mixed", {2, 0.5f}},
                                            TScaleCase{"zero", {0, 0}}, TScaleCase{"zeroX", {0, 1}},
                                            TScaleCase{"zeroY", {2, 0}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace

@@ -282,7 +282,7 @@ TEST(ShapePaint, ImageWrapModesAndMargins) {
         img->BitmapMargins().SetLeft(c.marginLeft);
         img->SetBitmap(MakeBitmap(2, 1, [](int x, int) { return x == 0 ? kRed : kBlue; }));
         f.Paint();
-        auto expected = [&](uint32_t c) { return c == kNone ? f.background : c; };
+        auto expected = [&](uint32_t color) { return color == kNone ? f.background : color; };
         EXPECT_EQ(f.Pixel(12, 14), expected(c.aboveMiddle));
         EXPECT_EQ(f.Pixel(12, 30), expected(c.left));
         EXPECT_EQ(f.Pixel(48, 30), expected(c.right));

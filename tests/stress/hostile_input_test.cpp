@@ -173,7 +173,7 @@ std::string Png(int w, int h) {
 
 // The same file claiming other dimensions in its header.
 std::string ClaimSize(std::string png, uint32_t w, uint32_t h) {
-    for (int i = 0; i < 4; ++i) {
+    for (size_t i = 0; i < 4; ++i) {
         png[16 + i] = char((w >> (24 - 8 * i)) & 0xFF);
         png[20 + i] = char((h >> (24 - 8 * i)) & 0xFF);
     }
