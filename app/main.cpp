@@ -22,6 +22,8 @@
 #include "gui/loader/class_registry.h"
 #include "gui/platform/sdl/sdl_platform.h"
 
+using namespace vostrel;
+
 // Wall-clock time now, so a benchmark can time from before the process began.
 static long long RealtimeMicros() {
     timespec t{};

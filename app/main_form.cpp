@@ -6,6 +6,8 @@
 #include "gui/form/application.h"
 #include "gui/loader/layout_loader.h"
 
+namespace vostrel {
+
 TfrmMain::TfrmMain(TComponent* owner) : TForm(owner) {
     LoadOwnLayout(*this, "TfrmMain");
     BindFields();
@@ -71,3 +73,5 @@ void TfrmMain::btn5Click(TObject* /*Sender*/) {
     lbl1->Scale().SetX(4);
     lbl1->Scale().SetY(4);
 }
+
+}  // namespace vostrel

@@ -13,6 +13,8 @@
 #include "gui/styles/style_book.h"
 #include "titlebar/title_bar.h"
 
+namespace vostrel {
+
 // The main window: the title bar frame over a set of sample controls.
 class TfrmMain : public TForm {
 public:
@@ -55,3 +57,5 @@ public:
 private:
     void BindFields();
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "app/main_form.h"
 #include "gui/loader/class_def.h"
 
+namespace vostrel {
+
 void RegisterProgramClasses() {
     TClassRegistry& r = ClassRegistry();
     if (r.Find("TfrmMain")) return;
@@ -22,3 +24,5 @@ void RegisterProgramClasses() {
         .Publish("layUserImageMouseLeave", &TfraTitleBar::layUserImageMouseLeave)
         .Publish("tmrMenuTimer", &TfraTitleBar::tmrMenuTimer);
 }
+
+}  // namespace vostrel

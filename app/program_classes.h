@@ -1,4 +1,6 @@
 #pragma once
+namespace vostrel {
+
 class TResourceStore;
 
 // Adds the program's window and frame classes, with the handlers their
@@ -7,3 +9,5 @@ void RegisterProgramClasses();
 
 // The layouts, pictures and themes built into the program.
 const TResourceStore& ProgramResources();
+
+}  // namespace vostrel

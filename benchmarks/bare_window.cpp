@@ -17,6 +17,8 @@
 
 #include "gui/paint/pango_ptr.h"
 
+using namespace vostrel;
+
 static long ResidentKiB() {
     std::ifstream status("/proc/self/status");
     std::string line;

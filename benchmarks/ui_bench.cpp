@@ -14,6 +14,8 @@
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/style_manager.h"
 
+using namespace vostrel;
+
 // Counts heap allocations, so a benchmark can show a path allocates nothing.
 static std::atomic<long> gAllocations{0};
 void* operator new(std::size_t n) {

@@ -1,5 +1,5 @@
 # Script mode: writes OUTPUT with one byte array per file and a table.
-set(body "// Generated at build time; do not edit.\n#include \"gui/core/resource_store.h\"\n\nnamespace {\n")
+set(body "// Generated at build time; do not edit.\n#include \"gui/core/resource_store.h\"\n\nnamespace vostrel {\nnamespace {\n")
 set(table "")
 set(index 0)
 foreach(file IN LISTS FILES)
@@ -13,5 +13,5 @@ foreach(file IN LISTS FILES)
     math(EXPR index "${index} + 1")
 endforeach()
 string(APPEND body "const TStaticResource kTable[] = {\n${table}};\n}  // namespace\n\n")
-string(APPEND body "const TResourceStore& ${SYMBOL}() {\n    static const TStaticResourceStore store(kTable, ${index});\n    return store;\n}\n")
+string(APPEND body "const TResourceStore& ${SYMBOL}() {\n    static const TStaticResourceStore store(kTable, ${index});\n    return store;\n}\n\n}  // namespace vostrel\n")
 file(WRITE "${OUTPUT}" "${body}")

@@ -26,6 +26,8 @@
 #include "gui/core/resource_store.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
+using namespace vostrel;
+
 namespace {
 
 // The fuzzed text under one name, the program's resources under the rest.

@@ -12,6 +12,8 @@
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/theme_reader.h"
 
+using namespace vostrel;
+
 namespace {
 
 [[noreturn]] void Fail(const char* what) {

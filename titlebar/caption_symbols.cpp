@@ -7,6 +7,8 @@
 
 #include "gui/paint/font_fallback.h"
 
+namespace vostrel {
+
 namespace {
 
 // Filled axis-aligned rectangles for a window outline with a thicker top.
@@ -78,3 +80,5 @@ void DrawCaptionSymbol(cairo_t* cr, char ch, double x, double y, double s) {
 }
 
 void RegisterCaptionSymbols() { SetFontFallback(kCaptionSymbolFamily, DrawCaptionSymbol); }
+
+}  // namespace vostrel

@@ -2,6 +2,8 @@
 
 typedef struct _cairo cairo_t;
 
+namespace vostrel {
+
 // The title bar's caption buttons and menu arrows are characters of the
 // "Webdings" symbol font. Where that font is not installed, these shapes
 // stand in for the characters the program uses:
@@ -19,3 +21,5 @@ void DrawCaptionSymbol(cairo_t* cr, char ch, double x, double y, double s);
 // family (gui/paint/font_fallback.h). The title bar does so when it is
 // made; doing it again changes nothing.
 void RegisterCaptionSymbols();
+
+}  // namespace vostrel

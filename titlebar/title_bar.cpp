@@ -7,6 +7,8 @@
 #include "gui/loader/layout_loader.h"
 #include "titlebar/caption_symbols.h"
 
+namespace vostrel {
+
 TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
     // The caption symbols are drawn where their font is missing; before
     // the layout below measures them.
@@ -182,3 +184,5 @@ void TfraTitleBar::RepaintOwnerForm() {
 }
 
 void TfraTitleBar::FrameResize(TObject* /*Sender*/) { SetHeight(64); }
+
+}  // namespace vostrel

@@ -12,6 +12,8 @@
 #include "gui/form/frame.h"
 #include "gui/paint/brush.h"
 
+namespace vostrel {
+
 // The title bar of a borderless window: caption, caption buttons, dragging,
 // the user picture and a menu made of plain rectangles, labels and images.
 // Construction and shared operations: title_bar.cpp; the menu:
@@ -153,3 +155,5 @@ inline constexpr const char* Panel = "submenubackgroundstyle";
 inline constexpr const char* Item = "submenusitemtyle";
 inline constexpr const char* Separator = "menuseparatorstyle";
 }  // namespace RoleTag
+
+}  // namespace vostrel

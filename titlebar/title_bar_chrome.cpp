@@ -11,6 +11,8 @@
 #include "titlebar/caption_symbols.h"
 #include "titlebar/title_bar.h"
 
+namespace vostrel {
+
 namespace {
 
 // Cuts toward zero to a 32-bit whole number. A coordinate that is not a
@@ -165,3 +167,5 @@ void TfraTitleBar::layUserImageMouseEnter(TObject* /*Sender*/) {
 }
 
 void TfraTitleBar::layUserImageMouseLeave(TObject* /*Sender*/) { GlowEffect1->SetEnabled(false); }
+
+}  // namespace vostrel

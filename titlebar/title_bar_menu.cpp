@@ -7,6 +7,8 @@
 #include "titlebar/caption_symbols.h"
 #include "titlebar/title_bar.h"
 
+namespace vostrel {
+
 namespace {
 
 // Repaints the owning window on every way out of a handler, exceptions included.
@@ -325,3 +327,5 @@ void TfraTitleBar::InterceptedMouseLeave(TObject* Sender) {
     RestoreInterceptedHandlers();
     tmrMenu->SetEnabled(f_子菜单显示);
 }
+
+}  // namespace vostrel

@@ -18,6 +18,8 @@
 
 #include "gui/paint/cairo_ptr.h"
 
+using namespace vostrel;
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;

@@ -6,6 +6,8 @@
 #include "gui/styles/style_paint.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 void TPressableControl::SetIsChecked(bool v) {
     if (v == fChecked) return;
     fChecked = v;
@@ -184,3 +186,5 @@ void TSearchEditButton::Paint(TCanvas& canvas) {
     const float k = 0.7071f * lens / 2;
     canvas.DrawLine({cx + k, cy + k}, {cx + k + s * 0.25f, cy + k + s * 0.25f}, ink, line * 1.3f);
 }
+
+}  // namespace vostrel

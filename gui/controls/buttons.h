@@ -3,6 +3,8 @@
 #include "gui/paint/color.h"
 #include "gui/styles/transition.h"
 
+namespace vostrel {
+
 // Buttons, check boxes, radio buttons and switches share this base: they
 // capture the pointer while pressed and act on a click.
 class TPressableControl : public TTextControl {
@@ -91,3 +93,5 @@ public:
     explicit TSearchEditButton(TComponent* owner);
     void Paint(TCanvas& canvas) override;
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterButtonClasses(TClassRegistry& r) {
     ClassDef<TPressableControl>(r, "TPressableControl", "TTextControl", false)
         .Prop("IsChecked", [](TPressableControl& c, const LayoutValue& v) { c.SetIsChecked(ValueBool(v)); });
@@ -26,3 +28,5 @@ void RegisterButtonClasses(TClassRegistry& r) {
     ClassDef<TRadioButton>(r, "TRadioButton", "TPressableControl");
     ClassDef<TSwitch>(r, "TSwitch", "TPressableControl").Refuse(kCaptionPaths, "a switch draws no caption");
 }
+
+}  // namespace vostrel

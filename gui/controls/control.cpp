@@ -5,6 +5,8 @@
 #include "gui/controls/effects.h"
 #include "gui/core/root.h"
 
+namespace vostrel {
+
 TControl::TControl(TComponent* owner)
     : TFmxObject(owner),
       fPosition([this](TPointF old) { PositionChanged(old); }),
@@ -211,3 +213,5 @@ void TControl::ApplyStyleLookup() {
     fStyleApplied = true;
     OnApplyStyleLookup(this);
 }
+
+}  // namespace vostrel

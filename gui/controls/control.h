@@ -5,6 +5,8 @@
 #include "gui/core/fmx_object.h"
 #include "gui/core/geometry.h"
 
+namespace vostrel {
+
 class TCanvas;
 
 enum class TAlignLayout {
@@ -205,3 +207,5 @@ private:
     int fRealigning = 0;
     bool fRealignPending = false;
 };
+
+}  // namespace vostrel

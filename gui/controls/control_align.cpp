@@ -4,6 +4,8 @@
 #include <vector>
 #include "gui/controls/control.h"
 
+namespace vostrel {
+
 namespace {
 
 using A = TAlignLayout;
@@ -98,3 +100,5 @@ void AlignChildren(TFmxObject& parent, const TBounds& padding, float width, floa
         }
     }
 }
+
+}  // namespace vostrel

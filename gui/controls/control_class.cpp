@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 namespace {
 
 TAlignLayout AlignOf(const LayoutValue& v) {
@@ -52,3 +54,5 @@ void RegisterControlClasses(TClassRegistry& r) {
 
     ClassDef<TLayout>(r, "TLayout", "TControl");
 }
+
+}  // namespace vostrel

@@ -5,6 +5,8 @@
 #include "gui/styles/style_paint.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 // The field, its outline (the accent while focused) and the text, which
 // stops short of any buttons the edit holds on its right.
 void TEdit::Paint(TCanvas& canvas) {
@@ -24,3 +26,5 @@ void TEdit::Paint(TCanvas& canvas) {
                     TTextAlign::Leading, TTextAlign::Center);
     canvas.Restore();
 }
+
+}  // namespace vostrel

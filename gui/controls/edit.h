@@ -2,6 +2,8 @@
 #include <string>
 #include "gui/controls/styled_control.h"
 
+namespace vostrel {
+
 // A one-line text field. It may hold buttons (a search button) as children.
 class TEdit : public TStyledControl {
 public:
@@ -16,3 +18,5 @@ public:
 private:
     std::string fText;
 };
+
+}  // namespace vostrel

@@ -11,6 +11,8 @@
 #include "gui/paint/canvas.h"
 #include "gui/paint/paths.h"
 
+namespace vostrel {
+
 namespace {
 
 // One box-filter pass over n samples `step` bytes apart; samples beyond
@@ -172,3 +174,5 @@ void TGlowEffectBase::PaintGlow(TCanvas& canvas) {
     cairo_paint(cr);
     cairo_restore(cr);
 }
+
+}  // namespace vostrel

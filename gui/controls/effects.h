@@ -3,6 +3,8 @@
 #include "gui/paint/cairo_ptr.h"
 #include "gui/paint/color.h"
 
+namespace vostrel {
+
 class TControl;
 class TCanvas;
 
@@ -79,3 +81,5 @@ public:
 protected:
     bool IsInner() const override { return true; }
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterEffectClasses(TClassRegistry& r) {
     ClassDef<TGlowEffectBase>(r, "TGlowEffectBase", "TFmxObject", false)
         .Prop("Enabled", [](TGlowEffectBase& e, const LayoutValue& v) { e.SetEnabled(ValueBool(v)); })
@@ -12,3 +14,5 @@ void RegisterEffectClasses(TClassRegistry& r) {
     ClassDef<TGlowEffect>(r, "TGlowEffect", "TGlowEffectBase");
     ClassDef<TInnerGlowEffect>(r, "TInnerGlowEffect", "TGlowEffectBase");
 }
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include <cmath>
 #include "gui/paint/canvas.h"
 
+namespace vostrel {
+
 TImage::TImage(TComponent* owner) : TControl(owner), fBitmapMargins([this] { Repaint(); }) { SetSize(100, 100); }
 
 void TImage::Paint(TCanvas& canvas) {
@@ -50,3 +52,5 @@ void TImage::Paint(TCanvas& canvas) {
         }
     }
 }
+
+}  // namespace vostrel

@@ -2,6 +2,8 @@
 #include "gui/controls/control.h"
 #include "gui/paint/bitmap.h"
 
+namespace vostrel {
+
 enum class TImageWrapMode { Fit, Stretch, Tile, Original, Center, Place };
 
 // A picture, drawn inside the control less its BitmapMargins.
@@ -21,3 +23,5 @@ private:
     TBounds fBitmapMargins;
     TImageWrapMode fWrapMode = TImageWrapMode::Fit;
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterImageClasses(TClassRegistry& r) {
     ClassDef<TImage> image(r, "TImage", "TControl");
     image.Prop("Bitmap", [](TImage& i, const LayoutValue& v, TLoadContext& ctx) { i.SetBitmap(ValuePicture(v, ctx)); })
@@ -13,3 +15,5 @@ void RegisterImageClasses(TClassRegistry& r) {
         });
     BoundsProps(image, "BitmapMargins", [](TImage& i) -> TBounds& { return i.BitmapMargins(); });
 }
+
+}  // namespace vostrel

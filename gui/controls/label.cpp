@@ -6,6 +6,8 @@
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 TLabel::TLabel(TComponent* owner) : TControl(owner), fTextSettings([this] { TextChanged(); }) {
     SetHitTest(false);
     SetSize(120, 17);
@@ -67,3 +69,5 @@ void TLabel::Paint(TCanvas& canvas) {
     canvas.DrawText(fText, LocalRect(), EffectiveFont(theme), color, fTextSettings.HorzAlign(),
                     fTextSettings.VertAlign(), fTextSettings.WordWrap());
 }
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/controls/control.h"
 #include "gui/paint/text_settings.h"
 
+namespace vostrel {
+
 class TTheme;
 
 // Text whose font settings come partly from the active style: the members of
@@ -38,3 +40,5 @@ private:
     TStyledSettings fStyledSettings = AllStyledSettings;
     bool fAutoSize = false;
 };
+
+}  // namespace vostrel

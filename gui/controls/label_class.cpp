@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterLabelClasses(TClassRegistry& r) {
     ClassDef<TLabel> label(r, "TLabel", "TControl");
     CaptionProps(label);
@@ -10,3 +12,5 @@ void RegisterLabelClasses(TClassRegistry& r) {
     label.Prop("StyledSettings", [](TLabel& l, const LayoutValue& v) { l.SetStyledSettings(StyledSettingsOf(v)); })
         .Prop("AutoSize", [](TLabel& l, const LayoutValue& v) { l.SetAutoSize(ValueBool(v)); });
 }
+
+}  // namespace vostrel

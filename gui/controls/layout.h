@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/controls/control.h"
 
+namespace vostrel {
+
 // An invisible container for alignment; takes no hits unless told to.
 class TLayout : public TControl {
 public:
@@ -9,3 +11,5 @@ public:
         SetSize(50, 50);
     }
 };
+
+}  // namespace vostrel

@@ -6,6 +6,8 @@
 #include "gui/styles/style_paint.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 void TListBox::MouseDown(TMouseButton button, TShiftState shift, float x, float y) {
     TStyledControl::MouseDown(button, shift, x, y);
     if (fItemHeight <= 0) return;
@@ -34,3 +36,5 @@ void TListBox::Paint(TCanvas& canvas) {
     }
     canvas.StrokeRect(r, 0, ShowsFocus() ? theme.Accent.Focus : theme.ListBox.Outline);
 }
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include <vector>
 #include "gui/controls/styled_control.h"
 
+namespace vostrel {
+
 // A framed list of text items, one row per ItemHeight.
 class TListBox : public TStyledControl {
 public:
@@ -21,3 +23,5 @@ private:
     std::vector<std::string> fItems;
     int fItemIndex = -1;
 };
+
+}  // namespace vostrel

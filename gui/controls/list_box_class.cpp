@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterListBoxClasses(TClassRegistry& r) {
     // The list box draws every row one way: an item style may be named
     // only as the default ("").
@@ -16,3 +18,5 @@ void RegisterListBoxClasses(TClassRegistry& r) {
         .Prop("DefaultItemStyles.GroupHeaderStyle", defaultStyleOnly)
         .Prop("DefaultItemStyles.GroupFooterStyle", defaultStyleOnly);
 }
+
+}  // namespace vostrel

@@ -7,6 +7,8 @@
 #include "gui/styles/style_paint.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 void TPanel::Paint(TCanvas& canvas) {
     const TPanelTheme& p = canvas.Theme().Panel;
     const TRectF r = LocalRect();
@@ -122,3 +124,5 @@ void TExpander::Paint(TCanvas& canvas) {
         canvas.DrawText(Text(), {textLeft, 0, Width() - 4, header}, CaptionFont(theme), CaptionColor(theme),
                         TTextAlign::Leading, TTextAlign::Center);
 }
+
+}  // namespace vostrel

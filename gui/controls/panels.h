@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/controls/styled_control.h"
 
+namespace vostrel {
+
 class TPanel : public TStyledControl {
 public:
     explicit TPanel(TComponent* owner) : TStyledControl(owner) {
@@ -57,3 +59,5 @@ private:
     bool fChecked = false;
     float fContentHeight = 0;
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterPanelClasses(TClassRegistry& r) {
     ClassDef<TPanel>(r, "TPanel", "TStyledControl").Refuse({"DisableFocusEffect"}, "a panel shows no focus");
     ClassDef<TCalloutPanel>(r, "TCalloutPanel", "TPanel")
@@ -15,3 +17,5 @@ void RegisterPanelClasses(TClassRegistry& r) {
         .Prop("ContentSize", [](TExpander& e, const LayoutValue& v) { e.SetContentHeight(ValueFloat(v)); })
         .Refuse({"DisableFocusEffect"}, "an expander shows no focus");
 }
+
+}  // namespace vostrel

@@ -6,6 +6,8 @@
 #include "gui/styles/style_paint.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 void TRangeControl::SetValue(float v) {
     v = std::clamp(v, fMin, std::max(fMin, MaxValue()));
     if (v == fValue) return;
@@ -177,3 +179,5 @@ void TScrollBar::Paint(TCanvas& canvas) {
     const float radius = std::min(thumb.Width(), thumb.Height()) / 2;
     canvas.FillRect(thumb, radius, sb.Thumb);
 }
+
+}  // namespace vostrel

@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/controls/styled_control.h"
 
+namespace vostrel {
+
 enum class TOrientation { Horizontal, Vertical };
 
 // Value within [Min, Max], shared by progress, track and scroll bars.
@@ -89,3 +91,5 @@ public:
     static constexpr float kArrowSize = 18;
     void Paint(TCanvas& canvas) override;
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterRangeClasses(TClassRegistry& r) {
     ClassDef<TRangeControl>(r, "TRangeControl", "TStyledControl", false)
         .Prop("Min", [](TRangeControl& c, const LayoutValue& v) { c.SetMin(ValueFloat(v)); })
@@ -23,3 +25,5 @@ void RegisterRangeClasses(TClassRegistry& r) {
     ClassDef<TScrollBar>(r, "TScrollBar", "TThumbRangeControl")
         .Refuse({"DisableFocusEffect"}, "a scroll bar shows no focus");
 }
+
+}  // namespace vostrel

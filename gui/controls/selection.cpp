@@ -6,6 +6,8 @@
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 TSelection::TSelection(TComponent* owner) : TControl(owner) {
     SetAutoCapture(true);
     SetSize(100, 100);
@@ -105,3 +107,5 @@ void TSelection::Paint(TCanvas& canvas) {
         canvas.StrokeRect(grip, 0, s.GripOutline);
     }
 }
+
+}  // namespace vostrel

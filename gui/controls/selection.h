@@ -2,6 +2,8 @@
 #include "gui/controls/control.h"
 #include "gui/paint/color.h"
 
+namespace vostrel {
+
 // A frame with grips that the user drags to move and resize it.
 class TSelection : public TControl {
 public:
@@ -52,3 +54,5 @@ private:
     TPointF fDragStart{};   // pointer at the press, in parent coordinates
     TRectF fStartBounds{};  // bounds at the press
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterSelectionClasses(TClassRegistry& r) {
     ClassDef<TSelection>(r, "TSelection", "TControl")
         .Prop("Color", [](TSelection& s, const LayoutValue& v) { s.SetColor(ValueColor(v)); })
@@ -12,3 +14,5 @@ void RegisterSelectionClasses(TClassRegistry& r) {
         .Prop("Proportional", [](TSelection& s, const LayoutValue& v) { s.SetProportional(ValueBool(v)); })
         .Prop("ShowHandles", [](TSelection& s, const LayoutValue& v) { s.SetShowHandles(ValueBool(v)); });
 }
+
+}  // namespace vostrel

@@ -2,6 +2,8 @@
 
 #include "gui/paint/canvas.h"
 
+namespace vostrel {
+
 TShape::TShape(TComponent* owner) : TControl(owner) {
     fFill.SetOnChanged([this] { Repaint(); });
     fStroke.SetOnChanged([this] { Repaint(); });
@@ -36,3 +38,5 @@ void TText::Paint(TCanvas& canvas) {
     const TTextSettings& ts = fTextSettings;
     canvas.DrawText(fText, LocalRect(), ts.Font(), ts.FontColor(), ts.HorzAlign(), ts.VertAlign(), ts.WordWrap());
 }
+
+}  // namespace vostrel

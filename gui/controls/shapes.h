@@ -4,6 +4,8 @@
 #include "gui/paint/text_settings.h"
 #include "gui/paint/brush.h"
 
+namespace vostrel {
+
 // Which edges of a rectangle its stroke draws.
 
 // Base of the filled and stroked shapes.
@@ -53,3 +55,5 @@ private:
     std::string fText;
     TTextSettings fTextSettings;
 };
+
+}  // namespace vostrel

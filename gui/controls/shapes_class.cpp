@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 namespace {
 
 TBrushKind BrushKindOf(const LayoutValue& v) {
@@ -39,3 +41,5 @@ void RegisterShapeClasses(TClassRegistry& r) {
     CaptionProps(text);
     TextPlacementProps(text);
 }
+
+}  // namespace vostrel

@@ -7,6 +7,8 @@
 #include "gui/styles/theme.h"
 #include "gui/styles/transition.h"
 
+namespace vostrel {
+
 void TStyledControl::SetFocused(bool v) {
     if (v == fFocused) return;
     fFocused = v;
@@ -88,3 +90,5 @@ TFont TTextControl::CaptionFont(const TTheme& theme) const {
 TAlphaColor TTextControl::CaptionColor(const TTheme& theme) const {
     return Has(fStyledSettings, TStyledSetting::FontColor) ? theme.TextColor : fTextSettings.FontColor();
 }
+
+}  // namespace vostrel

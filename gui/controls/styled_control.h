@@ -4,6 +4,8 @@
 #include "gui/controls/control.h"
 #include "gui/paint/text_settings.h"
 
+namespace vostrel {
+
 class TTheme;
 class TTimer;
 class TTransition;
@@ -75,3 +77,5 @@ private:
     TTextSettings fTextSettings;
     TStyledSettings fStyledSettings = AllStyledSettings;
 };
+
+}  // namespace vostrel

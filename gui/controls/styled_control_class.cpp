@@ -3,6 +3,8 @@
 #include "gui/loader/class_props.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterStyledControlClasses(TClassRegistry& r) {
     // The form reads CanFocus for every styled control; a class whose look
     // shows no focus refuses DisableFocusEffect.
@@ -15,3 +17,5 @@ void RegisterStyledControlClasses(TClassRegistry& r) {
     CaptionProps(textControl);
     textControl.Prop("StyledSettings", [](TTextControl& c, const LayoutValue& v) { c.SetStyledSettings(StyledSettingsOf(v)); });
 }
+
+}  // namespace vostrel

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vostrel {
+
 // Time source for timers and click counting, in microseconds. The real one
 // reads the platform's monotonic clock; tests drive a virtual one.
 class IClock {
@@ -18,3 +20,5 @@ public:
 private:
     int64_t fNow = 1'000'000;
 };
+
+}  // namespace vostrel

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vostrel {
+
 TComponent::TComponent(TComponent* owner) : fOwner(owner) {
     if (fOwner) fOwner->InsertComponent(this);
 }
@@ -64,3 +66,5 @@ void TComponent::RemoveComponent(TComponent* c) {
     fComponents.erase(std::remove(fComponents.begin(), fComponents.end(), c), fComponents.end());
     c->fOwner = nullptr;
 }
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include "gui/core/tobject.h"
 #include "gui/core/weak.h"
 
+namespace vostrel {
+
 // Ownership: a component frees the components it owns when it is freed,
 // last created first. Non-owners hold it through TWeak (weak.h), which
 // reads null once it goes away; free notifications tell observers.
@@ -48,3 +50,5 @@ private:
     std::vector<TWeakLink*> fWeakLinks;
     bool fLoading = false;
 };
+
+}  // namespace vostrel

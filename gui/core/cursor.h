@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vostrel {
+
 // Cursor numbers as the layout data and handlers use them.
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0;
@@ -12,3 +14,5 @@ constexpr TCursor crSizeNWSE = -8;
 constexpr TCursor crSizeWE = -9;
 constexpr TCursor crHandPoint = -21;
 constexpr TCursor crSizeAll = -22;
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include "gui/core/flags.h"
 #include "gui/core/tobject.h"
 
+namespace vostrel {
+
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
 // Shift and button state of a pointer event, as a bit set.
@@ -56,3 +58,5 @@ private:
 using TNotifyEvent = TMethodRef<TObject*>;
 using TMouseEvent = TMethodRef<TObject*, TMouseButton, TShiftState, float, float>;
 using TMouseMoveEvent = TMethodRef<TObject*, TShiftState, float, float>;
+
+}  // namespace vostrel

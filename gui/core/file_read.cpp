@@ -6,6 +6,8 @@
 
 #include <cerrno>
 
+namespace vostrel {
+
 namespace {
 
 // Closes the descriptor on every way out.
@@ -89,3 +91,5 @@ TFileReadResult ReadRegularFile(const std::string& path, size_t maxBytes) {
     result.bytes = std::move(bytes);
     return result;
 }
+
+}  // namespace vostrel

@@ -2,6 +2,8 @@
 #include <cstddef>
 #include <string>
 
+namespace vostrel {
+
 // Reading a file whose name came from outside (a chooser, a user): the name
 // may point anywhere, and may point somewhere else a moment later. So the
 // file is opened once, without blocking (a FIFO or a device would otherwise
@@ -26,3 +28,5 @@ struct TFileReadResult {
 // The whole of the regular file at path, at most maxBytes long. Never
 // blocks on what the path names.
 TFileReadResult ReadRegularFile(const std::string& path, size_t maxBytes);
+
+}  // namespace vostrel

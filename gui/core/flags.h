@@ -1,6 +1,8 @@
 #pragma once
 #include <type_traits>
 
+namespace vostrel {
+
 // Bit sets are written one way: an enum whose enumerators are single bits
 // is both a flag and a set of flags once it says so by specialising
 // TIsFlags. It then gets |, &, ~ (and |=, &=) and Has(set, flag), and the
@@ -28,3 +30,5 @@ constexpr E& operator&=(E& a, E b) { return a = a & b; }
 // Whether set holds any of the flags in flag.
 template <CFlags E>
 constexpr bool Has(E set, E flag) { return FlagBits(set & flag) != 0; }
+
+}  // namespace vostrel

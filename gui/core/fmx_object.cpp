@@ -3,6 +3,8 @@
 #include <algorithm>
 #include "gui/core/root.h"
 
+namespace vostrel {
+
 TFmxObject::TFmxObject(TComponent* owner) : TComponent(owner) {}
 
 TFmxObject::~TFmxObject() {
@@ -56,3 +58,5 @@ IRoot* TFmxObject::Root() const {
         if (auto* r = dynamic_cast<IRoot*>(const_cast<TFmxObject*>(o))) return r;
     return nullptr;
 }
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include <vector>
 #include "gui/core/component.h"
 
+namespace vostrel {
+
 class IRoot;
 class TControl;
 class TEffect;
@@ -58,3 +60,5 @@ private:
     std::string fStyleName;
     std::string fTagString;
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/loader/class_def.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 void RegisterObjectClasses(TClassRegistry& r) {
     ClassDef<TFmxObject>(r, "TFmxObject", "", false)
         .Prop("StyleName", [](TFmxObject& o, const LayoutValue& v) { o.SetStyleName(ValueString(v)); })
@@ -17,3 +19,5 @@ void RegisterObjectClasses(TClassRegistry& r) {
         })
         .Event("OnTimer", &TTimer::OnTimer);
 }
+
+}  // namespace vostrel

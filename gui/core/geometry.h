@@ -5,6 +5,8 @@
 
 #include "gui/core/flags.h"
 
+namespace vostrel {
+
 struct TPointF {
     float X = 0, Y = 0;
     bool operator==(const TPointF&) const = default;
@@ -88,3 +90,5 @@ private:
     float fL = 0, fT = 0, fR = 0, fB = 0;
     std::function<void()> fChanged;
 };
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <utility>
 
+namespace vostrel {
+
 namespace {
 
 bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
@@ -334,3 +336,5 @@ std::string DescribeToken(const Token& token, std::string_view source) {
         default: return "'" + raw + "'";
     }
 }
+
+}  // namespace vostrel

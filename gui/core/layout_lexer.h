@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace vostrel {
+
 enum class TokenKind {
     End,
     Newline,
@@ -77,3 +79,5 @@ private:
 // How a token reads in an error message: "end of line", "'='",
 // "identifier 'btn1'", "string \"abc\"" (long ones cut short).
 std::string DescribeToken(const Token& token, std::string_view source);
+
+}  // namespace vostrel

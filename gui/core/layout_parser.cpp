@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+namespace vostrel {
+
 std::string ParseError::ToString() const {
     return resource + ":" + std::to_string(line) + ":" + std::to_string(column) + ": " + message;
 }
@@ -337,3 +339,5 @@ ParseResult ParseLayoutText(std::string_view text, std::string_view resourceName
         return result;
     }
 }
+
+}  // namespace vostrel

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vostrel {
+
 // 1-based; column counts code points, not bytes.
 struct SourcePos {
     int line = 0;
@@ -86,3 +88,5 @@ struct ParseResult {
 // Never throws; stops at the first error.
 ParseResult ParseLayoutText(std::string_view text, std::string_view resourceName,
                             const ParseLimits& limits = {});
+
+}  // namespace vostrel

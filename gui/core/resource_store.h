@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vostrel {
+
 class TComponent;
 
 // Named blobs (layout texts, pictures, themes) the program carries inside.
@@ -72,3 +74,5 @@ public:
 
 // The store of the nearest owner that has one, or an empty store.
 const TResourceStore& ResourcesFor(const TComponent* component);
+
+}  // namespace vostrel

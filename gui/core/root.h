@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/core/geometry.h"
 
+namespace vostrel {
+
 class TControl;
 class TTheme;
 
@@ -21,3 +23,5 @@ public:
     // Whether the window is shown (a hidden one runs no animations).
     virtual bool Showing() const = 0;
 };
+
+}  // namespace vostrel

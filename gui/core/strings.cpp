@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+namespace vostrel {
+
 std::string TrimControlChars(std::string_view s) {
     size_t b = 0, e = s.size();
     while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
@@ -40,3 +42,5 @@ std::string RoleKey(std::string_view s) {
     RoleKeyInto(out, s);
     return out;
 }
+
+}  // namespace vostrel

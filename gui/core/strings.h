@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+namespace vostrel {
+
 // Cuts every character of code 32 or less from both ends.
 std::string TrimControlChars(std::string_view s);
 // Lower-cases UTF-8 text under the user's locale rules (non-ASCII included).
@@ -11,3 +13,5 @@ std::string RoleKey(std::string_view s);
 // The same into a caller's buffer: with ASCII text and a buffer that has
 // been used before, nothing is allocated (the menu timer's tick relies on it).
 void RoleKeyInto(std::string& out, std::string_view s);
+
+}  // namespace vostrel

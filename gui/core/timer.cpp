@@ -4,6 +4,8 @@
 
 #include "gui/core/invariant.h"
 
+namespace vostrel {
+
 TTimerQueue::~TTimerQueue() {
     // An armed timer keeps a pointer to its queue until it is disarmed.
     VOSTREL_ASSERT(fArmed.empty(), "a timer is armed only while its queue exists: free timers before their queue");
@@ -94,3 +96,5 @@ void TTimer::UpdateArming() {
         fArmedIn = nullptr;
     }
 }
+
+}  // namespace vostrel

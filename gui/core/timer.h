@@ -6,6 +6,8 @@
 #include "gui/core/events.h"
 #include "gui/core/fmx_object.h"
 
+namespace vostrel {
+
 class TTimer;
 
 // The armed timers of one application, fired by its event loop on the UI
@@ -62,3 +64,5 @@ private:
     uint64_t fFiredRound = 0;
     TTimerQueue* fArmedIn = nullptr;  // the queue holding this timer, if armed
 };
+
+}  // namespace vostrel

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace vostrel {
+
 // Root of every object that can receive events: method references point into
 // TObject-derived receivers, and class tests use dynamic_cast from here.
 class TObject {
@@ -16,3 +18,5 @@ inline bool Is(const U* obj) { return dynamic_cast<const T*>(obj) != nullptr; }
 
 template <typename T, typename U>
 inline T* As(U* obj) { return dynamic_cast<T*>(obj); }
+
+}  // namespace vostrel

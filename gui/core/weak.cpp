@@ -2,6 +2,8 @@
 
 #include "gui/core/component.h"
 
+namespace vostrel {
+
 void TWeakLink::Link(TComponent* target, void* typed) {
     if (target == fTarget) return;
     if (fTarget) fTarget->RemoveWeakLink(this);
@@ -17,3 +19,5 @@ void TWeakLink::Freed(TComponent* target) {
     fTyped = nullptr;
     fOnFreed(target);
 }
+
+}  // namespace vostrel

@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/core/events.h"
 
+namespace vostrel {
+
 class TComponent;
 
 // The untyped part of a weak handle: the component it points at keeps a
@@ -50,3 +52,5 @@ public:
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
 };
+
+}  // namespace vostrel

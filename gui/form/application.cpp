@@ -3,6 +3,8 @@
 #include "gui/form/file_chooser.h"
 #include "gui/form/form.h"
 
+namespace vostrel {
+
 TApplication::TApplication(IPlatform& platform) : TComponent(nullptr), fPlatform(platform), fTimers(platform.Clock()) {}
 
 TApplication::~TApplication() {
@@ -61,3 +63,5 @@ void TApplication::ActiveStyleChanged() {
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* form = dynamic_cast<TForm*>(Components(i))) form->ThemeChanged();
 }
+
+}  // namespace vostrel

@@ -8,6 +8,8 @@
 #include "gui/platform/backend.h"
 #include "gui/styles/style_manager.h"
 
+namespace vostrel {
+
 class TForm;
 
 // Owns the forms, the timer queue and the event loop of one program run.
@@ -70,3 +72,5 @@ private:
     TStyleManager fStyleManager{*this, [this] { ActiveStyleChanged(); }};
     std::unique_ptr<IFileChooser> fFileChooser;
 };
+
+}  // namespace vostrel

@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 
+namespace vostrel {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -75,3 +77,5 @@ std::string HomeDir() {
     if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir && IsFolder(pw->pw_dir)) return pw->pw_dir;
     return "/";
 }
+
+}  // namespace vostrel

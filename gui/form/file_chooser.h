@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+namespace vostrel {
+
 class TApplication;
 
 // One entry of a dialog's filter: a description and the name patterns it
@@ -53,3 +55,5 @@ std::filesystem::path ProgramDir();
 // The user's home folder: $HOME when it is a folder, else the password
 // database's, else "/".
 std::string HomeDir();
+
+}  // namespace vostrel

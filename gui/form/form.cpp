@@ -10,6 +10,8 @@
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 TStyleBackground::TStyleBackground(TComponent* owner) : TControl(owner) {
     SetHitTest(false);
     SetLocked(true);
@@ -211,3 +213,5 @@ void TForm::ControlRemoved(TControl* control) {
 void TForm::CapturedFreed(TObject* /*Sender*/) {
     if (fHandle) fHandle->SetCapture(false);
 }
+
+}  // namespace vostrel

@@ -8,6 +8,8 @@
 #include "gui/platform/backend.h"
 #include "gui/styles/style_book.h"
 
+namespace vostrel {
+
 class TApplication;
 class TStyledControl;
 class TTheme;
@@ -186,3 +188,5 @@ private:
 // The theme a form is drawn with: its StyleBook's while it has one, else
 // the application's active style.
 const TTheme& ThemeFor(const TForm& form);
+
+}  // namespace vostrel

@@ -6,6 +6,8 @@
 #include "gui/loader/gui_classes.h"
 #include "gui/styles/style_book.h"
 
+namespace vostrel {
+
 namespace {
 
 // A whole window measure: converting a number beyond int would be undefined.
@@ -61,3 +63,5 @@ void RegisterFormClasses(TClassRegistry& r) {
         })
         .Event("OnCreate", &TForm::OnCreate);
 }
+
+}  // namespace vostrel

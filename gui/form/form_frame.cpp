@@ -13,6 +13,8 @@
 #include "gui/form/form.h"
 #include "gui/form/window_frame.h"
 
+namespace vostrel {
+
 TFrameHit ResizeZoneAt(float x, float y, float width, float height) {
     if (!(x >= 0 && y >= 0 && x < width && y < height)) return TFrameHit::Normal;
     const bool left = x < kFrameEdgeDepth, right = x >= width - kFrameEdgeDepth;
@@ -60,3 +62,5 @@ TFrameHit TForm::FrameHitFor(TPointF client, const TControl* hit) const {
     if (drags && app && !app->Platform().CanPlaceWindows()) return TFrameHit::Drag;
     return TFrameHit::Normal;
 }
+
+}  // namespace vostrel

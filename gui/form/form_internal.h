@@ -6,6 +6,8 @@
 // header. A program's API is form.h.
 #include "gui/form/form.h"
 
+namespace vostrel {
+
 class TFormDriver {
 public:
     // Pointer input in client coordinates (logical pixels).
@@ -31,3 +33,5 @@ public:
 
     static IWindowHandle* Handle(const TForm& f) { return f.Handle(); }
 };
+
+}  // namespace vostrel

@@ -12,6 +12,8 @@
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 namespace {
 
 // An enabled glow among a control's children, else null.
@@ -114,3 +116,5 @@ TPixelRect PaintFormAtScale(TForm& form, cairo_surface_t* image, double scale, c
     cairo_surface_flush(image);
     return px;
 }
+
+}  // namespace vostrel

@@ -4,6 +4,9 @@
 
 typedef struct _cairo cairo_t;
 typedef struct _cairo_surface cairo_surface_t;
+
+namespace vostrel {
+
 class TForm;
 
 // Draws the damaged part of a form's client area onto cr, whose origin is
@@ -32,3 +35,5 @@ TPixelRect DevicePixels(const TRectF& logical, double scale, int width, int heig
 // resolution. Returns the pixels drawn.
 TPixelRect PaintFormAtScale(TForm& form, cairo_surface_t* image, double scale, const TRectF& damage,
                             int64_t nowMicros);
+
+}  // namespace vostrel

@@ -15,6 +15,8 @@
 #include "gui/form/application.h"
 #include "gui/form/form.h"
 
+namespace vostrel {
+
 namespace {
 
 // Children lie above their parent and later siblings above earlier ones,
@@ -178,3 +180,5 @@ void TForm::UpdateCursor() {
         cursor = c->Cursor();
     fHandle->SetCursor(cursor);
 }
+
+}  // namespace vostrel

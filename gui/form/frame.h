@@ -1,6 +1,8 @@
 #pragma once
 #include "gui/controls/control.h"
 
+namespace vostrel {
+
 // A reusable group of controls with its own layout data, placed inline in
 // a form. The derived class's constructor loads its layout.
 class TFrame : public TControl {
@@ -15,3 +17,5 @@ public:
     // the window's state follows it here.
     virtual void WindowStateChanged() {}
 };
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include "gui/form/file_chooser.h"
 #include "gui/form/form.h"
 
+namespace vostrel {
+
 bool TOpenDialog::Execute() {
     TApplication* app = nullptr;
     TForm* form = nullptr;
@@ -25,3 +27,5 @@ bool TOpenDialog::Execute() {
     FileName = std::move(*chosen);
     return true;
 }
+
+}  // namespace vostrel

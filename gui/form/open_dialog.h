@@ -2,6 +2,8 @@
 #include <string>
 #include "gui/core/component.h"
 
+namespace vostrel {
+
 // A modal "open file" dialog. Filter is "Description|*.ext[;*.ext2][|...]".
 // The chooser itself comes from the application that (through the owners)
 // owns the dialog.
@@ -19,3 +21,5 @@ public:
     // FileName. False when cancelled or when no chooser could be started.
     bool Execute();
 };
+
+}  // namespace vostrel

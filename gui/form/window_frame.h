@@ -2,6 +2,8 @@
 #include <cstdint>
 #include "gui/core/cursor.h"
 
+namespace vostrel {
+
 // What the window's frame does with a left press at a client point. For
 // anything but Normal the platform hands the press to the window manager:
 // an interactive move (Drag) or a resize from that edge or corner.
@@ -31,3 +33,5 @@ TFrameHit ResizeZoneAt(float x, float y, float width, float height);
 TCursor FrameHitCursor(TFrameHit hit);
 
 inline bool IsResize(TFrameHit hit) { return hit >= TFrameHit::ResizeTopLeft; }
+
+}  // namespace vostrel

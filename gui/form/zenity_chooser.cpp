@@ -14,6 +14,8 @@
 #include "gui/form/application.h"
 #include "gui/platform/child_process.h"
 
+namespace vostrel {
+
 namespace {
 
 // A path is far shorter; anything longer is not an answer.
@@ -156,3 +158,5 @@ std::optional<std::string> TZenityChooser::ChooseFile(TApplication& app, const T
     if (tooLong) return std::nullopt;
     return ChooserAnswer(status, std::move(output));
 }
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include <vector>
 #include "gui/form/file_chooser.h"
 
+namespace vostrel {
+
 // The desktop's file chooser, run as a separate zenity process. Nothing of
 // another toolkit is loaded into this process, and a chooser that crashes
 // or hangs cannot take the program down with it: the program stays drawn
@@ -27,3 +29,5 @@ std::vector<std::string> ZenityArguments(const TOpenFileRequest& request, const 
 // printed one line (one trailing newline is dropped); nullopt when it was
 // cancelled, failed, or printed nothing, a NUL, or more than one line.
 std::optional<std::string> ChooserAnswer(int waitStatus, std::string output);
+
+}  // namespace vostrel

@@ -5,6 +5,8 @@
 #include "gui/core/resource_store.h"
 #include "gui/paint/bitmap.h"
 
+namespace vostrel {
+
 // Fluent registration of one class: its properties by path and the
 // handlers it publishes. Setters receive the object as the class itself.
 template <typename T>
@@ -74,3 +76,5 @@ private:
 
 // A picture from the program's resources: picture("name.png").
 TBitmap ValuePicture(const LayoutValue& v, const TLoadContext& ctx);
+
+}  // namespace vostrel

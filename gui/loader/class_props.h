@@ -5,6 +5,8 @@
 #include "gui/core/geometry.h"
 #include "gui/loader/class_def.h"
 
+namespace vostrel {
+
 // A number as the float the controls keep.
 inline float ValueFloat(const LayoutValue& v) { return static_cast<float>(ValueNumber(v)); }
 
@@ -65,3 +67,5 @@ inline constexpr const char* kCaptionPaths[] = {
     "StyledSettings"};
 inline constexpr const char* kTextPlacementPaths[] = {
     "TextSettings.HorzAlign", "TextSettings.VertAlign", "TextSettings.WordWrap"};
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include <cmath>
 #include "gui/paint/color.h"
 
+namespace vostrel {
+
 const TClassRegistry::ClassInfo* TClassRegistry::Find(const std::string& name) const {
     auto it = fClasses.find(name);
     return it == fClasses.end() ? nullptr : &it->second;
@@ -69,3 +71,5 @@ uint32_t ValueColor(const LayoutValue& v) {
         if (auto c = ColorFromName(v.text)) return *c;
     throw ELayoutValue("expected a colour (#AARRGGBB or a colour name)");
 }
+
+}  // namespace vostrel

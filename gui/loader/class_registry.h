@@ -7,6 +7,8 @@
 #include "gui/core/events.h"
 #include "gui/core/layout_parser.h"
 
+namespace vostrel {
+
 class TComponent;
 class TResourceStore;
 
@@ -122,3 +124,5 @@ T ValueSet(const LayoutValue& v, std::initializer_list<std::pair<const char*, T>
     }
     return result;
 }
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/loader/class_def.h"
 #include "gui/loader/gui_classes.h"
 
+namespace vostrel {
+
 namespace {
 
 // A few bytes of PNG can claim an image of gigabytes: the size in the
@@ -66,3 +68,5 @@ TClassRegistry& ClassRegistry() {
     }();
     return registry;
 }
+
+}  // namespace vostrel

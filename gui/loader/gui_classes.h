@@ -1,4 +1,6 @@
 #pragma once
+namespace vostrel {
+
 // Each family of the GUI layer registers its classes for the layout loader
 // beside its own code, in a *_class.cpp file next to the family's source.
 // Those files belong to the loader: the families themselves never include
@@ -20,3 +22,5 @@ void RegisterEditClasses(TClassRegistry& r);          // controls/edit_class.cpp
 void RegisterEffectClasses(TClassRegistry& r);        // controls/effects_class.cpp
 void RegisterFormClasses(TClassRegistry& r);          // form/form_class.cpp: TForm, TFrame, TOpenDialog
 void RegisterStyleClasses(TClassRegistry& r);         // styles/style_book_class.cpp
+
+}  // namespace vostrel

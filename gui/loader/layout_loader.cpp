@@ -4,6 +4,8 @@
 #include "gui/core/fmx_object.h"
 #include "gui/core/resource_store.h"
 
+namespace vostrel {
+
 namespace {
 
 // A frame loads its own layout while the layout that holds it is loading.
@@ -158,3 +160,5 @@ void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view
 void LoadOwnLayout(TComponent& root, const std::string& rootClass) {
     LoadLayout(root, rootClass, "layouts/" + rootClass + ".layout", ResourcesFor(&root));
 }
+
+}  // namespace vostrel

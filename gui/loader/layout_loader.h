@@ -4,6 +4,8 @@
 #include "gui/core/component.h"
 #include "gui/loader/class_registry.h"
 
+namespace vostrel {
+
 class TComponent;
 class TResourceStore;
 
@@ -30,3 +32,5 @@ void BindComponent(TComponent& root, T*& field, const char* name, std::string_vi
         throw ELayoutError(ParseError{std::string(resourceName), 0, 0,
                                       std::string("missing component '") + name + "' of the expected class"});
 }
+
+}  // namespace vostrel

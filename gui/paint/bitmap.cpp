@@ -10,6 +10,8 @@
 
 #include "gui/paint/cairo_ptr.h"
 
+namespace vostrel {
+
 namespace {
 // One drawing of a picture, decoded at first use. Its PNG bytes are kept
 // until then: a copy, or the caller's own when they outlive the picture.
@@ -153,3 +155,5 @@ uint32_t TBitmap::PixelAt(int x, int y) const {
     auto un = [a](uint32_t c) { return (c * 255 + a / 2) / a; };
     return (a << 24) | (un((premul >> 16) & 0xFF) << 16) | (un((premul >> 8) & 0xFF) << 8) | un(premul & 0xFF);
 }
+
+}  // namespace vostrel

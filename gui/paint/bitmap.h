@@ -8,6 +8,8 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 
+namespace vostrel {
+
 // The size a PNG's header claims, or nothing when the bytes do not begin
 // like a PNG (signature, then the IHDR chunk).
 std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::string_view png);
@@ -60,3 +62,5 @@ private:
     std::shared_ptr<TPicture> fPicture;
     std::string fSourceName;
 };
+
+}  // namespace vostrel

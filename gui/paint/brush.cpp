@@ -1,5 +1,7 @@
 #include "gui/paint/brush.h"
 
+namespace vostrel {
+
 void TBrush::Assign(const TBrush& source) {
     if (&source == this) return;
     auto* fromStroke = dynamic_cast<const TStrokeBrush*>(&source);
@@ -16,3 +18,5 @@ void TBrush::Assign(const TBrush& source) {
     if (thickness) toStroke->fThickness = fromStroke->fThickness;
     Changed();
 }
+
+}  // namespace vostrel

@@ -5,6 +5,8 @@
 #include "gui/paint/bitmap.h"
 #include "gui/paint/color.h"
 
+namespace vostrel {
+
 enum class TBrushKind { None, Solid, Gradient, Bitmap, Resource };
 enum class TWrapMode { Tile, TileOriginal, TileStretch };
 
@@ -70,3 +72,5 @@ private:
     friend class TBrush;  // Assign copies the thickness with the rest, telling the holder once
     float fThickness = 1;
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 
 #include <memory>
 
+namespace vostrel {
+
 // An owned cairo or pango object, released by its own function when the
 // handle goes: no destroy call to pair by hand on every path out. The pango
 // handles are in pango_ptr.h, so that what needs only cairo's does not
@@ -18,3 +20,5 @@ using TCairoPtr = std::unique_ptr<T, TReleaseWith<T, Release>>;
 using TCairoContext = TCairoPtr<cairo_t, cairo_destroy>;
 using TCairoSurface = TCairoPtr<cairo_surface_t, cairo_surface_destroy>;
 using TCairoPattern = TCairoPtr<cairo_pattern_t, cairo_pattern_destroy>;
+
+}  // namespace vostrel

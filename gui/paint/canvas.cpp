@@ -11,6 +11,8 @@
 #include "gui/paint/paths.h"
 #include "gui/paint/scaled_copy.h"
 
+namespace vostrel {
+
 namespace {
 
 constexpr double kPi = 3.14159265358979323846;
@@ -327,3 +329,5 @@ void TCanvas::FillClip(TAlphaColor color) {
     cairo_paint(Cairo());
     cairo_restore(Cairo());
 }
+
+}  // namespace vostrel

@@ -7,6 +7,8 @@
 #include "gui/paint/cairo_ptr.h"
 #include "gui/paint/color.h"
 
+namespace vostrel {
+
 class TTheme;
 
 
@@ -86,3 +88,5 @@ private:
     int64_t fNow;
     float fShapeOpacity = 1;
 };
+
+}  // namespace vostrel

@@ -12,6 +12,8 @@
 #include "gui/paint/paths.h"
 #include "gui/paint/text_cache.h"
 
+namespace vostrel {
+
 namespace {
 
 // Where a span of the given size starts inside [from, to) for an alignment.
@@ -90,3 +92,5 @@ TPointF TCanvas::MeasureTextAlone(const std::string& text, const TFont& font) {
     TCanvas canvas(cr.get(), nullptr, 0);  // takes a reference of its own
     return canvas.MeasureText(text, font);
 }
+
+}  // namespace vostrel

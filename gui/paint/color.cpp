@@ -3,6 +3,8 @@
 #include <string>
 #include "gui/core/strings.h"
 
+namespace vostrel {
+
 namespace {
 struct NamedColor {
     std::string_view name;  // lower case, without the "cla" prefix
@@ -34,3 +36,5 @@ TAlphaColor FadeColor(TAlphaColor c, float f) {
     const float a = float(AlphaOf(c)) * std::clamp(f, 0.0f, 1.0f);
     return (c & 0x00FFFFFF) | (TAlphaColor(a + 0.5f) << 24);
 }
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+namespace vostrel {
+
 // A colour as one 32-bit ARGB value, alpha in the top byte.
 using TAlphaColor = uint32_t;
 
@@ -47,3 +49,5 @@ inline TAlphaColor BlendColor(TAlphaColor a, TAlphaColor b, float t) {
 
 // c with its alpha multiplied by f.
 TAlphaColor FadeColor(TAlphaColor c, float f);
+
+}  // namespace vostrel

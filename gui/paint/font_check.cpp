@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+namespace vostrel {
+
 namespace {
 
 int FontCount(FcSetName set) {
@@ -30,3 +32,5 @@ void ReportNoFontOnce(const std::string& family) {
     checked = true;
     if (auto message = NoFontMessage(family)) std::fprintf(stderr, "vostrel: %s\n", message->c_str());
 }
+
+}  // namespace vostrel

@@ -5,6 +5,8 @@
 
 #include <map>
 
+namespace vostrel {
+
 namespace {
 
 // Family names compare without case, as fontconfig compares them.
@@ -62,3 +64,5 @@ bool FontFamilyInstalled(const std::string& family) {
     known.emplace(family, installed);
     return installed;
 }
+
+}  // namespace vostrel

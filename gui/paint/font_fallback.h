@@ -3,6 +3,8 @@
 
 typedef struct _cairo cairo_t;
 
+namespace vostrel {
+
 // Drawn fallbacks for fonts that may be missing.
 //
 // Some text is really a row of pictures in a symbol font (the caption
@@ -29,3 +31,5 @@ TGlyphDrawer ActiveFontFallback(const std::string& family);
 // Whether fontconfig finds a font of exactly this family (any case);
 // looked up once per family.
 bool FontFamilyInstalled(const std::string& family);
+
+}  // namespace vostrel

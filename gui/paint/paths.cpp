@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace vostrel {
+
 namespace {
 constexpr double kPi = 3.14159265358979323846;
 }  // namespace
@@ -37,3 +39,5 @@ void RoundRectPath(cairo_t* cr, const TRectF& r, float rx, float ry) {
 void SetSourceColor(cairo_t* cr, TAlphaColor c, double opacity) {
     cairo_set_source_rgba(cr, RedOf(c) / 255.0, GreenOf(c) / 255.0, BlueOf(c) / 255.0, AlphaOf(c) / 255.0 * opacity);
 }
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include "gui/core/geometry.h"
 #include "gui/paint/color.h"
 
+namespace vostrel {
+
 // Path pieces and the colour source shared by the canvas and the effects,
 // so that a rounded shape and its glow follow the same outline.
 
@@ -21,3 +23,5 @@ void RoundRectPath(cairo_t* cr, const TRectF& r, float rx, float ry);
 
 // Sets cr's source to a colour, its alpha multiplied by opacity.
 void SetSourceColor(cairo_t* cr, TAlphaColor c, double opacity = 1);
+
+}  // namespace vostrel

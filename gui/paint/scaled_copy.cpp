@@ -5,6 +5,8 @@
 
 #include "gui/paint/cairo_ptr.h"
 
+namespace vostrel {
+
 namespace {
 
 // A picture is rarely drawn at more than a couple of sizes at once (the
@@ -71,3 +73,5 @@ cairo_surface_t* ScaledCopy(cairo_surface_t* source, int width, int height) {
     std::rotate(entries.begin(), hit, hit + 1);
     return entries.front().surface.get();
 }
+
+}  // namespace vostrel

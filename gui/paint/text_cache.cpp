@@ -9,6 +9,8 @@
 #include "gui/paint/pango_ptr.h"
 #include "gui/paint/font_check.h"
 
+namespace vostrel {
+
 namespace {
 
 struct TTextCache {
@@ -114,3 +116,5 @@ PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& fon
 extern "C" __attribute__((used, visibility("default"))) const char* __lsan_default_suppressions() {
     return "leak:libfontconfig.so\n";
 }
+
+}  // namespace vostrel

@@ -5,6 +5,8 @@
 
 #include "gui/paint/text_settings.h"
 
+namespace vostrel {
+
 // Shaped text kept for the life of the program: shaping the same caption
 // every frame would cost far more than keeping it. One pango context serves
 // every canvas; it follows the font options and the scale (not the
@@ -15,3 +17,5 @@
 // text at that width and aligns its lines by `horz`; -1 leaves it on one
 // line. The cache owns the layout: it stays valid until the next call.
 PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz);
+
+}  // namespace vostrel

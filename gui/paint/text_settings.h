@@ -5,6 +5,8 @@
 #include "gui/core/flags.h"
 #include "gui/paint/color.h"
 
+namespace vostrel {
+
 enum class TTextAlign { Center, Leading, Trailing };
 
 // A font style and a set of them (flags.h).
@@ -59,3 +61,5 @@ private:
     bool fWordWrap = false;
     std::function<void()> fChanged;
 };
+
+}  // namespace vostrel

@@ -7,6 +7,8 @@
 #include "gui/core/cursor.h"
 #include "gui/core/geometry.h"
 
+namespace vostrel {
+
 class TForm;
 class IFileChooser;
 
@@ -71,3 +73,5 @@ public:
 private:
     bool fInputBlocked = false;
 };
+
+}  // namespace vostrel

@@ -12,6 +12,8 @@
 
 extern char** environ;
 
+namespace vostrel {
+
 namespace {
 
 bool IsExecutableFile(const std::string& path) {
@@ -105,3 +107,5 @@ pid_t StartTiedChild(const std::vector<std::string>& args, int stdoutFd, int* er
     *error = 0;
     return pid;
 }
+
+}  // namespace vostrel

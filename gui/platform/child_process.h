@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+namespace vostrel {
+
 // Starts a helper program (a file chooser) that must never outlive this
 // process, however it ends: the child asks the kernel to kill it when its
 // parent dies, and ends at once if the parent is already gone by then.
@@ -14,3 +16,5 @@
 // Returns the running child's pid, or -1 with *error set to an errno value
 // (ENOENT when the program is not found, or why exec failed).
 pid_t StartTiedChild(const std::vector<std::string>& args, int stdoutFd, int* error);
+
+}  // namespace vostrel

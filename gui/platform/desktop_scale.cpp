@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+namespace vostrel {
+
 namespace {
 
 constexpr double kDefaultDpi = 96;
@@ -66,3 +68,5 @@ TDesktopScale DesktopScale(const TScaleInputs& in) {
             return {FromDpi(*dpi, dpiScale), TScaleSource::XResourcesDpi};
     return {FromDpi(kDefaultDpi, dpiScale), TScaleSource::Default};
 }
+
+}  // namespace vostrel

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+namespace vostrel {
+
 // Everything the scale is read from; an input that is absent stays empty.
 struct TScaleInputs {
     std::optional<std::string> vostrelScale{};  // VOSTREL_SCALE
@@ -43,3 +45,5 @@ TDesktopScale DesktopScale(const TScaleInputs& in);
 // The value a resource database text ("name:\tvalue" lines) gives a name,
 // the last one when it appears more than once.
 std::optional<std::string> XResourceValue(std::string_view resources, std::string_view name);
+
+}  // namespace vostrel

@@ -7,6 +7,8 @@
 
 #include "gui/platform/backend.h"
 
+namespace vostrel {
+
 namespace window_scale_detail {
 // Window places reach the whole int range (a drag clamps there); scaled,
 // they must not overflow the conversion back.
@@ -65,3 +67,5 @@ struct TWindowPlace {
         return askedDevice;
     }
 };
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/core/resource_store.h"
 #include "gui/styles/theme_reader.h"
 
+namespace vostrel {
+
 TStyleBook::TStyleBook(TComponent* owner) : TFmxObject(owner) {}
 
 TStyleBook::~TStyleBook() = default;
@@ -45,3 +47,5 @@ const ParseError& TStyleBook::Error() const {
     Load();
     return fError;
 }
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include "gui/core/fmx_object.h"
 #include "gui/core/layout_parser.h"
 
+namespace vostrel {
+
 class TStyleBook;
 class TTheme;
 
@@ -40,3 +42,5 @@ private:
     mutable std::unique_ptr<TTheme> fTheme;
     mutable ParseError fError;
 };
+
+}  // namespace vostrel

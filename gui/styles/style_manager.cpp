@@ -4,6 +4,8 @@
 #include "gui/core/resource_store.h"
 #include "gui/styles/theme_reader.h"
 
+namespace vostrel {
+
 bool TStyleManager::Refuse(std::string_view name, std::string message) {
     fLastError = ParseError{std::string(name), 0, 0, std::move(message)};
     return false;
@@ -45,3 +47,5 @@ void TStyleManager::SetStyle(const TTheme& theme) {
     fLastError = {};
     if (fChanged) fChanged();
 }
+
+}  // namespace vostrel

@@ -5,6 +5,8 @@
 #include "gui/core/layout_parser.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 class IResourceHost;
 
 // The application's active style: what every form without a StyleBook is
@@ -47,3 +49,5 @@ private:
     TTheme fActive;
     ParseError fLastError;
 };
+
+}  // namespace vostrel

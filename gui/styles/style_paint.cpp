@@ -3,6 +3,8 @@
 #include <algorithm>
 #include "gui/paint/canvas.h"
 
+namespace vostrel {
+
 void PaintSurface(TCanvas& canvas, const TRectF& r, const TSurfaceTheme& s, float hover, float pressed) {
     const TAlphaColor top = BlendColor(BlendColor(s.Top, s.Hover, hover), s.Pressed, pressed);
     const TAlphaColor bottom = BlendColor(BlendColor(s.Bottom, s.Hover, hover), s.Pressed, pressed);
@@ -20,3 +22,5 @@ void PaintFocusGlow(TCanvas& canvas, const TRectF& r, float radius, TAlphaColor 
     canvas.StrokeRect(r, radius, color, 2);
     canvas.StrokeRect(InsetRect(r, 2), std::max(0.0f, radius - 2), FadeColor(color, 0.35f));
 }
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/paint/color.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 class TCanvas;
 
 // Drawing pieces that several control painters share.
@@ -16,3 +18,5 @@ TAlphaColor SurfaceColor(const TSurfaceTheme& s, float hover, float pressed);
 // The keyboard-focus glow: a ring in the accent colour just inside r and a
 // fainter one inside that.
 void PaintFocusGlow(TCanvas& canvas, const TRectF& r, float radius, TAlphaColor color);
+
+}  // namespace vostrel

@@ -3,6 +3,8 @@
 #include "gui/paint/text_settings.h"
 #include "gui/paint/color.h"
 
+namespace vostrel {
+
 // The raised surface shared by buttons, check boxes, radio buttons and the
 // like: a vertical gradient that blends towards the hover and pressed
 // colours over Transition seconds.
@@ -139,3 +141,5 @@ public:
 // The light default, used before any style is set and by forms that have
 // no application.
 const TTheme& LightTheme();
+
+}  // namespace vostrel

@@ -8,6 +8,8 @@
 #include <string>
 #include <type_traits>
 
+namespace vostrel {
+
 namespace {
 
 enum class KeyKind { Color, Number, Text, FontStyle };
@@ -363,3 +365,5 @@ std::vector<std::string_view> ThemeKeys() {
     for (const KeyDef& k : kKeys) keys.push_back(k.path);
     return keys;
 }
+
+}  // namespace vostrel

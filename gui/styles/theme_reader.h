@@ -6,6 +6,8 @@
 #include "gui/core/layout_parser.h"
 #include "gui/styles/theme.h"
 
+namespace vostrel {
+
 // Theme text is layout text with the header `vostrel style 1` and only
 // `Section.Key = value` lines (docs/themes.md).
 constexpr std::size_t kMaxThemeBytes = 1024 * 1024;
@@ -23,3 +25,5 @@ ThemeResult ReadTheme(std::string_view text, std::string_view name);
 
 // Every key a theme text may set, as "Section.Key", in documentation order.
 std::vector<std::string_view> ThemeKeys();
+
+}  // namespace vostrel

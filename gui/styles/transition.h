@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+namespace vostrel {
+
 // A value between 0 and 1 that moves to a target over a duration, read at
 // any time on the application's clock. It holds no timer: the control that
 // owns it repaints while IsRunning.
@@ -34,3 +36,5 @@ private:
     float fFrom = 0, fTo = 0;
     int64_t fStart = 0, fDuration = 0;
 };
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include "gui/form/form_internal.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 TEST(LabelCommands, TextAndScaleFollowTheClicks) {

@@ -8,6 +8,8 @@
 #include "gui/form/form_painter.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 struct Drawn : MainWindow {

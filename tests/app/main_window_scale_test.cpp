@@ -12,6 +12,8 @@
 
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 // The main window at a scale, painted into its offscreen window's frame.

@@ -18,6 +18,8 @@
 #include "gui/styles/theme.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 namespace fs = std::filesystem;

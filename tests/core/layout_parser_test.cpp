@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+using namespace vostrel;
+
 namespace {
 
 const std::string kHeader = "vostrel layout 1\n";

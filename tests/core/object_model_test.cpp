@@ -7,6 +7,8 @@
 #include "gui/controls/shapes.h"
 #include "gui/core/strings.h"
 
+using namespace vostrel;
+
 namespace {
 
 class TWatched : public TComponent {

@@ -5,6 +5,8 @@
 
 #include "gui/core/component.h"
 
+using namespace vostrel;
+
 namespace {
 
 class THolder : public TComponent {

@@ -19,6 +19,8 @@
 #include "gui/platform/sdl/sdl_platform.h"
 #include "tests/e2e/x_window_props.h"
 
+using namespace vostrel;
+
 namespace {
 
 std::string Shell(const std::string& command) {

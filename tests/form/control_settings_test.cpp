@@ -15,6 +15,8 @@
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/pointer.h"
 
+using namespace vostrel;
+
 namespace {
 
 struct Window {

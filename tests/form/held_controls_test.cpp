@@ -14,6 +14,8 @@
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 // Focusable and capturing, and nothing of it is touched after its handlers

@@ -7,6 +7,8 @@
 #include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
+using namespace vostrel;
+
 namespace {
 
 TEST(ListBoxClick, PicksTheRowDrawnUnderThePointer) {

@@ -25,6 +25,8 @@
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/form/zenity_chooser.h"
 
+using namespace vostrel;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -11,6 +11,8 @@
 #include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
+using namespace vostrel;
+
 namespace {
 
 // Records every event its controls receive, in order.

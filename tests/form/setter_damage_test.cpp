@@ -22,6 +22,8 @@
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/png_bytes.h"
 
+using namespace vostrel;
+
 namespace {
 
 struct TSetterCase {

@@ -3,3 +3,5 @@
 // controls target must not see that header.
 #include "gui/controls/control.h"
 #include "gui/form/form.h"
+
+using namespace vostrel;

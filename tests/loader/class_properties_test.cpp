@@ -29,6 +29,8 @@
 #include "gui/styles/style_book.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 // A root that publishes one handler of each shape, for the events.

@@ -9,6 +9,8 @@
 #include "gui/loader/layout_loader.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 // A form class that publishes one handler, for binding tests.

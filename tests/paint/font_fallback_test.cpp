@@ -11,6 +11,8 @@
 #include "gui/styles/theme.h"
 #include "tests/paint/paint_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 // No font of this family is installed anywhere the tests run.

@@ -11,6 +11,8 @@
 #include "gui/form/form_internal.h"
 #include "tests/paint/paint_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 // Logs its Paint and AfterPaint calls, and counts style lookups.

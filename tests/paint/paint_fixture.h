@@ -18,6 +18,8 @@
 #include "gui/styles/theme.h"
 #include "tests/support/png_bytes.h"
 
+using namespace vostrel;
+
 inline constexpr uint32_t kRed = 0xFFFF0000, kBlue = 0xFF0000FF;
 
 // A filled rectangle without stroke, owned by owner and placed in parent.

@@ -13,6 +13,8 @@
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 // Damage that touches only a grip (outside the selection's bounds) draws

@@ -7,6 +7,8 @@
 #include "gui/paint/scaled_copy.h"
 #include "tests/paint/paint_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 TEST(ShapePaint, FillAndOneSidedStrokeLandOnTheirPixels) {

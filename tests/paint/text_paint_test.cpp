@@ -8,6 +8,8 @@
 #include "gui/styles/theme.h"
 #include "tests/paint/paint_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 TText* AddText(PaintFixture& f, const std::string& text, const std::string& family, float size, TRectF r,

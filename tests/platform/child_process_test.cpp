@@ -14,6 +14,8 @@
 
 #include "gui/platform/child_process.h"
 
+using namespace vostrel;
+
 namespace {
 
 // Waits up to about five seconds for pid, a child of this process.

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace vostrel;
+
 namespace {
 
 using S = TScaleSource;

@@ -15,6 +15,8 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/png_bytes.h"
 
+using namespace vostrel;
+
 namespace {
 
 struct Loading : TestApp {

@@ -17,6 +17,8 @@
 #include "gui/styles/theme_reader.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 const std::filesystem::path kDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "regressions";

@@ -16,6 +16,8 @@
 #include "gui/form/form_painter.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
+using namespace vostrel;
+
 namespace {
 
 // One shown form in the dark theme, painted whole on demand.

@@ -27,6 +27,8 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/within.h"
 
+using namespace vostrel;
+
 namespace {
 
 namespace fs = std::filesystem;

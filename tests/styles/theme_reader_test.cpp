@@ -12,6 +12,8 @@
 #include "gui/core/resource_store.h"
 #include "gui/styles/theme_reader.h"
 
+using namespace vostrel;
+
 namespace {
 
 const std::string kHeader = "vostrel style 1\n";

@@ -10,6 +10,8 @@
 #include "tests/support/pointer.h"
 #include "tests/support/title_bar_access.h"
 
+namespace vostrel {
+
 // Fixture resources over the program's own: what a test adds wins.
 class TOverlayResourceStore : public TResourceStore {
 public:
@@ -60,3 +62,5 @@ struct MainWindow : TestApp {
     TitleBarAccess access() { return TitleBarAccess(bar()); }
     TOffscreenWindow& window() { return static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form)); }
 };
+
+}  // namespace vostrel

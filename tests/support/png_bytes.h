@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace vostrel {
+
 // The PNG file cairo writes for a surface, as bytes, for tests that load
 // pictures from memory.
 inline std::string PngBytes(cairo_surface_t* surface) {
@@ -16,3 +18,5 @@ inline std::string PngBytes(cairo_surface_t* surface) {
         &out);
     return out;
 }
+
+}  // namespace vostrel

@@ -4,6 +4,8 @@
 #include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
+namespace vostrel {
+
 // Drives a form as a user's mouse would: moves, presses and releases at
 // window coordinates, with the held buttons in the shift state.
 class Pointer {
@@ -53,3 +55,5 @@ private:
     TPointF fAt{-1, -1};
     TShiftState fHeld = TShiftState::None;
 };
+
+}  // namespace vostrel

@@ -1,6 +1,8 @@
 #pragma once
 #include "titlebar/title_bar.h"
 
+namespace vostrel {
+
 // Tests reach the frame's private state and operations through here.
 class TitleBarAccess {
 public:
@@ -39,3 +41,5 @@ public:
 private:
     TfraTitleBar& b;
 };
+
+}  // namespace vostrel

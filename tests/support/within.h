@@ -9,6 +9,8 @@
 #include <mutex>
 #include <thread>
 
+namespace vostrel {
+
 template <typename F>
 void Within(std::chrono::seconds limit, const char* what, F&& body) {
     std::mutex m;
@@ -30,3 +32,5 @@ void Within(std::chrono::seconds limit, const char* what, F&& body) {
     cv.notify_one();
     watchdog.join();
 }
+
+}  // namespace vostrel

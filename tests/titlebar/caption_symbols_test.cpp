@@ -8,6 +8,8 @@
 #include "tests/support/app_fixture.h"
 #include "titlebar/caption_symbols.h"
 
+using namespace vostrel;
+
 namespace {
 
 float CentreX(const TRectF& r) { return (r.Left + r.Right) / 2; }

@@ -7,6 +7,8 @@
 
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 // Stands for a control's own handlers, and records them running.

@@ -3,6 +3,8 @@
 
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 // The program's frame layout with extra controls appended to the frame.

@@ -3,6 +3,8 @@
 
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 TEST(TitleBarConstruction, ControlsStartAsTheWindowNeedsThem) {

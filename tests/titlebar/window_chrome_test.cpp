@@ -6,6 +6,8 @@
 #include "gui/styles/theme.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 namespace {
 
 struct Chrome : MainWindow {

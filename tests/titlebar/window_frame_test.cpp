@@ -6,6 +6,8 @@
 #include "gui/form/form_internal.h"
 #include "tests/support/app_fixture.h"
 
+using namespace vostrel;
+
 // Names in failure messages rather than bytes.
 void PrintTo(TFrameHit h, std::ostream* os) {
     static const char* const names[] = {"Normal",           "Drag",         "ResizeTopLeft",

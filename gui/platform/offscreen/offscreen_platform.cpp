@@ -6,6 +6,8 @@
 #include "gui/form/form_painter.h"
 #include "gui/platform/window_scale.h"
 
+namespace vostrel {
+
 std::unique_ptr<IWindowHandle> TOffscreenPlatform::CreateWindowFor(TForm& form) {
     return std::make_unique<TOffscreenWindow>(form, *this);
 }
@@ -108,3 +110,5 @@ bool TOffscreenWindow::Paint(int64_t nowMicros) {
     TFormDriver::PrepareToPaint(fForm);
     return !PaintFormAtScale(fForm, fFrame.get(), Scale(), TFormDriver::TakeDamage(fForm), nowMicros).IsEmpty();
 }
+
+}  // namespace vostrel

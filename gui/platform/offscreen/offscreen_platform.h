@@ -7,6 +7,8 @@
 #include "gui/platform/backend.h"
 #include "gui/platform/window_scale.h"
 
+namespace vostrel {
+
 // A platform with no display: windows keep their state in memory, time is
 // virtual, and tests queue input that the loop delivers like real input.
 // The screen is measured in device pixels; at a scale, windows convert as
@@ -121,3 +123,5 @@ private:
     bool fRefusesStates = false;
     TCairoSurface fFrame;
 };
+
+}  // namespace vostrel

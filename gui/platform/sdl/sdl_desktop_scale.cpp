@@ -6,6 +6,8 @@
 
 #include "gui/platform/sdl/sdl_x11.h"
 
+namespace vostrel {
+
 namespace {
 
 std::optional<std::string> Env(const char* name) {
@@ -40,3 +42,5 @@ TDesktopScale SdlDesktopScale(SDL_Window* window) {
     if (resources) in.xresources = *resources;
     return DesktopScale(in);
 }
+
+}  // namespace vostrel

@@ -6,8 +6,12 @@
 
 struct SDL_Window;
 
+namespace vostrel {
+
 TDesktopScale SdlDesktopScale(SDL_Window* window);
 
 // Device pixels per SDL window unit: 1 on X11, the output's buffer scale
 // for a native Wayland window created with SDL_WINDOW_ALLOW_HIGHDPI.
 double SdlPixelRatio(SDL_Window* window);
+
+}  // namespace vostrel

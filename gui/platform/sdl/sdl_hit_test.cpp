@@ -5,6 +5,8 @@
 
 #include "gui/form/form_internal.h"
 
+namespace vostrel {
+
 namespace {
 
 // Registered once, on the first drag answer: SDL hands out user event numbers.
@@ -81,3 +83,5 @@ void DeliverTakenPress(TForm& form, const TTakenPress& press, double unitsPerLog
     TFormDriver::MouseDown(form, TMouseButton::mbLeft, x, y, TShiftState::ssLeft);
     TFormDriver::MouseUp(form, TMouseButton::mbLeft, x, y, TShiftState::None);
 }
+
+}  // namespace vostrel

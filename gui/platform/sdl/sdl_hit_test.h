@@ -7,6 +7,8 @@
 #include <functional>
 #include <optional>
 
+namespace vostrel {
+
 class TForm;
 class IPlatform;
 
@@ -48,3 +50,5 @@ struct TTakenPress {
 std::optional<TTakenPress> TakenPress(const SDL_Event& e);
 // The form hears of it as a left press and release at the place.
 void DeliverTakenPress(TForm& form, const TTakenPress& press, double unitsPerLogical);
+
+}  // namespace vostrel

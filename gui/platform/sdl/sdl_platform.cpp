@@ -18,6 +18,8 @@
 #include "gui/platform/sdl/sdl_window.h"
 #include "gui/platform/sdl/sdl_x11.h"
 
+namespace vostrel {
+
 namespace {
 
 // Taken during static initialisation, before main and before any window.
@@ -347,3 +349,5 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             break;
     }
 }
+
+}  // namespace vostrel

@@ -12,6 +12,9 @@
 struct SDL_Cursor;
 struct SDL_Window;
 union SDL_Event;
+
+namespace vostrel {
+
 class TSdlWindow;
 
 class ESdlError : public std::runtime_error {
@@ -109,3 +112,5 @@ private:
     TZenityChooser fChooser;
     TQuitSignals fQuitSignals;
 };
+
+}  // namespace vostrel

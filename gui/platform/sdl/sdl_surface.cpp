@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace vostrel {
+
 bool SdlOnWayland() {
     const char* driver = SDL_GetCurrentVideoDriver();
     return driver && !std::strcmp(driver, "wayland");
@@ -14,3 +16,5 @@ void PrepareWindowSurfaces() {
     // environment override hints set at normal priority.
     if (SdlOnWayland()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengles2");
 }
+
+}  // namespace vostrel

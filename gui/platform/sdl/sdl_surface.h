@@ -1,4 +1,6 @@
 #pragma once
+namespace vostrel {
+
 // How window surfaces are backed on the running video driver; internal to
 // the SDL platform.
 
@@ -12,3 +14,5 @@ bool SdlOnWayland();
 // renderer's streaming texture, which that hint forbids, so on Wayland it
 // is allowed, with the cheapest renderer there.
 void PrepareWindowSurfaces();
+
+}  // namespace vostrel

@@ -14,6 +14,8 @@
 #include "gui/platform/sdl/sdl_x11.h"
 #include "gui/platform/window_scale.h"
 
+namespace vostrel {
+
 namespace {
 
 // The program's icon, largest first: SDL alone takes only the first.
@@ -370,3 +372,5 @@ bool TSdlWindow::WriteClientPng(const std::string& path, std::string* error) con
     if (status != CAIRO_STATUS_SUCCESS && error) *error = cairo_status_to_string(status);
     return status == CAIRO_STATUS_SUCCESS;
 }
+
+}  // namespace vostrel

@@ -12,6 +12,8 @@
 
 typedef struct _cairo_surface cairo_surface_t;
 
+namespace vostrel {
+
 class TSdlWindow : public IWindowHandle {
 public:
     // Throws ESdlError when the window cannot be created.
@@ -114,3 +116,5 @@ private:
     bool fOversizeReported = false;
     std::optional<TWindowPos> fOversizeAsked;
 };
+
+}  // namespace vostrel

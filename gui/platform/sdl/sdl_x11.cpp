@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace vostrel {
+
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 
 namespace {
@@ -204,3 +206,5 @@ std::optional<std::string> X11Resources(SDL_Window*) { return std::nullopt; }
 std::optional<uint64_t> X11WindowId(SDL_Window*) { return std::nullopt; }
 
 #endif
+
+}  // namespace vostrel

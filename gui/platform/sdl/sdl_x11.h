@@ -9,6 +9,8 @@
 struct SDL_Window;
 struct SDL_SysWMmsg;
 
+namespace vostrel {
+
 // One icon size: rows of 0xAARRGGBB, alpha not premultiplied.
 struct TIconImage {
     int width = 0, height = 0;
@@ -47,3 +49,5 @@ std::optional<std::string> X11Resources(SDL_Window* window);
 // when it closes it.
 void X11InstallErrorFilter();
 void X11RemoveErrorFilter();
+
+}  // namespace vostrel
