@@ -68,11 +68,16 @@ struct Rig : MainWindow {
         return item;
     }
     static TControl* LabelOf(TRectangle* item) { return item->Children(0)->AsControl(); }
+    // The item's arrow when it has exactly one, else null.
     static TText* ArrowOf(TRectangle* item) {
         TText* arrow = nullptr;
+        int count = 0;
         for (int i = 0; i < item->ChildrenCount(); ++i)
-            if (auto* t = dynamic_cast<TText*>(item->Children(i))) arrow = arrow ? nullptr : t;  // exactly one
-        return arrow;
+            if (auto* t = dynamic_cast<TText*>(item->Children(i))) {
+                arrow = t;
+                ++count;
+            }
+        return count == 1 ? arrow : nullptr;
     }
     void Tick() { p.Wait(100); }
 };
