@@ -66,7 +66,7 @@ void TfraTitleBar::WindowStateChanged() {
 TPointF TfraTitleBar::MinimumWindowSize() const {
     auto* form = dynamic_cast<TForm*>(Owner());
     const float caption =
-        form ? TCanvas::MeasureTextAlone(lblTitleText->Text(), lblTitleText->EffectiveFont(ThemeFor(*form))).X : 0;
+        form ? TCanvas::MeasureTextAlone(lblTitleText->Text(), lblTitleText->EffectiveFont(form->Theme())).X : 0;
     const auto across = [](const TControl* c) { return c->Width() + c->Margins().Left() + c->Margins().Right(); };
     float buttons = 0;
     for (const TLabel* b : {lblMinBtn, lblMaxBtn, lblCloseBtn})

@@ -121,12 +121,10 @@ void TForm::StyleBookChanged(const TStyleBook& book) {
     if (&book == fStyleBook) ThemeChanged();
 }
 
-const TTheme& TForm::Theme() const { return ThemeFor(*this); }
-
-const TTheme& ThemeFor(const TForm& form) {
-    if (const TStyleBook* book = form.StyleBook())
-        if (const TTheme* own = book->Theme()) return *own;
-    if (const TApplication* app = form.Application()) return app->StyleManager().Active();
+const TTheme& TForm::Theme() const {
+    if (fStyleBook)
+        if (const TTheme* own = fStyleBook->Theme()) return *own;
+    if (const TApplication* app = Application()) return app->StyleManager().Active();
     return LightTheme();
 }
 

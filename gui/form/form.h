@@ -83,6 +83,8 @@ public:
     void InvalidateRect(const TRectF& r) override;
     void CursorChanged(TControl* control) override;
     void ControlRemoved(TControl* control) override;
+    // The theme the form is drawn with: its StyleBook's while it has one,
+    // else the application's active style.
     const TTheme& Theme() const override;
     bool Showing() const override { return fShown; }
 
@@ -184,9 +186,5 @@ private:
     bool fRealigning = false;
     int fInHandler = 0;
 };
-
-// The theme a form is drawn with: its StyleBook's while it has one, else
-// the application's active style.
-const TTheme& ThemeFor(const TForm& form);
 
 }  // namespace vostrel

@@ -80,7 +80,7 @@ void PaintControl(TCanvas& canvas, TControl& control, const TRectF& damage) {
 void PaintForm(TForm& form, cairo_t* cr, const TRectF& damage, int64_t nowMicros) {
     const TRectF area = damage.Intersect({0, 0, float(form.ClientWidth()), float(form.ClientHeight())});
     if (area.IsEmpty()) return;
-    TCanvas canvas(cr, ThemeFor(form), nowMicros);
+    TCanvas canvas(cr, form.Theme(), nowMicros);
     canvas.Save();
     canvas.IntersectClip(area);
     for (int i = 0; i < form.ChildrenCount(); ++i)

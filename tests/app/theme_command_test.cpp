@@ -86,14 +86,14 @@ TEST(ThemeCommand, CancelledLeavesTheWindowInTheLightDefault) {
     EXPECT_EQ(w.Background(), kDarkBackground);  // the window's own style book at start
     w.Choose(std::nullopt);
     EXPECT_EQ(w.form->StyleBook(), nullptr);
-    EXPECT_TRUE(ThemeFor(*w.form) == LightTheme());
+    EXPECT_TRUE(w.form->Theme() == LightTheme());
     EXPECT_EQ(w.Background(), kLightBackground);
 }
 
 TEST(ThemeCommand, AChosenThemeIsDrawn) {
     ThemeWindow w;
     w.Choose(kOcean);
-    EXPECT_EQ(ThemeFor(*w.form).Name, "ocean");
+    EXPECT_EQ(w.form->Theme().Name, "ocean");
     EXPECT_EQ(w.Background(), kOceanBackground);
     // What the dialog asked for.
     EXPECT_EQ(w.chooser->request.Filters, (std::vector<TFileFilter>{{"Style Files", {"*.style"}}}));
@@ -128,7 +128,7 @@ TEST(ThemeCommand, ABadFileLeavesTheActiveStyle) {
         EXPECT_EQ(w.app->StyleManager().LastError().resource, c.path.string());
         EXPECT_NE(w.app->StyleManager().LastError().message.find(c.why), std::string::npos)
             << w.app->StyleManager().LastError().message;
-        EXPECT_EQ(ThemeFor(*w.form).Name, "ocean");
+        EXPECT_EQ(w.form->Theme().Name, "ocean");
         EXPECT_EQ(w.Background(), kOceanBackground);
     }
     fs::remove_all(dir);

@@ -44,7 +44,7 @@ struct PaintFixture {
     cairo_surface_t* surface = nullptr;
     int width, height;
     // The theme's window background, which fills whatever no control covers.
-    uint32_t background = ThemeFor(*form).Background;
+    uint32_t background = form->Theme().Background;
 
     explicit PaintFixture(int w = 80, int h = 60) : width(w), height(h) {
         form->SetClientSize(w, h);

@@ -92,7 +92,7 @@ TEST(TextPaint, LabelTakesStyledMembersFromTheThemeAndTheRestFromItself) {
     for (bool ownColour : {true, false}) {
         SCOPED_TRACE(ownColour ? "own colour" : "theme colour");
         PaintFixture f(120, 40);
-        const uint32_t themeColour = ThemeFor(*f.form).TextColor;
+        const uint32_t themeColour = f.form->Theme().TextColor;
         const uint32_t own = themeColour == 0xFFFF0000 ? 0xFF0000FF : 0xFFFF0000;
         auto* label = new TLabel(f.form);
         label->SetParent(f.form);

@@ -80,14 +80,14 @@ const std::string kOcean = "vostrel style 1\nTheme.Name = \"ocean\"\nWindow.Back
 TEST(StyleManager, AGoodFileBecomesActiveAndRestylesEveryForm) {
     Forms f;
     TempDir dir;
-    EXPECT_TRUE(ThemeFor(*f.a) == LightTheme());  // the light default at start
+    EXPECT_TRUE(f.a->Theme() == LightTheme());  // the light default at start
     ASSERT_TRUE(f.app.StyleManager().SetStyleFromFile(dir.Write("ocean.style", kOcean)))
         << f.app.StyleManager().LastError().ToString();
     for (TForm* form : {f.a, f.b}) {
-        EXPECT_EQ(ThemeFor(*form).Name, "ocean");
-        EXPECT_EQ(ThemeFor(*form).Background, 0xFF0F2A44u);
-        EXPECT_EQ(ThemeFor(*form).Surface.Radius, 5);
-        EXPECT_EQ(ThemeFor(*form).Switch, LightTheme().Switch);  // absent keys: the light default
+        EXPECT_EQ(form->Theme().Name, "ocean");
+        EXPECT_EQ(form->Theme().Background, 0xFF0F2A44u);
+        EXPECT_EQ(form->Theme().Surface.Radius, 5);
+        EXPECT_EQ(form->Theme().Switch, LightTheme().Switch);  // absent keys: the light default
         EXPECT_TRUE(TFormDriver::HasDamage(*form));
     }
     EXPECT_FALSE(f.buttonA->StyleApplied());
@@ -266,24 +266,24 @@ TEST(StyleManager, AStyleBookOverridesTheActiveStyleAndFallsBackWhenInvalid) {
     auto* book = new TStyleBook(f.a);
     book->SetResource("themes/own.style");
     f.a->SetStyleBook(book);
-    EXPECT_EQ(ThemeFor(*f.a).Background, 0xFF112233u);
+    EXPECT_EQ(f.a->Theme().Background, 0xFF112233u);
 
     ASSERT_TRUE(f.app.StyleManager().SetStyleFromText(kOcean, "ocean.style"));
-    EXPECT_EQ(ThemeFor(*f.a).Background, 0xFF112233u);  // the book still rules its form
-    EXPECT_EQ(ThemeFor(*f.b).Background, 0xFF0F2A44u);
+    EXPECT_EQ(f.a->Theme().Background, 0xFF112233u);  // the book still rules its form
+    EXPECT_EQ(f.b->Theme().Background, 0xFF0F2A44u);
 
     // A new resource is read afresh and restyles the form using the book.
     f.buttonA->ApplyStyleLookup();
     book->SetResource("themes/broken.style");
     EXPECT_FALSE(f.buttonA->StyleApplied());
-    EXPECT_EQ(ThemeFor(*f.a).Background, 0xFF0F2A44u);
+    EXPECT_EQ(f.a->Theme().Background, 0xFF0F2A44u);
     EXPECT_EQ(book->Error().line, 2);
     EXPECT_EQ(book->Error().column, 21);
 }
 
 TEST(StyleManager, TheMainWindowIsDrawnWithTheBuiltInDarkTheme) {
     MainWindow w;
-    const TTheme& t = ThemeFor(*w.form);
+    const TTheme& t = w.form->Theme();
     EXPECT_EQ(t.Name, "dark");
     EXPECT_EQ(t.Background, 0xFF505050u);
     EXPECT_TRUE(w.app->StyleManager().Active() == LightTheme());

@@ -105,7 +105,7 @@ TEST(CaptionButtons, MinimumWindowKeepsTheTitleBarReadable) {
     c.form->SetClientSize(min.X, 300);
     const float caption = c.b.lblTitleText->Width();
     EXPECT_EQ(caption, float(min.X));
-    const TPointF text = TCanvas::MeasureTextAlone(c.b.lblTitleText->Text(), c.b.lblTitleText->EffectiveFont(ThemeFor(*c.form)));
+    const TPointF text = TCanvas::MeasureTextAlone(c.b.lblTitleText->Text(), c.b.lblTitleText->EffectiveFont(c.form->Theme()));
     EXPECT_GT(text.X, 50);
     const float textLeft = (caption - text.X) / 2, textRight = textLeft + text.X;
     EXPECT_LE(textRight, c.b.lblMinBtn->Position().X());  // clear of the caption buttons
