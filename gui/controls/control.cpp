@@ -209,6 +209,10 @@ void TControl::Click() { OnClick(this); }
 
 void TControl::DblClick() { OnDblClick(this); }
 
+void TControl::KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) { OnKeyDown(this, key, keyChar, shift); }
+
+void TControl::KeyUp(TKeyCode& key, char32_t& keyChar, TShiftState shift) { OnKeyUp(this, key, keyChar, shift); }
+
 void TControl::ApplyStyleLookup() {
     fStyleApplied = true;
     OnApplyStyleLookup(this);

@@ -116,6 +116,7 @@ public:
     TNotifyEvent OnClick, OnDblClick, OnMouseEnter, OnMouseLeave, OnResize, OnApplyStyleLookup;
     TMouseEvent OnMouseDown, OnMouseUp;
     TMouseMoveEvent OnMouseMove;
+    TKeyEvent OnKeyDown, OnKeyUp;
 
     // Pointer input, called by the form's dispatcher; they raise the events.
     virtual void MouseDown(TMouseButton button, TShiftState shift, float x, float y);
@@ -129,6 +130,22 @@ public:
     // True when the control used it; otherwise it goes to the parent.
     virtual bool MouseWheel(TShiftState shift, float steps) { (void)shift; (void)steps; return false; }
     bool IsMouseOver() const { return fIsMouseOver; }
+
+    // Keys, called by the form's dispatcher (form_keys.cpp). KeyDown and
+    // KeyUp reach the focused control and raise OnKeyDown / OnKeyUp; an
+    // override calls them first and acts only on a key the handler left.
+    virtual void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift);
+    virtual void KeyUp(TKeyCode& key, char32_t& keyChar, TShiftState shift);
+    // Every shown, enabled control sees a key before the focused control
+    // does, in drawing order, and may take it (a menu's shortcuts): it sets
+    // key and keyChar to 0. Most controls let it pass.
+    virtual void PreviewKeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) {
+        (void)key; (void)keyChar; (void)shift;
+    }
+    virtual void PreviewKeyUp(TKeyCode& key, TShiftState shift) { (void)key; (void)shift; }
+    // The window lost the keyboard (another window was activated): whatever
+    // only makes sense while the user is here (an open menu) ends.
+    virtual void WindowDeactivated() {}
     bool IsPressed() const { return fPressed; }
 
     // Whether a point in local coordinates lies on the control.

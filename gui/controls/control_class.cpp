@@ -48,7 +48,9 @@ void RegisterControlClasses(TClassRegistry& r) {
         .Event("OnApplyStyleLookup", &TControl::OnApplyStyleLookup)
         .Event("OnMouseDown", &TControl::OnMouseDown)
         .Event("OnMouseUp", &TControl::OnMouseUp)
-        .Event("OnMouseMove", &TControl::OnMouseMove);
+        .Event("OnMouseMove", &TControl::OnMouseMove)
+        .Event("OnKeyDown", &TControl::OnKeyDown)
+        .Event("OnKeyUp", &TControl::OnKeyUp);
     BoundsProps(control, "Margins", [](TControl& c) -> TBounds& { return c.Margins(); });
     BoundsProps(control, "Padding", [](TControl& c) -> TBounds& { return c.Padding(); });
 

@@ -13,6 +13,15 @@ void TStyledControl::SetFocused(bool v) {
     if (v == fFocused) return;
     fFocused = v;
     Repaint();
+    if (v)
+        OnEnter(this);
+    else
+        OnExit(this);
+}
+
+bool TStyledControl::SetFocus() {
+    IRoot* root = Root();
+    return root && root->RequestFocus(this);
 }
 
 const TTheme& TStyledControl::StyleTheme() const {

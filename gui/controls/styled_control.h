@@ -17,8 +17,21 @@ public:
     explicit TStyledControl(TComponent* owner) : TControl(owner) {}
     bool CanFocus() const { return fCanFocus; }
     void SetCanFocus(bool v) { fCanFocus = v; }
+    // Whether Tab stops at the control (a click still focuses it).
+    bool TabStop() const { return fTabStop; }
+    void SetTabStop(bool v) { fTabStop = v; }
+    // The control's place among its siblings when Tab moves the focus;
+    // -1 (the default) keeps the order in which the layout lists them.
+    int TabOrder() const { return fTabOrder; }
+    void SetTabOrder(int v) { fTabOrder = v; }
     bool IsFocused() const { return fFocused; }
-    // Set by the form, which keeps one focused control.
+    // Asks the window to give this control the keyboard focus; false when
+    // it cannot take it (CanFocus off, hidden, disabled, in no window).
+    bool SetFocus();
+    // Raised as the control gains and loses the focus.
+    TNotifyEvent OnEnter, OnExit;
+    // Set by the form, which keeps one focused control; raises OnEnter or
+    // OnExit on a change.
     void SetFocused(bool v);
     // Whether a press passes the focus to the nearest parent that can take
     // it (the control keeps it when none can).
@@ -49,6 +62,8 @@ private:
     void AnimationTick(TObject* sender);
 
     bool fCanFocus = true;
+    bool fTabStop = true;
+    int fTabOrder = -1;
     bool fFocused = false;
     bool fDisableFocusEffect = false;
     TTimer* fAnimationTimer = nullptr;

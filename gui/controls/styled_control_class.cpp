@@ -10,7 +10,11 @@ void RegisterStyledControlClasses(TClassRegistry& r) {
     // shows no focus refuses DisableFocusEffect.
     ClassDef<TStyledControl>(r, "TStyledControl", "TControl", false)
         .Prop("CanFocus", [](TStyledControl& c, const LayoutValue& v) { c.SetCanFocus(ValueBool(v)); })
-        .Prop("DisableFocusEffect", [](TStyledControl& c, const LayoutValue& v) { c.SetDisableFocusEffect(ValueBool(v)); });
+        .Prop("TabStop", [](TStyledControl& c, const LayoutValue& v) { c.SetTabStop(ValueBool(v)); })
+        .Prop("TabOrder", [](TStyledControl& c, const LayoutValue& v) { c.SetTabOrder(static_cast<int>(ValueNumber(v))); })
+        .Prop("DisableFocusEffect", [](TStyledControl& c, const LayoutValue& v) { c.SetDisableFocusEffect(ValueBool(v)); })
+        .Event("OnEnter", &TStyledControl::OnEnter)
+        .Event("OnExit", &TStyledControl::OnExit);
     // The caption and its font; where it sits is the class's own (TButton
     // takes the placement, the others draw it at a fixed place).
     ClassDef<TTextControl> textControl(r, "TTextControl", "TStyledControl", false);

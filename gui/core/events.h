@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include "gui/core/flags.h"
+#include "gui/core/keys.h"
 #include "gui/core/tobject.h"
 
 namespace vostrel {
@@ -58,5 +59,8 @@ private:
 using TNotifyEvent = TMethodRef<TObject*>;
 using TMouseEvent = TMethodRef<TObject*, TMouseButton, TShiftState, float, float>;
 using TMouseMoveEvent = TMethodRef<TObject*, TShiftState, float, float>;
+// A key going down or up: the key (see keys.h), the character it types (0
+// for none) and the shift state. A handler that takes the key sets both to 0.
+using TKeyEvent = TMethodRef<TObject*, TKeyCode&, char32_t&, TShiftState>;
 
 }  // namespace vostrel

@@ -61,4 +61,14 @@ private:
     std::string fTagString;
 };
 
+// Calls visit for every object below o, parents before their children.
+template <typename F>
+void ForEachBelow(TFmxObject& o, const F& visit) {
+    for (int i = 0; i < o.ChildrenCount(); ++i) {
+        TFmxObject* child = o.Children(i);
+        visit(*child);
+        ForEachBelow(*child, visit);
+    }
+}
+
 }  // namespace vostrel

@@ -22,6 +22,9 @@ public:
     virtual const TTheme& Theme() const = 0;
     // Whether the window is shown (a hidden one runs no animations).
     virtual bool Showing() const = 0;
+    // Moves the keyboard focus to a control of the window; false when it
+    // cannot take it.
+    virtual bool RequestFocus(TControl* control) = 0;
 };
 
 }  // namespace vostrel

@@ -43,4 +43,23 @@ std::string RoleKey(std::string_view s) {
     return out;
 }
 
+std::u32string Utf8Chars(std::string_view s) {
+    std::u32string out;
+    const gchar* p = s.data();
+    const gchar* end = s.data() + s.size();
+    while (p < end) {
+        const gunichar c = g_utf8_get_char_validated(p, end - p);
+        if (c == static_cast<gunichar>(-1) || c == static_cast<gunichar>(-2)) break;
+        out.push_back(static_cast<char32_t>(c));
+        p = g_utf8_next_char(p);
+    }
+    return out;
+}
+
+void AppendUtf8(std::string& out, char32_t c) {
+    gchar buf[6];
+    const gint n = g_unichar_to_utf8(static_cast<gunichar>(c), buf);
+    out.append(buf, static_cast<size_t>(n));
+}
+
 }  // namespace vostrel

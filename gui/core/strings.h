@@ -13,5 +13,9 @@ std::string RoleKey(std::string_view s);
 // The same into a caller's buffer: with ASCII text and a buffer that has
 // been used before, nothing is allocated (the menu timer's tick relies on it).
 void RoleKeyInto(std::string& out, std::string_view s);
+// The characters of UTF-8 text; they end where the text stops being valid.
+std::u32string Utf8Chars(std::string_view s);
+// One character as UTF-8, added to the end of `out`.
+void AppendUtf8(std::string& out, char32_t c);
 
 }  // namespace vostrel

@@ -87,18 +87,6 @@ void TForm::SetWindowState(TWindowState s) {
     if (fHandle) fHandle->SetState(s);
 }
 
-namespace {
-// Calls visit for every object below o, parents before their children.
-template <typename F>
-void ForEachBelow(TFmxObject& o, const F& visit) {
-    for (int i = 0; i < o.ChildrenCount(); ++i) {
-        TFmxObject* child = o.Children(i);
-        visit(*child);
-        ForEachBelow(*child, visit);
-    }
-}
-}  // namespace
-
 void TForm::HandleStateChanged() {
     if (fHandle) fState = fHandle->State();
     ForEachBelow(*this, [](TFmxObject& o) {
@@ -188,13 +176,6 @@ TRectF TForm::TakeDamage() {
     TRectF d = fDamage;
     fDamage = {};
     return d;
-}
-
-void TForm::SetFocused(TStyledControl* control) {
-    if (control == fFocused) return;
-    if (fFocused) fFocused->SetFocused(false);
-    fFocused = control;
-    if (fFocused) fFocused->SetFocused(true);
 }
 
 void TForm::ControlRemoved(TControl* control) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 #include "gui/controls/control.h"
 #include "gui/core/fmx_object.h"
 #include "gui/core/root.h"
@@ -65,6 +66,25 @@ public:
     void StyleBookChanged(const TStyleBook& book) override;
     TApplication* Application() const;
 
+    // The keyboard. The form's handlers see every key first and may take
+    // it; then every shown control's preview (a menu's shortcuts); then the
+    // focused control; what is left, the form's own keys (Tab, Alt+F4).
+    // Routing and the form's keys: form_keys.cpp; focus: form_focus.cpp.
+    TKeyEvent OnKeyDown, OnKeyUp;
+    // The window gained or lost the keyboard.
+    TNotifyEvent OnActivate, OnDeactivate;
+    bool Active() const { return fActive; }
+    // The controls Tab stops at, in order: depth first through the tree,
+    // siblings by TabOrder (the layout's order where none is given);
+    // shown, enabled controls that can take the focus and stop for Tab.
+    std::vector<TStyledControl*> TabList() const;
+    // Moves the focus to the next (or the previous) control in TabList,
+    // wrapping at either end.
+    void FocusNext(bool backward = false);
+    // The control a press on `c` focuses: the nearest one up from it that
+    // can take the focus, or its parent where it passes the focus on.
+    static TStyledControl* FocusTargetOf(TControl* c);
+
     void Show();
     // Asks the form to close; the main form ends the application's loop.
     // The form object lives on until its owner frees it, after the handler
@@ -80,6 +100,7 @@ public:
     // The control a held button went down on, until every button is up.
     TControl* Pressed() const { return fPressed; }
     void SetFocused(TStyledControl* control);
+    bool RequestFocus(TControl* control) override;
     void InvalidateRect(const TRectF& r) override;
     void CursorChanged(TControl* control) override;
     void ControlRemoved(TControl* control) override;
@@ -113,6 +134,13 @@ private:
     // A wheel turn at a client point: the control under it (or the
     // captured one) and then its parents are offered it until one uses it.
     void MouseWheel(float x, float y, float steps, TShiftState shift);
+    // Keys and typed text from the window. KeyDown answers whether someone
+    // took the key; text that the same key typed is then dropped.
+    bool KeyDown(TKeyCode key, char32_t keyChar, TShiftState shift);
+    void KeyUp(TKeyCode key, TShiftState shift);
+    void TextInput(const std::string& utf8, TShiftState shift);
+    // The window gained or lost the keyboard.
+    void WindowActivated(bool active);
     // What the window frame does with a left press at a client point: the
     // platform hands resizes and drags to the window manager
     // (form_frame.cpp says who wins where).
@@ -149,6 +177,10 @@ private:
     // The captured control was freed: the window lets go of the pointer too.
     void CapturedFreed(TObject* Sender);
     void UpdateCursor();
+    // The form's own keys, after every control let the key pass.
+    void DefaultKeyDown(TKeyCode& key, TShiftState shift);
+    // Whether the focused control is there to take keys (shown, enabled).
+    bool FocusedTakesKeys() const;
     bool IsDoubleClick(TMouseButton button, TPointF p, int64_t now);
     TFrameHit FrameHitFor(TPointF client, const TControl* hit) const;
     int64_t Now() const;
@@ -182,6 +214,9 @@ private:
         TPointF point{};
         int64_t time = 0;
     } fLastPress;
+    bool fActive = false;
+    // The last key down was taken: the text it typed is not delivered.
+    bool fSwallowText = false;
     TRectF fDamage{};
     bool fRealigning = false;
     int fInHandler = 0;

@@ -61,7 +61,11 @@ void RegisterFormClasses(TClassRegistry& r) {
                 form->SetStyleBook(book);
             });
         })
-        .Event("OnCreate", &TForm::OnCreate);
+        .Event("OnCreate", &TForm::OnCreate)
+        .Event("OnKeyDown", &TForm::OnKeyDown)
+        .Event("OnKeyUp", &TForm::OnKeyUp)
+        .Event("OnActivate", &TForm::OnActivate)
+        .Event("OnDeactivate", &TForm::OnDeactivate);
 }
 
 }  // namespace vostrel

@@ -1,5 +1,5 @@
 #pragma once
-// The side of a form the window system drives: pointer input and the
+// The side of a form the window system drives: pointer and key input and the
 // window's size and state coming in, the pass before painting, the damage
 // the painter takes, the window handle. Programs never call these; only the
 // platform backends (gui/platform), the painter and tests include this
@@ -18,6 +18,13 @@ public:
     static void MouseWheel(TForm& f, float x, float y, float steps, TShiftState shift) {
         f.MouseWheel(x, y, steps, shift);
     }
+    // Keys, typed text and the keyboard focus of the window.
+    static bool KeyDown(TForm& f, TKeyCode key, char32_t keyChar, TShiftState shift) {
+        return f.KeyDown(key, keyChar, shift);
+    }
+    static void KeyUp(TForm& f, TKeyCode key, TShiftState shift) { f.KeyUp(key, shift); }
+    static void TextInput(TForm& f, const std::string& utf8, TShiftState shift) { f.TextInput(utf8, shift); }
+    static void WindowActivated(TForm& f, bool active) { f.WindowActivated(active); }
     // What the window frame does with a left press at a client point.
     static TFrameHit FrameHitAt(const TForm& f, TPointF client) { return f.FrameHitAt(client); }
 

@@ -38,16 +38,6 @@ TControl* FindAt(const TFmxObject& parent, TPointF p, TPointF* local) {
     return nullptr;
 }
 
-TStyledControl* FocusTarget(TControl* c) {
-    for (; c; c = c->ParentControl())
-        if (auto* s = dynamic_cast<TStyledControl*>(c); s && s->CanFocus()) {
-            if (s->PassesFocusToParent())
-                if (TStyledControl* up = FocusTarget(s->ParentControl())) return up;
-            return s;
-        }
-    return nullptr;
-}
-
 }  // namespace
 
 TControl* TForm::ObjectAtPoint(TPointF client, TPointF* local) const { return FindAt(*this, client, local); }
@@ -118,7 +108,7 @@ void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) 
     if (fCaptured) local = fCaptured->AbsoluteToLocal({x, y});
     if (!fCaptured) SetHovered(target);
     if (!target) return;
-    if (TStyledControl* f = FocusTarget(target)) SetFocused(f);
+    if (TStyledControl* f = FocusTargetOf(target)) SetFocused(f);
 
     fPressed = target;
     fPressWasDouble = dbl;

@@ -42,7 +42,7 @@ struct TLoadContext {
 using TPropertySetter = std::function<void(TComponent&, const LayoutValue&, TLoadContext&)>;
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
 // A published handler: the code part of one of the three event shapes.
-using TPublishedMethod = std::variant<TNotifyEvent::Code, TMouseEvent::Code, TMouseMoveEvent::Code>;
+using TPublishedMethod = std::variant<TNotifyEvent::Code, TMouseEvent::Code, TMouseMoveEvent::Code, TKeyEvent::Code>;
 
 // Classes by name: how to make one, how to set its properties by path, and
 // which handlers it publishes for layout data to bind.

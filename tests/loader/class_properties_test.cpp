@@ -40,6 +40,7 @@ public:
     void N(TObject*) {}
     void M(TObject*, TMouseButton, TShiftState, float, float) {}
     void MM(TObject*, TShiftState, float, float) {}
+    void K(TObject*, TKeyCode&, char32_t&, TShiftState) {}
 };
 
 void RegisterPropForm() {
@@ -48,7 +49,8 @@ void RegisterPropForm() {
         ClassDef<TPropForm>(r, "TPropForm", "TForm", false)
             .Publish("N", &TPropForm::N)
             .Publish("M", &TPropForm::M)
-            .Publish("MM", &TPropForm::MM);
+            .Publish("MM", &TPropForm::MM)
+            .Publish("K", &TPropForm::K);
 }
 
 using Report = std::function<std::string(TComponent&)>;
@@ -140,6 +142,8 @@ std::vector<TPropCase> Cases() {
         P("TLayout", "OnMouseDown", "M", As<TControl>([](TControl& ctl) { return ctl.OnMouseDown.Assigned(); })),
         P("TLayout", "OnMouseUp", "M", As<TControl>([](TControl& ctl) { return ctl.OnMouseUp.Assigned(); })),
         P("TLayout", "OnMouseMove", "MM", As<TControl>([](TControl& ctl) { return ctl.OnMouseMove.Assigned(); })),
+        P("TLayout", "OnKeyDown", "K", As<TControl>([](TControl& ctl) { return ctl.OnKeyDown.Assigned(); })),
+        P("TLayout", "OnKeyUp", "K", As<TControl>([](TControl& ctl) { return ctl.OnKeyUp.Assigned(); })),
         // Shapes.
         P("TRectangle", "Fill.Kind", "None", As<TShape>([](TShape& s) { return int(s.Fill().Kind()); })),
         P("TRectangle", "Fill.Color", "claRed", As<TShape>([](TShape& s) { return s.Fill().Color(); })),
@@ -161,6 +165,10 @@ std::vector<TPropCase> Cases() {
         P("TImage", "WrapMode", "Tile", As<TImage>([](TImage& i) { return int(i.WrapMode()); })),
         // Styled controls.
         P("TButton", "CanFocus", "False", As<TStyledControl>([](TStyledControl& s) { return s.CanFocus(); })),
+        P("TButton", "TabStop", "False", As<TStyledControl>([](TStyledControl& s) { return s.TabStop(); })),
+        P("TButton", "TabOrder", "3", As<TStyledControl>([](TStyledControl& s) { return s.TabOrder(); })),
+        P("TButton", "OnEnter", "N", Event(&TStyledControl::OnEnter)),
+        P("TButton", "OnExit", "N", Event(&TStyledControl::OnExit)),
         P("TButton", "DisableFocusEffect", "True",
           As<TStyledControl>([](TStyledControl& s) { return s.DisableFocusEffect(); })),
         P("TButton", "StyledSettings", "[Size]", As<TTextControl>([](TTextControl& t) { return int(t.StyledSettings()); })),
@@ -222,6 +230,10 @@ std::vector<TPropCase> Cases() {
         P("TForm", "FormFactor.Height", "480", As<TForm>([](TForm& f) { return f.FormFactor().Y; })),
         Refused("TForm", "FormFactor.Devices", "[]"),
         P("TForm", "OnCreate", "N", Event(&TForm::OnCreate)),
+        P("TForm", "OnActivate", "N", Event(&TForm::OnActivate)),
+        P("TForm", "OnDeactivate", "N", Event(&TForm::OnDeactivate)),
+        P("TForm", "OnKeyDown", "K", As<TForm>([](TForm& f) { return f.OnKeyDown.Assigned(); })),
+        P("TForm", "OnKeyUp", "K", As<TForm>([](TForm& f) { return f.OnKeyUp.Assigned(); })),
         P("TForm", "StyleBook", "book", As<TForm>([](TForm& f) { return f.StyleBook() != nullptr; })),
     };
     for (auto rows : {CaptionRows<TText>("TText"), PlacementRows<TText>("TText"), CaptionRows<TLabel>("TLabel"),

@@ -101,6 +101,22 @@ void TOffscreenWindow::PointerWheel(TPointF device, float steps, TShiftState shi
     TFormDriver::MouseWheel(fForm, p.X, p.Y, steps, shift);
 }
 
+bool TOffscreenWindow::KeyDown(TKeyCode key, TShiftState shift) { return TFormDriver::KeyDown(fForm, key, 0, shift); }
+
+void TOffscreenWindow::TextInput(const std::string& utf8, TShiftState shift) {
+    TFormDriver::TextInput(fForm, utf8, shift);
+}
+
+void TOffscreenWindow::KeyUp(TKeyCode key, TShiftState shift) { TFormDriver::KeyUp(fForm, key, shift); }
+
+void TOffscreenWindow::KeyPress(TKeyCode key, TShiftState shift, const std::string& text) {
+    KeyDown(key, shift);
+    if (!text.empty()) TextInput(text, shift);
+    KeyUp(key, shift);
+}
+
+void TOffscreenWindow::SetActive(bool active) { TFormDriver::WindowActivated(fForm, active); }
+
 bool TOffscreenWindow::Paint(int64_t nowMicros) {
     const int w = DeviceSpan(fForm.ClientWidth(), Scale()), h = DeviceSpan(fForm.ClientHeight(), Scale());
     if (!fFrame || cairo_image_surface_get_width(fFrame.get()) != w || cairo_image_surface_get_height(fFrame.get()) != h) {

@@ -94,6 +94,14 @@ public:
     void PointerDown(TMouseButton button, TPointF device, TShiftState shift);
     void PointerUp(TMouseButton button, TPointF device, TShiftState shift);
     void PointerWheel(TPointF device, float steps, TShiftState shift);
+    // Keys as a display reports them: a press (true when someone took it),
+    // the text it typed, the release. KeyPress is the three in a row.
+    bool KeyDown(TKeyCode key, TShiftState shift = TShiftState::None);
+    void TextInput(const std::string& utf8, TShiftState shift = TShiftState::None);
+    void KeyUp(TKeyCode key, TShiftState shift = TShiftState::None);
+    void KeyPress(TKeyCode key, TShiftState shift = TShiftState::None, const std::string& text = "");
+    // The window manager gives the window the keyboard or takes it away.
+    void SetActive(bool active);
 
     // Draws the form's damage into the window's frame (device pixels, RGB),
     // as the real window draws into its surface; all of it when the frame

@@ -14,6 +14,7 @@
 #include "gui/form/form_internal.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/sdl_hit_test.h"
+#include "gui/platform/sdl/sdl_keys.h"
 #include "gui/platform/sdl/sdl_surface.h"
 #include "gui/platform/sdl/sdl_window.h"
 #include "gui/platform/sdl/sdl_x11.h"
@@ -26,11 +27,7 @@ namespace {
 const auto kProcessStart = std::chrono::steady_clock::now();
 
 TShiftState ShiftState(uint32_t buttons) {
-    TShiftState s = TShiftState::None;
-    const SDL_Keymod mods = SDL_GetModState();
-    if (mods & KMOD_SHIFT) s = s | TShiftState::ssShift;
-    if (mods & KMOD_CTRL) s = s | TShiftState::ssCtrl;
-    if (mods & KMOD_ALT) s = s | TShiftState::ssAlt;
+    TShiftState s = ShiftFromSdlMods(static_cast<Uint16>(SDL_GetModState()));
     if (buttons & SDL_BUTTON_LMASK) s = s | TShiftState::ssLeft;
     if (buttons & SDL_BUTTON_RMASK) s = s | TShiftState::ssRight;
     if (buttons & SDL_BUTTON_MMASK) s = s | TShiftState::ssMiddle;
@@ -316,6 +313,25 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 TFormDriver::MouseWheel(w->Form(), p.X, p.Y, steps, ShiftState(fButtonsHeld));
             }
             break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            if (TSdlWindow* w = find(e.key.windowID)) {
+                const TKeyCode key = KeyFromSdl(e.key.keysym.sym);
+                if (key == vkNone) break;
+                // Auto-repeat arrives as further presses, as it should.
+                const TShiftState shift = ShiftFromSdlMods(e.key.keysym.mod) | (ShiftState(fButtonsHeld) & AnyButton);
+                if (e.type == SDL_KEYDOWN)
+                    TFormDriver::KeyDown(w->Form(), key, 0, shift);
+                else
+                    TFormDriver::KeyUp(w->Form(), key, shift);
+            }
+            break;
+        case SDL_TEXTINPUT:
+            if (TSdlWindow* w = find(e.text.windowID)) {
+                const Uint16 mods = static_cast<Uint16>(SDL_GetModState());
+                if (!TypesNoText(mods)) TFormDriver::TextInput(w->Form(), e.text.text, ShiftState(fButtonsHeld));
+            }
+            break;
         case SDL_WINDOWEVENT: {
             TSdlWindow* w = find(e.window.windowID);
             if (!w) break;
@@ -333,6 +349,8 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 // The surface still holds the last frame; it only needs presenting again.
                 case SDL_WINDOWEVENT_EXPOSED: w->Exposed(); break;
                 case SDL_WINDOWEVENT_CLOSE: form.Close(); break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED: TFormDriver::WindowActivated(form, true); break;
+                case SDL_WINDOWEVENT_FOCUS_LOST: TFormDriver::WindowActivated(form, false); break;
                 default: break;
             }
             break;
