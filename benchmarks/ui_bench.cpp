@@ -1,5 +1,6 @@
-// In-process timings of what a user waits for: redraws, a pointer step,
-// a timer tick, opening a menu, a drag step, loading a theme.
+// In-process timings of what a user waits for: redraws, a pointer step, a
+// key in the menu, a focus move, a timer tick, opening a menu, a drag step,
+// loading a theme.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
@@ -120,6 +121,40 @@ void BM_ControlHoverRedraw(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ControlHoverRedraw)->Unit(benchmark::kMicrosecond);
+
+// One arrow key in the open File menu: the key event to the redrawn region.
+// The highlight moves down and back up, so every step moves it.
+void BM_MenuKeyRedraw(benchmark::State& state) {
+    Window w;
+    TFormDriver::KeyDown(*w.form, vkF, 0, TShiftState::ssAlt);
+    TFormDriver::KeyUp(*w.form, vkF, TShiftState::ssAlt);
+    w.PaintDamage();
+    bool down = true;
+    for (auto _ : state) {
+        const TKeyCode key = down ? vkDown : vkUp;
+        TFormDriver::KeyDown(*w.form, key, 0, TShiftState::None);
+        w.PaintDamage();
+        state.PauseTiming();
+        TFormDriver::KeyUp(*w.form, key, TShiftState::None);
+        state.ResumeTiming();
+        down = !down;
+    }
+    state.counters["menu_open"] = w.form->fraTitleBar->rect_SMBG_File->Visible();
+}
+BENCHMARK(BM_MenuKeyRedraw)->Unit(benchmark::kMicrosecond);
+
+// Tab moves the focus on to the next sample control: key to redrawn region.
+void BM_TabFocusRedraw(benchmark::State& state) {
+    Window w(1920, 1080);
+    for (auto _ : state) {
+        TFormDriver::KeyDown(*w.form, vkTab, 0, TShiftState::None);
+        w.PaintDamage();
+        state.PauseTiming();
+        TFormDriver::KeyUp(*w.form, vkTab, TShiftState::None);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_TabFocusRedraw)->Unit(benchmark::kMicrosecond);
 
 // One tick of the menu timer while the pointer rests on a menu-bar item.
 void BM_IdleMenuTimerTick(benchmark::State& state) {

@@ -13,6 +13,7 @@
 
 #include "app/program_classes.h"
 #include "gui/controls/control.h"
+#include "gui/controls/styled_control.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
 #include "gui/form/form_internal.h"
@@ -60,6 +61,24 @@ public:
         return nullptr;
     }
     std::vector<TPointerEvent> events;
+};
+
+// A focusable control that notes the keys and characters it gets.
+class TKeyRecorder : public TStyledControl {
+public:
+    using TStyledControl::TStyledControl;
+    struct Key {
+        TKeyCode key;
+        char32_t keyChar;
+        TShiftState shift;
+    };
+    void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override { keys.push_back({key, keyChar, shift}); }
+    bool Saw(TKeyCode key, char32_t keyChar) const {
+        for (const Key& k : keys)
+            if (k.key == key && k.keyChar == keyChar) return true;
+        return false;
+    }
+    std::vector<Key> keys;
 };
 
 class SdlWindow : public ::testing::Test {
@@ -173,6 +192,47 @@ TEST_F(SdlWindow, PointerReachesControlsInClientCoordinates) {
     target->events.clear();
     Xdotool("mousemove 1 1");
     EXPECT_TRUE(PumpUntil([&] { return target->Has('l'); }));
+}
+
+TEST_F(SdlWindow, KeysReachTheFocusedControlWaitWhileInputIsBlockedAndFocusFollowsTheWindow) {
+    auto* field = new TKeyRecorder(form);
+    field->SetParent(form);
+    field->SetBounds(10, 10, 100, 30);
+    ASSERT_TRUE(field->SetFocus());
+    Xdotool("windowfocus --sync " + xid);
+    ASSERT_TRUE(PumpUntil([&] { return form->Active(); })) << "the window never got the keyboard";
+
+    // A letter is a key and then the text it types; Ctrl+C types nothing.
+    Xdotool("key a ctrl+c Left");
+    ASSERT_TRUE(PumpUntil([&] { return field->Saw(vkLeft, 0); }));
+    EXPECT_TRUE(field->Saw(vkA, 0));
+    EXPECT_TRUE(field->Saw(vkNone, U'a'));
+    EXPECT_FALSE(field->Saw(vkNone, U'c'));
+    bool ctrlC = false;
+    for (const auto& k : field->keys) ctrlC = ctrlC || (k.key == vkC && Has(k.shift, TShiftState::ssCtrl));
+    EXPECT_TRUE(ctrlC);
+
+    // While a modal chooser runs, keys are not delivered at all.
+    field->keys.clear();
+    platform.SetInputBlocked(true);
+    Xdotool("key b Down");
+    Pump(300);
+    platform.SetInputBlocked(false);
+    Pump(100);
+    EXPECT_TRUE(field->keys.empty());
+
+    // Another window taking the keyboard deactivates this one.
+    auto* other = new TForm(&app);
+    other->SetCaption(form->Caption() + "-other");
+    other->SetClientSize(200, 100);
+    other->Show();
+    std::string otherId;
+    ASSERT_TRUE(PumpUntil([&] {
+        otherId = Shell("xdotool search --onlyvisible --name '^" + other->Caption() + "$' 2>/dev/null | head -n 1");
+        return !otherId.empty();
+    }));
+    Xdotool("windowfocus --sync " + otherId);
+    EXPECT_TRUE(PumpUntil([&] { return !form->Active(); })) << "the window kept the keyboard";
 }
 
 // The same window at VOSTREL_SCALE=2: the X window has the device pixels,
