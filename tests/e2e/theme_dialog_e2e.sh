@@ -6,7 +6,7 @@
 # (default build/vostrel). Runs itself under scripts/run-on-xvfb. A copy of
 # the program is started from a scratch prefix whose ../themes is the
 # repository's themes/, so the chooser opens there. Clicks the theme button
-# (btn1), and checks: the chooser comes up; meanwhile the window is drawn in
+# (btn1; the second time Return on the focused button opens it), and checks: the chooser comes up; meanwhile the window is drawn in
 # the light default and takes no clicks; Escape leaves the light default;
 # typing the path of themes/ocean.style turns the background to the ocean
 # theme's; ending the program while the chooser is up ends the chooser too.
@@ -63,8 +63,16 @@ PY
 }
 # Clicks at a client point of the program's window.
 click_at() { xdotool mousemove --window "$id" "$1" "$2" click 1; }
+# By default a click on btn1; "key" instead presses Return with the window
+# active, which runs btn1 when it holds the focus (an earlier click gave it).
 open_chooser() {
-    click_at 465 243  # btn1: client 366,222, 199×43
+    if [ "${1:-}" = key ]; then
+        xdotool windowactivate --sync "$id" 2>/dev/null || true
+        sleep 0.3
+        xdotool key Return
+    else
+        click_at 465 243  # btn1: client 366,222, 199×43
+    fi
     wait_for 10 chooser_up || die "no chooser window named 'Open' within 10 s"
     # Beside the program's window rather than over it, so both can be seen.
     xdotool windowsize --sync "$zid" 1000 760 windowmove --sync "$zid" 900 40 2>/dev/null || true
@@ -102,8 +110,8 @@ sleep 0.3
 check "cancelled, the window stays in the light default (got $(background))" background_is "$light"
 cp "$tmp/window.png" "$shots/after-cancel.png"
 
-# --- A theme chosen by typing its path.
-open_chooser
+# --- A theme chosen by typing its path, the chooser opened from the keyboard.
+open_chooser key
 xdotool key ctrl+l
 sleep 0.3
 xdotool type --delay 15 "$root/themes/ocean.style"
