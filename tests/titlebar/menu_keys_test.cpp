@@ -82,8 +82,8 @@ struct KeyMenu : MainWindow {
     void AltUp() { window().KeyUp(vkMenu); }
     // A sequence of steps split at spaces: a key by name, "Alt" alone,
     // "Alt+F", "Alt~press" (a pointer press while Alt is held), "hover:NAME",
-    // "press:NAME", "tick" (the menu timer falls due), "blur" (the window
-    // loses the keyboard).
+    // "press:NAME", "away" (the pointer leaves the title bar), "tick" (the
+    // menu timer falls due), "blur" (the window loses the keyboard).
     void Run(const std::string& steps) {
         static const std::pair<const char*, TKeyCode> keys[] = {
             {"F10", vkF10}, {"Left", vkLeft}, {"Right", vkRight}, {"Up", vkUp},     {"Down", vkDown},
@@ -106,6 +106,8 @@ struct KeyMenu : MainWindow {
                 p.MoveTo(Named(step.substr(6)));
             } else if (step.rfind("press:", 0) == 0) {
                 p.PressOn(Named(step.substr(6)));
+            } else if (step == "away") {
+                p.MoveTo(kAway);
             } else if (step == "tick") {
                 p.Wait(150);
             } else if (step == "blur") {
@@ -183,6 +185,11 @@ TEST(MenuKeys, SequencesLeaveTheMenuInTheirState) {
         {"press:lblEdit hover:rect_ITEM_EditCut Down", {Edit}, "rect_ITEM_EditSelAll", "lblEdit"},
         {"press:lblFile hover:rect_ITEM_FileOpen Right", {File, "rect_SMBG_FileOpen"}, "rect_ITEM_OpenCopy", "lblFile"},
         {"press:lblFile Down", {File}, "rect_ITEM_FileOpen", "lblFile"},
+        // An item chosen with the pointer is no place to go on from later.
+        {"press:lblFile press:rect_ITEM_FileSave press:lblFile Down", {File}, "rect_ITEM_FileOpen", "lblFile",
+         {"rect_ITEM_FileSave"}},
+        // The pointer left an item before: a keyboard opening is no leave.
+        {"hover:lblEdit away Alt+F", {File}, "rect_ITEM_FileOpen", "lblFile"},
         {"press:lblFile Esc", {}, "", "lblFile"},
         // Losing the keyboard closes and leaves.
         {"Alt+F Down Right blur", {}, "", ""},
@@ -198,6 +205,36 @@ TEST(MenuKeys, SequencesLeaveTheMenuInTheirState) {
         EXPECT_EQ(m.clicks.ran, c.ran);
         // The state the pointer code reads says the same.
         EXPECT_EQ(m.a.MenuOpen(), !c.panels.empty());
+    }
+}
+
+// Opened from the keyboard, the menu arms the timer as a press does: it
+// takes the click of the control under the pointer, so a click there closes
+// the menu before the control's own click runs; leaving the menu from the
+// keyboard gives the control its click back.
+TEST(MenuKeys, TheTimerTakesAClickElsewhereAsForAMenuOpenedByAPress) {
+    for (const char* open : {"Alt+F", "F10", "Alt+F Down Right"}) {
+        SCOPED_TRACE(open);
+        KeyMenu m;
+        ClickLog button;  // forwards nowhere
+        TButton* elsewhere = m.form->btn5;
+        const TNotifyEvent own(&button, &ClickLog::Clicked);
+        elsewhere->OnClick = own;
+        m.Run(open);
+        EXPECT_TRUE(m.b.tmrMenu->Enabled());
+        m.p.MoveTo(elsewhere);
+        m.Run("tick");
+        ASSERT_EQ(elsewhere->OnClick, m.a.InterceptedClick());
+        m.Run("Esc Esc Esc");
+        EXPECT_EQ(elsewhere->OnClick, own);
+        EXPECT_FALSE(m.b.tmrMenu->Enabled());
+        m.Run(open);
+        m.Run("tick");
+        m.p.Click();
+        EXPECT_EQ(button.ran, std::vector<std::string>{"btn5"});
+        EXPECT_EQ(m.Panels(), std::vector<std::string>{});
+        EXPECT_EQ(m.BarOn(), "");
+        EXPECT_EQ(elsewhere->OnClick, own);
     }
 }
 
