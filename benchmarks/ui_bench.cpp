@@ -109,6 +109,23 @@ void BM_MenuItemHoverRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_MenuItemHoverRedraw)->Unit(benchmark::kMicrosecond);
 
+// One key in an open menu: Down, then Up, from the key to the redrawn region.
+void BM_MenuKeyRedraw(benchmark::State& state) {
+    Window w;
+    auto& window = *static_cast<TOffscreenWindow*>(TFormDriver::Handle(*w.form));
+    window.KeyDown(vkMenu, TShiftState::ssAlt);
+    window.KeyPress(vkF, TShiftState::ssAlt);
+    window.KeyUp(vkMenu);
+    w.PaintDamage();
+    bool down = true;
+    for (auto _ : state) {
+        window.KeyPress(down ? vkDown : vkUp);
+        w.PaintDamage();
+        down = !down;
+    }
+}
+BENCHMARK(BM_MenuKeyRedraw)->Unit(benchmark::kMicrosecond);
+
 // The pointer moves onto one sample control (no menu): the plain hover redraw.
 void BM_ControlHoverRedraw(benchmark::State& state) {
     Window w;

@@ -3,7 +3,9 @@
 // move through the panels and cascades. Opening, closing and highlighting go
 // through the pointer's own operations and state (the press, the hover, the
 // click, the same brushes), so either device carries on where the other
-// left off.
+// left off. What only the keyboard changes (a highlight, the bar's place, a
+// cascade closing) redraws through the controls' own damage, not the whole
+// window: one step in an open menu stays a small redraw.
 #include <algorithm>
 
 #include "gui/core/strings.h"
@@ -286,7 +288,6 @@ void TfraTitleBar::EnterMenuBar() {
     // As while a menu is open, a click elsewhere leaves the bar through the
     // timer's interception of the control under the pointer.
     tmrMenu->SetEnabled(true);
-    RepaintOwnerForm();
 }
 
 void TfraTitleBar::MoveAlongBar(int step) {
@@ -294,7 +295,6 @@ void TfraTitleBar::MoveAlongBar(int step) {
     const auto here = std::find(labels.begin(), labels.end(), HighlightedBarLabel());
     if (here == labels.end()) return;
     f_主菜单高亮显示条->SetParent(labels[Wrapped(static_cast<size_t>(here - labels.begin()), step, labels.size())]);
-    RepaintOwnerForm();
 }
 
 void TfraTitleBar::OpenMenuOf(TLabel* label) {
@@ -327,10 +327,7 @@ void TfraTitleBar::OpenCascade(TRectangle* opener) {
 
 void TfraTitleBar::ClosePanel(TRectangle* panel) {
     HidePanel(panel);
-    if (TRectangle* opener = OpenerOf(panel))
-        HighlightItem(opener);
-    else
-        RepaintOwnerForm();
+    if (TRectangle* opener = OpenerOf(panel)) HighlightItem(opener);
 }
 
 void TfraTitleBar::CloseTopPanel() {
@@ -343,7 +340,6 @@ void TfraTitleBar::CloseTopPanel() {
         f_KeyBar = true;
         f_KeyBarPresses = PointerPresses();
     }
-    RepaintOwnerForm();
 }
 
 void TfraTitleBar::ChooseItem(TRectangle* item) {
@@ -358,7 +354,6 @@ void TfraTitleBar::ChooseItem(TRectangle* item) {
         PutItemAtRest(chosen);
         f_KeyItem = nullptr;
     }
-    RepaintOwnerForm();
 }
 
 void TfraTitleBar::LeaveMenu() {
@@ -372,7 +367,6 @@ void TfraTitleBar::LeaveMenu() {
     HideAllSubmenus();
     f_子菜单显示 = false;
     f_主菜单高亮显示条->SetVisible(false);
-    RepaintOwnerForm();
 }
 
 void TfraTitleBar::HighlightItem(TRectangle* item) {
@@ -387,7 +381,6 @@ void TfraTitleBar::HighlightItem(TRectangle* item) {
     f_KeyItem = item;
     f_KeyItemPresses = PointerPresses();
     f_KeyItemFromKeys = true;
-    RepaintOwnerForm();
 }
 
 void TfraTitleBar::PutItemAtRest(TRectangle* item) {

@@ -4,6 +4,7 @@
 // which item's click ran. Then what the menu keeps from the rest of the
 // window while it has the keyboard, and a small layout with a separator,
 // a disabled and a hidden item to pass over.
+#include <cairo.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,7 +39,7 @@ struct KeyMenu : MainWindow {
     Pointer p = pointer();
     ClickLog clicks;
 
-    KeyMenu() {
+    explicit KeyMenu(double scale = 1) : MainWindow(true, scale) {
         window().SetActive(true);
         clicks.forward = a.SubmenuItemClick();
         // Plain items (the openers' clicks do nothing but stay open).
@@ -235,6 +236,43 @@ TEST(MenuKeys, TheTimerTakesAClickElsewhereAsForAMenuOpenedByAPress) {
         EXPECT_EQ(m.Panels(), std::vector<std::string>{});
         EXPECT_EQ(m.BarOn(), "");
         EXPECT_EQ(elsewhere->OnClick, own);
+    }
+}
+
+// The frame's bytes as painted last.
+std::vector<unsigned char> Pixels(cairo_surface_t* frame) {
+    cairo_surface_flush(frame);
+    const unsigned char* data = cairo_image_surface_get_data(frame);
+    return {data, data + ptrdiff_t(cairo_image_surface_get_stride(frame)) * cairo_image_surface_get_height(frame)};
+}
+
+// Each key redraws only what it damages, and that is all that changed: the
+// frame after the partial redraw is the one a whole redraw gives. Moving
+// through items and along the bar asks for no whole-window redraw.
+TEST(MenuKeys, EachKeyRedrawsWhatItChangesAndStepsStaySmall) {
+    for (double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        KeyMenu m(scale);
+        m.window().Paint(m.Clock().NowMicros());
+        const std::pair<const char*, bool> steps[] = {
+            {"F10", false},  {"Right", false}, {"Left", false}, {"Down", true},  {"Down", false},
+            {"Up", false},   {"End", false},   {"Home", false}, {"Right", true}, {"Down", false},
+            {"Left", false}, {"Down", false},  {"Right", true}, {"Esc", false},  {"Esc", true},
+            {"Alt", true},
+        };
+        for (const auto& [step, whole] : steps) {
+            SCOPED_TRACE(step);
+            const int before = m.WholeWindowRepaints();
+            m.Run(step);
+            if (!whole) {
+                EXPECT_EQ(m.WholeWindowRepaints(), before);
+            }
+            m.window().Paint(m.Clock().NowMicros());
+            const std::vector<unsigned char> partial = Pixels(m.window().Frame());
+            m.form->Background()->Repaint();
+            m.window().Paint(m.Clock().NowMicros());
+            EXPECT_TRUE(partial == Pixels(m.window().Frame()));
+        }
     }
 }
 
