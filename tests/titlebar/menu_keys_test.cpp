@@ -174,6 +174,9 @@ TEST(MenuKeys, SequencesLeaveTheMenuInTheirState) {
         {"Alt+F Esc", {}, "", "lblFile"},
         {"Alt+F Esc Esc", {}, "", ""},
         {"Alt+F Esc Right Down", {Edit}, "rect_ITEM_EditCopy", "lblEdit"},
+        // F10 or Alt alone leaves from any depth.
+        {"Alt+F Down Right F10", {}, "", ""},
+        {"Alt+F Down Right Alt", {}, "", ""},
         // Plain items run their click, which closes the menu.
         {"Alt+F End Enter", {}, "", "", {"rect_ITEM_FileExit"}},
         {"Alt+H Space", {}, "", "", {"rect_ITEM_About"}},
