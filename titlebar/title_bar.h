@@ -178,7 +178,8 @@ private:
     // The bar was entered from the keyboard and no press came after.
     bool f_KeyBar = false;
     unsigned f_KeyBarPresses = 0;
-    // Alt is down and nothing else was pressed since, key or pointer.
+    // Alt is held; and nothing else was pressed since it went down, key or
+    // pointer, so its release alone enters or leaves the bar.
     bool f_AltDown = false;
     bool f_AltAlone = false;
     unsigned f_AltPresses = 0;
