@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 #include "gui/controls/buttons.h"
 #include "gui/controls/edit.h"
 #include "gui/controls/effects.h"
@@ -8,6 +9,7 @@
 #include "gui/controls/label.h"
 #include "gui/controls/layout.h"
 #include "gui/controls/shapes.h"
+#include "gui/core/keys.h"
 #include "gui/core/timer.h"
 #include "gui/form/frame.h"
 #include "gui/paint/brush.h"
@@ -17,7 +19,8 @@ namespace vostrel {
 // The title bar of a borderless window: caption, caption buttons, dragging,
 // the user picture and a menu made of plain rectangles, labels and images.
 // Construction and shared operations: title_bar.cpp; the menu:
-// title_bar_menu.cpp; the window chrome: title_bar_chrome.cpp.
+// title_bar_menu.cpp, and from the keyboard title_bar_keys.cpp; the window
+// chrome: title_bar_chrome.cpp.
 class TfraTitleBar : public TFrame {
 public:
     explicit TfraTitleBar(TComponent* owner);
@@ -80,6 +83,12 @@ public:
     // The maximise button's glyph follows the window's real state.
     void WindowStateChanged() override;
     void Loaded() override;
+    // The menu from the keyboard: F10 or Alt alone, Alt plus a menu's key,
+    // then arrows, Home, End, Enter, Space and Escape. The window losing
+    // the keyboard closes it.
+    void PreviewKeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
+    void PreviewKeyUp(TKeyCode& key, TShiftState shift) override;
+    void WindowDeactivated() override;
     // The smallest window at which the title bar still reads: the centred
     // caption clear of the caption buttons (and of the picture on the
     // other side), the menu bar's labels whole. Set on the owning window.
@@ -115,6 +124,33 @@ private:
     void InterceptedMouseLeave(TObject* Sender);
     void RestoreInterceptedHandlers();
 
+    // The menu from the keyboard (title_bar_keys.cpp).
+    struct TMenuKey {
+        TKeyCode key;  // with Alt
+        TLabel* label;
+    };
+    unsigned PointerPresses() const;
+    bool MenuHasKeyboard();
+    bool MenuKeyDown(TKeyCode key, TShiftState shift);
+    bool MenuBarKey(TKeyCode key);
+    bool MenuPanelKey(TKeyCode key);
+    std::vector<TLabel*> MenuBarLabels();
+    TLabel* HighlightedBarLabel() const;
+    TRectangle* OpenTopPanel();
+    TRectangle* InnermostOpenPanel();
+    TRectangle* CascadeOf(const TControl* item);
+    TRectangle* KeyItem();
+    void EnterMenuBar();
+    void MoveAlongBar(int step);
+    void OpenMenuOf(TLabel* label);
+    void OpenCascade(TRectangle* opener);
+    void ClosePanel(TRectangle* panel);
+    void CloseTopPanel();
+    void ChooseItem(TRectangle* item);
+    void LeaveMenu();
+    void HighlightItem(TRectangle* item);
+    void PutItemAtRest(TRectangle* item);
+
     // Frame state.
     bool f_MouseDowned = false;
     TPointF f_MouseDownPosition{};
@@ -131,6 +167,24 @@ private:
     std::unique_ptr<TRectangle> f_主菜单高亮显示条;
     bool f_子菜单显示 = false;
     bool f_MouseLeave = false;
+    // Alt plus one of these keys opens the label's menu; set with the roles.
+    std::vector<TMenuKey> f_MenuKeys;
+    // The item the keyboard is on: the last one it or the pointer
+    // highlighted, as long as no press came after.
+    TWeak<TRectangle> f_KeyItem;
+    unsigned f_KeyItemPresses = 0;
+    // The keyboard put it there (the pointer's own item gets its leave).
+    bool f_KeyItemFromKeys = false;
+    // The bar was entered from the keyboard and no press came after.
+    bool f_KeyBar = false;
+    unsigned f_KeyBarPresses = 0;
+    // Alt is held; and nothing else was pressed since it went down, key or
+    // pointer, so its release alone enters or leaves the bar.
+    bool f_AltDown = false;
+    bool f_AltAlone = false;
+    unsigned f_AltPresses = 0;
+    // The key down the menu took: its key up is the menu's too.
+    TKeyCode f_TakenKey = 0;
     // Scratch for the timer's role tag: a local value in effect, kept here
     // only so that its buffer is reused from tick to tick.
     std::string fTickTag;

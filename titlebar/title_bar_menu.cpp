@@ -67,6 +67,8 @@ void TfraTitleBar::AssignMenuRoles() {
     tag(lblHelp, RoleTag::MenuBarItem);
     link(rect_SMBG_Help, lblHelp);
     tag(rect_ITEM_About, RoleTag::Item);
+    // Alt plus the key opens the label's menu (title_bar_keys.cpp).
+    f_MenuKeys = {{vkF, lblFile}, {vkE, lblEdit}, {vkH, lblHelp}};
 }
 
 void TfraTitleBar::ApplyRoleSetup() {
@@ -196,6 +198,12 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
         if (f_StyleN != RoleTag::Item) return;
         item->Fill().Assign(*f_子菜单高亮背景颜色);
         item->Stroke().Assign(*f_子菜单高亮边框颜色);
+        // One highlight for pointer and keyboard: the keyboard's item is
+        // left, and the keyboard goes on from this one.
+        if (f_KeyItemFromKeys && f_KeyItem && f_KeyItem != item) PutItemAtRest(f_KeyItem);
+        f_KeyItem = item;
+        f_KeyItemPresses = PointerPresses();
+        f_KeyItemFromKeys = false;
         // Close the cascades open beside it (its own included)...
         TFmxObject* holder = item->Parent();
         if (holder) {

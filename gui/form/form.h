@@ -99,6 +99,9 @@ public:
     TStyledControl* Focused() const { return fFocused; }
     // The control a held button went down on, until every button is up.
     TControl* Pressed() const { return fPressed; }
+    // How many pointer presses the window has had: a key handler tells
+    // from it whether the pointer was pressed between two keys.
+    unsigned PointerPresses() const { return fPointerPresses; }
     void SetFocused(TStyledControl* control);
     bool RequestFocus(TControl* control) override;
     void InvalidateRect(const TRectF& r) override;
@@ -204,6 +207,7 @@ private:
     TWeak<TControl> fPressed;
     TWeak<TStyledControl> fFocused;
     TShiftState fButtonsDown = TShiftState::None;
+    unsigned fPointerPresses = 0;
     bool fPressWasDouble = false;
     // The resize arrow the pointer's place calls for, crDefault for none.
     TCursor fFrameCursor = crDefault;

@@ -102,6 +102,7 @@ bool TForm::IsDoubleClick(TMouseButton button, TPointF p, int64_t now) {
 void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) {
     THandlerScope scope(*this);
     fButtonsDown = fButtonsDown | ButtonShift(button);
+    ++fPointerPresses;
     const bool dbl = IsDoubleClick(button, {x, y}, Now());
     TPointF local{};
     TControl* target = fCaptured ? fCaptured : ObjectAtPoint({x, y}, &local);
