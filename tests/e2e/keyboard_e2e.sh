@@ -66,8 +66,9 @@ xdotool click --repeat 2 --delay 60 1
 wait_for 5 geometry_is 1920x1080 || true
 at 700 300
 check_box() { shoot "$tmp/b.png" && convert "$tmp/b.png" -crop 20x20+366+594 +repage "$1"; }
-check_box "$tmp/unchecked.png"
 keys Tab Tab Tab Tab
+# Taken once focused, so the focus glow is in both pictures.
+check_box "$tmp/unchecked.png"
 shoot "$tmp/chk1-focused.png"
 keys space
 check_box "$tmp/checked.png"
