@@ -101,6 +101,9 @@ public:
     TControl* Pressed() const { return fPressed; }
     void SetFocused(TStyledControl* control);
     bool RequestFocus(TControl* control) override;
+    // The application's platform's; a form in no application has one of
+    // its own in memory.
+    IClipboard& Clipboard() override;
     void InvalidateRect(const TRectF& r) override;
     void CursorChanged(TControl* control) override;
     void ControlRemoved(TControl* control) override;
@@ -217,6 +220,7 @@ private:
     bool fActive = false;
     // The last key down was taken: the text it typed is not delivered.
     bool fSwallowText = false;
+    TMemoryClipboard fOwnClipboard;
     TRectF fDamage{};
     bool fRealigning = false;
     int fInHandler = 0;
