@@ -24,7 +24,7 @@ void TListBox::KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) {
     const int last = static_cast<int>(fItems.size()) - 1;
     int to = fItemIndex;
     switch (key) {
-        case vkUp: to = fItemIndex < 0 ? 0 : fItemIndex - 1; break;
+        case vkUp: to = fItemIndex - 1; break;
         case vkDown: to = fItemIndex + 1; break;
         case vkHome: to = 0; break;
         case vkEnd: to = last; break;

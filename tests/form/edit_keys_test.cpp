@@ -3,6 +3,8 @@
 // memory), scrolling long text and a click placing the caret.
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "gui/form/form.h"
 #include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
+#include "gui/styles/theme.h"
 
 using namespace vostrel;
 
@@ -201,6 +204,45 @@ TEST(EditScroll, TheCaretStaysInViewAndAClickPlacesIt) {
     EXPECT_LT(w.edit->CaretPosition(), 10u);
     EXPECT_EQ(w.edit->SelStart(), 0u);
     EXPECT_EQ(w.edit->SelLength(), w.edit->CaretPosition());
+    // Scrolled to the end, the same right edge lies near the text's end.
+    w.Run({End});
+    w.window().PointerDown(TMouseButton::mbLeft, {53, 20}, None);
+    w.window().PointerUp(TMouseButton::mbLeft, {53, 20}, None);
+    EXPECT_GT(w.edit->CaretPosition() + 4, w.edit->Text().size());
+    EXPECT_EQ(w.edit->SelLength(), 0u);
+}
+
+// What the painted frame shows of the field: a steady caret only while it
+// is focused, and the selection in the theme's selection colour.
+TEST(EditPaint, CaretWhileFocusedAndTheSelectionTinted) {
+    EditWindow w;
+    w.edit->SetText("ab");
+    auto pixel = [&w](int x, int y) {
+        w.window().Paint(w.platform.VirtualClock().NowMicros());
+        cairo_surface_t* s = w.window().Frame();
+        cairo_surface_flush(s);
+        const unsigned char* d = cairo_image_surface_get_data(s);
+        return *reinterpret_cast<const uint32_t*>(d + y * cairo_image_surface_get_stride(s) + 4 * x) & 0xFFFFFF;
+    };
+    const TEditTheme& theme = w.form->Theme().Edit;
+    // The caret at the start stands on the text area's left edge (the field
+    // at x 10, its text 4 further in), mid-height.
+    w.Run({Home});
+    EXPECT_EQ(pixel(14, 21), theme.Text & 0xFFFFFF);
+    w.next->SetFocus();
+    EXPECT_EQ(pixel(14, 21), theme.Fill & 0xFFFFFF);
+
+    // A row above the glyphs, inside the selection band: tinted while
+    // selected and focused, plain field otherwise.
+    w.edit->SetFocus();
+    const uint32_t plain = pixel(18, 14);
+    EXPECT_EQ(plain, theme.Fill & 0xFFFFFF);
+    w.Run({SelectAll});
+    const uint32_t tinted = pixel(18, 14);
+    const uint32_t accent = w.form->Theme().Accent.Selection;
+    EXPECT_NE(tinted, plain);
+    EXPECT_GT(tinted & 0xFF, (tinted >> 16) & 0xFF) << std::hex << tinted;  // bluish, as the accent
+    EXPECT_GT(accent & 0xFF, (accent >> 16) & 0xFF);
 }
 
 }  // namespace
