@@ -130,11 +130,11 @@ struct PaintedWindow : MainWindow {
 
 // Every sample control that shows the focus (swtch1 lies under rect1, so
 // swtch2 stands for the switches); the list box is laid out with
-// DisableFocusEffect and the scroll bar draws none.
+// DisableFocusEffect.
 TEST(MainWindowFocus, TheFocusedControlIsDrawnWithTheThemesGlow) {
     const std::vector<std::pair<const char*, bool>> rows = {
         {"btn1", true},   {"btn4", true},    {"chk1", true},      {"RadioButton1", true}, {"swtch2", true},
-        {"trckbr1", true}, {"Expander1", true}, {"lb1", false}, {"ScrollBar1", false},
+        {"trckbr1", true}, {"Expander1", true}, {"ScrollBar1", true}, {"lb1", false},
     };
     for (const auto& [name, glows] : rows) {
         SCOPED_TRACE(name);

@@ -199,7 +199,7 @@ std::vector<TPropCase> Cases() {
         P("TTrackBar", "CanParentFocus", "True", As<TTrackBar>([](TTrackBar& t) { return t.CanParentFocus(); })),
         Refused("TProgressBar", "SmallChange", "4"),
         Refused("TProgressBar", "DisableFocusEffect", "True"),
-        Refused("TScrollBar", "DisableFocusEffect", "True"),
+        P("TScrollBar", "DisableFocusEffect", "True", As<TStyledControl>([](TStyledControl& e) { return e.DisableFocusEffect(); })),
         // The rest.
         P("TListBox", "ItemHeight", "30", As<TListBox>([](TListBox& l) { return l.ItemHeight(); })),
         Refused("TListBox", "DefaultItemStyles.ItemStyle", "\"listboxitembottomdetail\""),
