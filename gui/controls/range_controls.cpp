@@ -190,6 +190,8 @@ void TScrollBar::Paint(TCanvas& canvas) {
     const TScrollBarTheme& sb = canvas.Theme().ScrollBar;
     const TRectF r = LocalRect();
     canvas.FillRect(r, 0, sb.Track);
+    // The keys move it, so it shows when it has them.
+    if (ShowsFocus()) PaintFocusGlow(canvas, r, 0, canvas.Theme().Accent.Focus);
     // The thumb sits a little inside the track across its width.
     TRectF thumb = ThumbRect();
     if (Orientation() == TOrientation::Horizontal) {
