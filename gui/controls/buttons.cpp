@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 #include "gui/paint/canvas.h"
 #include "gui/styles/style_paint.h"
 #include "gui/styles/theme.h"
@@ -57,6 +58,13 @@ TButton::TButton(TComponent* owner) : TPressableControl(owner) {
 
 void TButton::Click() { TPressableControl::Click(); }
 
+void TButton::KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) {
+    TPressableControl::KeyDown(key, keyChar, shift);
+    if ((key != vkSpace && key != vkReturn) || !NoCtrlOrAlt(shift)) return;
+    TakeKey(key, keyChar);
+    Click();
+}
+
 TAlphaColor TButton::StateTextColor(const TTheme& theme) const {
     const TButtonFontColors& c = fStateColors;
     if (c.Any()) {
@@ -83,6 +91,13 @@ TCheckBox::TCheckBox(TComponent* owner) : TPressableControl(owner) { SetSize(120
 void TCheckBox::Click() {
     SetIsChecked(!IsChecked());
     TPressableControl::Click();
+}
+
+void TCheckBox::KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) {
+    TPressableControl::KeyDown(key, keyChar, shift);
+    if (key != vkSpace || !NoCtrlOrAlt(shift)) return;
+    TakeKey(key, keyChar);
+    Click();
 }
 
 void TCheckBox::Paint(TCanvas& canvas) {
@@ -114,11 +129,39 @@ void TRadioButton::Click() {
     TPressableControl::Click();
 }
 
+bool TRadioButton::InGroupWith(const TRadioButton& other) const {
+    return other.Parent() == Parent() && other.fGroupName == fGroupName;
+}
+
 void TRadioButton::CheckedChanged() {
     if (!IsChecked() || !Parent()) return;
     for (int i = 0; i < Parent()->ChildrenCount(); ++i)
-        if (auto* other = dynamic_cast<TRadioButton*>(Parent()->Children(i)); other && other != this)
+        if (auto* other = dynamic_cast<TRadioButton*>(Parent()->Children(i)); other && other != this && InGroupWith(*other))
             other->SetIsChecked(false);
+}
+
+void TRadioButton::KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) {
+    TPressableControl::KeyDown(key, keyChar, shift);
+    if (!NoCtrlOrAlt(shift)) return;
+    if (key == vkSpace) {
+        TakeKey(key, keyChar);
+        Click();
+        return;
+    }
+    const bool back = key == vkUp || key == vkLeft, forth = key == vkDown || key == vkRight;
+    if ((!back && !forth) || !Parent()) return;
+    TakeKey(key, keyChar);
+    // The group in the parent's order; the ones the user cannot reach are skipped.
+    std::vector<TRadioButton*> group;
+    for (int i = 0; i < Parent()->ChildrenCount(); ++i)
+        if (auto* r = dynamic_cast<TRadioButton*>(Parent()->Children(i)); r && (r == this || (InGroupWith(*r) && r->Shown() && r->Enabled())))
+            group.push_back(r);
+    const auto n = group.size();
+    const auto at = static_cast<size_t>(std::find(group.begin(), group.end(), this) - group.begin());
+    TRadioButton* next = group[(at + (back ? n - 1 : 1)) % n];
+    if (next == this) return;
+    next->Click();
+    next->SetFocus();
 }
 
 void TRadioButton::Paint(TCanvas& canvas) {
@@ -139,6 +182,13 @@ TSwitch::TSwitch(TComponent* owner) : TPressableControl(owner) { SetSize(78, 35)
 void TSwitch::Click() {
     SetIsChecked(!IsChecked());
     TPressableControl::Click();
+}
+
+void TSwitch::KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) {
+    TPressableControl::KeyDown(key, keyChar, shift);
+    if (key != vkSpace || !NoCtrlOrAlt(shift)) return;
+    TakeKey(key, keyChar);
+    Click();
 }
 
 void TSwitch::CheckedChanged() { Animate(fThumb, IsChecked() ? 1 : 0, StyleTheme().Switch.SlideTime); }

@@ -43,6 +43,8 @@ public:
     TButtonFontColors& FontColorForState() { return fStateColors; }
     const TButtonFontColors& FontColorForState() const { return fStateColors; }
     void Click() override;
+    // Space and Enter click it, once per press.
+    void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
 
 protected:
@@ -58,24 +60,39 @@ class TCheckBox : public TPressableControl {
 public:
     explicit TCheckBox(TComponent* owner);
     void Click() override;
+    // Space toggles it as a click does.
+    void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
 };
 
-// Radio buttons are exclusive among the radio buttons of one parent.
+// Radio buttons are exclusive among the radio buttons of one parent that
+// share a GroupName (empty by default, so all of a parent's by default).
 class TRadioButton : public TPressableControl {
 public:
     explicit TRadioButton(TComponent* owner);
+    const std::string& GroupName() const { return fGroupName; }
+    void SetGroupName(const std::string& g) { fGroupName = g; }
     void Click() override;
+    // Space selects it; the arrows select the previous (Up, Left) or next
+    // (Down, Right) shown, enabled button of its group, wrapping round,
+    // and move the focus there.
+    void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
 
 protected:
     void CheckedChanged() override;
+
+private:
+    bool InGroupWith(const TRadioButton& other) const;
+    std::string fGroupName;
 };
 
 class TSwitch : public TPressableControl {
 public:
     explicit TSwitch(TComponent* owner);
     void Click() override;
+    // Space toggles it as a click does.
+    void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
     // Where the thumb is drawn now: 0 at the off end, 1 at the on end.
     float ThumbPosition(int64_t now) const { return fThumb.ValueAt(now); }

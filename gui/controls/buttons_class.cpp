@@ -25,7 +25,8 @@ void RegisterButtonClasses(TClassRegistry& r) {
                 "it draws a magnifier, no caption")
         .Refuse({"DisableFocusEffect"}, "it shows no focus");
     ClassDef<TCheckBox>(r, "TCheckBox", "TPressableControl");
-    ClassDef<TRadioButton>(r, "TRadioButton", "TPressableControl");
+    ClassDef<TRadioButton>(r, "TRadioButton", "TPressableControl")
+        .Prop("GroupName", [](TRadioButton& b, const LayoutValue& v) { b.SetGroupName(ValueString(v)); });
     ClassDef<TSwitch>(r, "TSwitch", "TPressableControl").Refuse(kCaptionPaths, "a switch draws no caption");
 }
 

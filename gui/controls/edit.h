@@ -1,22 +1,55 @@
 #pragma once
+#include <algorithm>
 #include <string>
+#include <string_view>
 #include "gui/controls/styled_control.h"
 
 namespace vostrel {
 
-// A one-line text field. It may hold buttons (a search button) as children.
+// A one-line text field: typing, a caret and a selection moved by the keys
+// and the pointer, and the clipboard. Text longer than the field scrolls
+// so that the caret stays in view. It may hold buttons (a search button)
+// as children; the text stops short of them.
 class TEdit : public TStyledControl {
 public:
-    explicit TEdit(TComponent* owner) : TStyledControl(owner) {
-        SetSize(100, 22);
-        SetCursor(crIBeam);
-    }
+    explicit TEdit(TComponent* owner);
     const std::string& Text() const { return fText; }
-    void SetText(const std::string& t) { ChangeLook(fText, t); }
+    // Programmatic, so silent (no OnChange); the caret goes to the end.
+    void SetText(const std::string& t);
+    // Byte offsets into Text, always where a character starts. The
+    // selection runs between the anchor and the caret.
+    size_t CaretPosition() const { return fCaret; }
+    size_t SelStart() const { return std::min(fAnchor, fCaret); }
+    size_t SelLength() const { return std::max(fAnchor, fCaret) - SelStart(); }
+    std::string SelText() const { return fText.substr(SelStart(), SelLength()); }
+    void SelectAll();
+    // How far the text is moved left to keep the caret in view.
+    float ScrollOffset() const { return fScroll; }
+    // Raised on each change the user makes to the text.
+    TNotifyEvent OnChange;
+
+    void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
+    // A click puts the caret at the character boundary nearest to it;
+    // with Shift it extends the selection there.
+    void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void Paint(TCanvas& canvas) override;
 
 private:
+    // Where the text is drawn: inside the frame, left of any buttons.
+    TRectF TextArea() const;
+    // Width of the first `bytes` of the text in the theme's font.
+    float PrefixWidth(size_t bytes) const;
+    size_t OffsetAt(float x) const;
+    void MoveCaret(size_t to, bool extend);
+    void ReplaceSelection(std::string_view with);
+    void Copy() const;
+    // Ctrl+A, C, X and V; false for any other key.
+    bool Shortcut(TKeyCode key);
+    void ScrollToCaret();
+
     std::string fText;
+    size_t fCaret = 0, fAnchor = 0;
+    float fScroll = 0;
 };
 
 }  // namespace vostrel

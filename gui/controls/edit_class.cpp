@@ -7,7 +7,8 @@ namespace vostrel {
 
 void RegisterEditClasses(TClassRegistry& r) {
     ClassDef<TEdit>(r, "TEdit", "TStyledControl")
-        .Prop("Text", [](TEdit& e, const LayoutValue& v) { e.SetText(ValueString(v)); });
+        .Prop("Text", [](TEdit& e, const LayoutValue& v) { e.SetText(ValueString(v)); })
+        .Event("OnChange", &TEdit::OnChange);
 }
 
 }  // namespace vostrel

@@ -1,5 +1,6 @@
 #include "gui/controls/list_box.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "gui/paint/canvas.h"
@@ -15,6 +16,22 @@ void TListBox::MouseDown(TMouseButton button, TShiftState shift, float x, float 
     // is found in float and range-checked before it becomes an index.
     const float row = std::floor((y - 1) / fItemHeight);
     if (row >= 0 && row < static_cast<float>(fItems.size())) SetItemIndex(static_cast<int>(row));
+}
+
+void TListBox::KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) {
+    TStyledControl::KeyDown(key, keyChar, shift);
+    if (fItems.empty() || !NoCtrlOrAlt(shift)) return;
+    const int last = static_cast<int>(fItems.size()) - 1;
+    int to = fItemIndex;
+    switch (key) {
+        case vkUp: to = fItemIndex - 1; break;
+        case vkDown: to = fItemIndex + 1; break;
+        case vkHome: to = 0; break;
+        case vkEnd: to = last; break;
+        default: return;
+    }
+    TakeKey(key, keyChar);
+    SetItemIndex(std::clamp(to, 0, last));
 }
 
 // A framed field with one row per item; the chosen row is highlighted.

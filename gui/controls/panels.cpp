@@ -49,10 +49,7 @@ void TCalloutPanel::Paint(TCanvas& canvas) {
     for (size_t i = 0; i < pts.size(); ++i) canvas.DrawLine(pts[i], pts[(i + 1) % pts.size()], c.Outline);
 }
 
-TExpander::TExpander(TComponent* owner) : TTextControl(owner) {
-    SetSize(200, HeaderHeight);
-    SetCanFocus(false);
-}
+TExpander::TExpander(TComponent* owner) : TTextControl(owner) { SetSize(200, HeaderHeight); }
 
 void TExpander::SetIsExpanded(bool v) {
     if (v == fExpanded) return;
@@ -75,6 +72,13 @@ void TExpander::MouseDown(TMouseButton button, TShiftState shift, float x, float
         SetIsExpanded(!fExpanded);
 }
 
+void TExpander::KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) {
+    TTextControl::KeyDown(key, keyChar, shift);
+    if ((key != vkSpace && key != vkReturn) || !NoCtrlOrAlt(shift)) return;
+    TakeKey(key, keyChar);
+    SetIsExpanded(!fExpanded);
+}
+
 // After the arrow, square, centred in the header.
 TRectF TExpander::CheckRect() const {
     const float header = std::min(HeaderHeight, Height()), size = 13;
@@ -93,6 +97,8 @@ void TExpander::Paint(TCanvas& canvas) {
     const TRectF head{0, 0, Width(), header};
     canvas.FillRect(head, 2, e.Header);
     canvas.StrokeRect(head, 2, e.Outline);
+    // The header is what the keys act on, so it carries the focus.
+    if (ShowsFocus()) PaintFocusGlow(canvas, head, 2, theme.Accent.Focus);
     // The arrow points right when collapsed and down when expanded.
     const float cx = 12, cy = header / 2, a = 4;
     TPointF arrow[3];

@@ -51,6 +51,8 @@ public:
     void SetContentHeight(float h);
     static constexpr float HeaderHeight = 25;
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
+    // Space and Enter expand or collapse it.
+    void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
 
 private:

@@ -14,8 +14,7 @@ void RegisterPanelClasses(TClassRegistry& r) {
         .Prop("ShowCheck", [](TExpander& e, const LayoutValue& v) { e.SetShowCheck(ValueBool(v)); })
         .Prop("IsChecked", [](TExpander& e, const LayoutValue& v) { e.SetIsChecked(ValueBool(v)); })
         .Prop("IsExpanded", [](TExpander& e, const LayoutValue& v) { e.SetIsExpanded(ValueBool(v)); })
-        .Prop("ContentSize", [](TExpander& e, const LayoutValue& v) { e.SetContentHeight(ValueFloat(v)); })
-        .Refuse({"DisableFocusEffect"}, "an expander shows no focus");
+        .Prop("ContentSize", [](TExpander& e, const LayoutValue& v) { e.SetContentHeight(ValueFloat(v)); });
 }
 
 }  // namespace vostrel

@@ -105,12 +105,35 @@ bool TThumbRangeControl::MouseWheel(TShiftState shift, float steps) {
     return true;
 }
 
-// A click on the track pages towards the click by a viewport (or a tenth).
+float TThumbRangeControl::KeyStep() const { return fSmallChange != 0 ? std::fabs(fSmallChange) : (Max() - Min()) / 100; }
+
+float TThumbRangeControl::PageStep() const { return ViewportSize() > 0 ? ViewportSize() : (Max() - Min()) / 10; }
+
+void TThumbRangeControl::KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) {
+    TRangeControl::KeyDown(key, keyChar, shift);
+    if (!NoCtrlOrAlt(shift)) return;
+    const bool vertical = Orientation() == TOrientation::Vertical;
+    float to = Value();
+    switch (key) {
+        case vkLeft: to -= KeyStep(); break;
+        case vkRight: to += KeyStep(); break;
+        case vkUp: to += vertical ? -KeyStep() : KeyStep(); break;
+        case vkDown: to += vertical ? KeyStep() : -KeyStep(); break;
+        case vkPrior: to += vertical ? -PageStep() : PageStep(); break;
+        case vkNext: to += vertical ? PageStep() : -PageStep(); break;
+        case vkHome: to = Min(); break;
+        case vkEnd: to = MaxValue(); break;
+        default: return;
+    }
+    TakeKey(key, keyChar);
+    SetValue(to);
+}
+
+// A click on the track pages towards the click.
 void TThumbRangeControl::TrackClick(float along) {
     TRectF t = ThumbRect();
     const float thumbStart = Orientation() == TOrientation::Horizontal ? t.Left : t.Top;
-    const float page = ViewportSize() > 0 ? ViewportSize() : (Max() - Min()) / 10;
-    SetValue(Value() + (along < thumbStart ? -page : page));
+    SetValue(Value() + (along < thumbStart ? -PageStep() : PageStep()));
 }
 
 TTrackBar::TTrackBar(TComponent* owner) : TThumbRangeControl(owner) { SetSize(100, 20); }
@@ -167,6 +190,8 @@ void TScrollBar::Paint(TCanvas& canvas) {
     const TScrollBarTheme& sb = canvas.Theme().ScrollBar;
     const TRectF r = LocalRect();
     canvas.FillRect(r, 0, sb.Track);
+    // The keys move it, so it shows when it has them.
+    if (ShowsFocus()) PaintFocusGlow(canvas, r, 0, canvas.Theme().Accent.Focus);
     // The thumb sits a little inside the track across its width.
     TRectF thumb = ThumbRect();
     if (Orientation() == TOrientation::Horizontal) {

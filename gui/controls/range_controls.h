@@ -54,6 +54,17 @@ public:
     float SmallChange() const { return fSmallChange; }
     void SetSmallChange(float v) { fSmallChange = v; }
     bool MouseWheel(TShiftState shift, float steps) override;
+    // The arrows step by KeyStep and Page Up / Page Down by PageStep; Home
+    // and End go to the ends. The keys move the thumb the way they point:
+    // on a horizontal bar Left and Down lower the value, Right and Up raise
+    // it, and Page Up raises it; a vertical bar has Min at the top, so Up,
+    // Left and Page Up lower the value and Down, Right and Page Down raise it.
+    void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
+    // SmallChange, or a hundredth of the range where SmallChange is 0 (the
+    // wheel then passes on, but the keys still need a step).
+    float KeyStep() const;
+    // What a track click pages by: the viewport, or a tenth of the range.
+    float PageStep() const;
 
 protected:
     float TrackLength() const;

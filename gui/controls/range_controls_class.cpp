@@ -22,8 +22,7 @@ void RegisterRangeClasses(TClassRegistry& r) {
         .Refuse({"DisableFocusEffect"}, "a progress bar shows no focus");
     ClassDef<TTrackBar>(r, "TTrackBar", "TThumbRangeControl")
         .Prop("CanParentFocus", [](TTrackBar& t, const LayoutValue& v) { t.SetCanParentFocus(ValueBool(v)); });
-    ClassDef<TScrollBar>(r, "TScrollBar", "TThumbRangeControl")
-        .Refuse({"DisableFocusEffect"}, "a scroll bar shows no focus");
+    ClassDef<TScrollBar>(r, "TScrollBar", "TThumbRangeControl");
 }
 
 }  // namespace vostrel

@@ -63,4 +63,13 @@ using TMouseMoveEvent = TMethodRef<TObject*, TShiftState, float, float>;
 // for none) and the shift state. A handler that takes the key sets both to 0.
 using TKeyEvent = TMethodRef<TObject*, TKeyCode&, char32_t&, TShiftState>;
 
+// Takes a key: nobody after the taker acts on it, and its text is dropped.
+inline void TakeKey(TKeyCode& key, char32_t& keyChar) {
+    key = vkNone;
+    keyChar = 0;
+}
+// A control's own keys are plain (Shift aside): Ctrl and Alt combinations
+// belong to shortcuts and pass on.
+constexpr bool NoCtrlOrAlt(TShiftState s) { return !Has(s, TShiftState::ssCtrl) && !Has(s, TShiftState::ssAlt); }
+
 }  // namespace vostrel

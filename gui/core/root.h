@@ -3,6 +3,7 @@
 
 namespace vostrel {
 
+class IClipboard;
 class TControl;
 class TTheme;
 
@@ -25,6 +26,8 @@ public:
     // Moves the keyboard focus to a control of the window; false when it
     // cannot take it.
     virtual bool RequestFocus(TControl* control) = 0;
+    // The system clipboard (a text field's copy and paste).
+    virtual IClipboard& Clipboard() = 0;
 };
 
 }  // namespace vostrel

@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 namespace vostrel {
 
 std::string TrimControlChars(std::string_view s) {
@@ -54,6 +56,25 @@ std::u32string Utf8Chars(std::string_view s) {
         p = g_utf8_next_char(p);
     }
     return out;
+}
+
+namespace {
+bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
+size_t NextCharStart(std::string_view s, size_t at) {
+    if (at >= s.size()) return s.size();
+    ++at;
+    while (at < s.size() && ContinuationByte(s[at])) ++at;
+    return at;
+}
+
+size_t PreviousCharStart(std::string_view s, size_t at) {
+    at = std::min(at, s.size());
+    if (at == 0) return 0;
+    --at;
+    while (at > 0 && ContinuationByte(s[at])) --at;
+    return at;
 }
 
 void AppendUtf8(std::string& out, char32_t c) {

@@ -15,6 +15,11 @@ std::string RoleKey(std::string_view s);
 void RoleKeyInto(std::string& out, std::string_view s);
 // The characters of UTF-8 text; they end where the text stops being valid.
 std::u32string Utf8Chars(std::string_view s);
+// Where the character after (or before) byte `at` of UTF-8 text starts:
+// the caret of a text field steps over whole characters. They stop at the
+// text's ends.
+size_t NextCharStart(std::string_view s, size_t at);
+size_t PreviousCharStart(std::string_view s, size_t at);
 // One character as UTF-8, added to the end of `out`.
 void AppendUtf8(std::string& out, char32_t c);
 

@@ -116,6 +116,11 @@ const TTheme& TForm::Theme() const {
     return LightTheme();
 }
 
+IClipboard& TForm::Clipboard() {
+    if (TApplication* app = Application()) return app->Platform().Clipboard();
+    return fOwnClipboard;
+}
+
 void TForm::Show() {
     if (!fHandle) {
         TApplication* app = Application();

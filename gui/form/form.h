@@ -104,6 +104,9 @@ public:
     unsigned PointerPresses() const { return fPointerPresses; }
     void SetFocused(TStyledControl* control);
     bool RequestFocus(TControl* control) override;
+    // The application's platform's; a form in no application has one of
+    // its own in memory.
+    IClipboard& Clipboard() override;
     void InvalidateRect(const TRectF& r) override;
     void CursorChanged(TControl* control) override;
     void ControlRemoved(TControl* control) override;
@@ -221,6 +224,7 @@ private:
     bool fActive = false;
     // The last key down was taken: the text it typed is not delivered.
     bool fSwallowText = false;
+    TMemoryClipboard fOwnClipboard;
     TRectF fDamage{};
     bool fRealigning = false;
     int fInHandler = 0;

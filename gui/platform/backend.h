@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include "gui/core/clipboard.h"
 #include "gui/core/clock.h"
 #include "gui/core/cursor.h"
 #include "gui/core/geometry.h"
@@ -57,6 +58,8 @@ public:
     virtual void PaintDamaged() = 0;
     virtual int64_t DoubleClickTimeMicros() const { return 500'000; }
     virtual float DoubleClickDistance() const { return 4; }
+    // The system clipboard.
+    virtual IClipboard& Clipboard() = 0;
     // The desktop's "open file" chooser, when it has one.
     virtual IFileChooser* FileChooser() { return nullptr; }
     // Whether the program may place its own windows (X11). Where it may not

@@ -104,6 +104,20 @@ TEST(ThemeCommand, AChosenThemeIsDrawn) {
     EXPECT_EQ(w.form->od1->InitialDir, "");
 }
 
+// From the keyboard: Space on the focused button runs the same command once.
+TEST(ThemeCommand, SpaceOnTheFocusedButtonOpensTheDialogOnce) {
+    ThemeWindow w;
+    int asked = 0;
+    w.chooser->answer = [&asked]() -> std::optional<std::string> {
+        ++asked;
+        return kOcean;
+    };
+    ASSERT_TRUE(w.form->btn1->SetFocus());
+    w.window().KeyPress(vkSpace, TShiftState::None, " ");
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(w.form->Theme().Name, "ocean");
+}
+
 TEST(ThemeCommand, ABadFileLeavesTheActiveStyle) {
     const fs::path dir = fs::temp_directory_path() / ("vostrel-theme-cmd-" + std::to_string(::getpid()));
     fs::create_directories(dir);

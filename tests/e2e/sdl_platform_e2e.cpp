@@ -285,6 +285,15 @@ TEST(SdlPlatform, IdleWaitEndsAtTheDeadline) {
     EXPECT_LT(waited, 1'000'000);
 }
 
+// The desktop's clipboard: empty on a fresh display, then what was set,
+// CJK included, as SDL hands it back.
+TEST(SdlPlatform, ClipboardTextRoundTrip) {
+    TSdlPlatform platform;
+    EXPECT_EQ(platform.Clipboard().Text(), "");
+    platform.Clipboard().SetText("copied 日本語");
+    EXPECT_EQ(platform.Clipboard().Text(), "copied 日本語");
+}
+
 // The double-click time comes from the desktop's settings manager when one
 // runs (read with the first window), and is 500 ms otherwise.
 TEST(SdlPlatform, DoubleClickTimeFollowsTheDesktop) {

@@ -187,7 +187,7 @@ std::vector<TPropCase> Cases() {
         P("TExpander", "IsChecked", "True", As<TExpander>([](TExpander& e) { return e.IsChecked(); })),
         P("TExpander", "IsExpanded", "False", As<TExpander>([](TExpander& e) { return e.IsExpanded(); })),
         P("TExpander", "ContentSize", "40", As<TExpander>([](TExpander& e) { return e.Height(); })),
-        Refused("TExpander", "DisableFocusEffect", "True"),
+        P("TExpander", "DisableFocusEffect", "True", As<TStyledControl>([](TStyledControl& e) { return e.DisableFocusEffect(); })),
         Refused("TExpander", "TextSettings.HorzAlign", "Center"),
         // Range controls.
         P("TProgressBar", "Min", "-5", As<TRangeControl>([](TRangeControl& r) { return r.Min(); })),
@@ -199,7 +199,7 @@ std::vector<TPropCase> Cases() {
         P("TTrackBar", "CanParentFocus", "True", As<TTrackBar>([](TTrackBar& t) { return t.CanParentFocus(); })),
         Refused("TProgressBar", "SmallChange", "4"),
         Refused("TProgressBar", "DisableFocusEffect", "True"),
-        Refused("TScrollBar", "DisableFocusEffect", "True"),
+        P("TScrollBar", "DisableFocusEffect", "True", As<TStyledControl>([](TStyledControl& e) { return e.DisableFocusEffect(); })),
         // The rest.
         P("TListBox", "ItemHeight", "30", As<TListBox>([](TListBox& l) { return l.ItemHeight(); })),
         Refused("TListBox", "DefaultItemStyles.ItemStyle", "\"listboxitembottomdetail\""),
@@ -212,6 +212,8 @@ std::vector<TPropCase> Cases() {
         P("TSelection", "Proportional", "True", As<TSelection>([](TSelection& s) { return s.Proportional(); })),
         P("TSelection", "ShowHandles", "False", As<TSelection>([](TSelection& s) { return s.ShowHandles(); })),
         P("TEdit", "Text", "\"x\"", As<TEdit>([](TEdit& e) { return e.Text(); })),
+        P("TEdit", "OnChange", "N", Event(&TEdit::OnChange)),
+        P("TRadioButton", "GroupName", "\"g\"", As<TRadioButton>([](TRadioButton& b) { return b.GroupName(); })),
         P("TGlowEffect", "Enabled", "False", As<TGlowEffectBase>([](TGlowEffectBase& g) { return g.Enabled(); })),
         P("TGlowEffect", "GlowColor", "claRed", As<TGlowEffectBase>([](TGlowEffectBase& g) { return g.GlowColor(); })),
         P("TGlowEffect", "Softness", "1", As<TGlowEffectBase>([](TGlowEffectBase& g) { return g.Softness(); })),

@@ -26,6 +26,8 @@ public:
     void WaitAndDispatch(std::optional<int64_t> deadline) override;
     void PaintDamaged() override { ++fPaintPasses; }
     bool CanPlaceWindows() const override { return fCanPlaceWindows; }
+    // Kept in memory: tests seed it and read what a control copied.
+    TMemoryClipboard& Clipboard() override { return fClipboard; }
     // False plays a compositor that moves windows only itself (Wayland).
     void SetCanPlaceWindows(bool can) { fCanPlaceWindows = can; }
 
@@ -45,6 +47,7 @@ private:
     int fPaintPasses = 0;
     bool fIdleForever = false;
     bool fCanPlaceWindows = true;
+    TMemoryClipboard fClipboard;
 };
 
 // The in-memory window; tests read what the form asked of it.

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include "gui/platform/backend.h"
+#include "gui/platform/sdl/sdl_clipboard.h"
 #include "gui/form/zenity_chooser.h"
 
 // SDL stays behind this header: the program includes it without SDL's.
@@ -68,6 +69,7 @@ public:
     // 1 until the first window is made, as reading X's settings needs one.
     double Scale() const { return fScale; }
     IFileChooser* FileChooser() override { return &fChooser; }
+    IClipboard& Clipboard() override { return fClipboard; }
     uint64_t NativeWindowId(const TForm& form) const override;
     bool CanPlaceWindows() const override { return fCanPlaceWindows; }
     // Blocking also lets go of a pointer capture, so that the chooser's
@@ -110,6 +112,7 @@ private:
     bool fFirstFrameSeen = false;
     bool fCanPlaceWindows = true;
     TZenityChooser fChooser;
+    TSdlClipboard fClipboard;
     TQuitSignals fQuitSignals;
 };
 
