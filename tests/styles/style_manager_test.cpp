@@ -207,8 +207,10 @@ TEST(FileRead, AFileGrowingPastTheLimitWhileReadIsRefused) {
         }
     });
     int tooLarge = 0;
+    // Reads go on until the file has been seen past the limit: on a busy
+    // machine the writer may not have run at all during the first ones.
     Within(std::chrono::seconds(20), "reading a growing file", [&] {
-        for (int i = 0; i < 2000; ++i) {
+        for (int i = 0; i < 2000 || tooLarge == 0; ++i) {
             const TFileReadResult r = ReadRegularFile(path, kLimit);
             if (r.error == TFileReadError::TooLarge) ++tooLarge;
             else
@@ -217,7 +219,7 @@ TEST(FileRead, AFileGrowingPastTheLimitWhileReadIsRefused) {
     });
     stop = true;
     writer.join();
-    EXPECT_GT(tooLarge, 0);  // it did grow past the limit while we read
+    EXPECT_GT(tooLarge, 0);  // it did grow past the limit while we read (else Within gave up)
 }
 
 // The path flips between a theme and a FIFO while the style manager reads
