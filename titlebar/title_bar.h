@@ -149,6 +149,7 @@ private:
     void ChooseItem(TRectangle* item);
     void LeaveMenu();
     void HighlightItem(TRectangle* item);
+    void PutItemLit(TRectangle* item);
     void PutItemAtRest(TRectangle* item);
 
     // Frame state.

@@ -372,8 +372,7 @@ void TfraTitleBar::LeaveMenu() {
 void TfraTitleBar::HighlightItem(TRectangle* item) {
     TRectangle* old = f_KeyItem;
     if (old && old != item) PutItemAtRest(old);
-    item->Fill().Assign(*f_子菜单高亮背景颜色);
-    item->Stroke().Assign(*f_子菜单高亮边框颜色);
+    PutItemLit(item);
     // Cascades open beside it close, as when the pointer comes onto it.
     if (TFmxObject* holder = item->Parent())
         for (int k = 0; k < holder->ChildrenCount(); ++k)
@@ -383,10 +382,5 @@ void TfraTitleBar::HighlightItem(TRectangle* item) {
     f_KeyItemFromKeys = true;
 }
 
-void TfraTitleBar::PutItemAtRest(TRectangle* item) {
-    if (!item) return;
-    item->Fill().Assign(*f_子菜单标准背景颜色);
-    item->Stroke().Assign(*f_子菜单标准边框颜色);
-}
 
 }  // namespace vostrel

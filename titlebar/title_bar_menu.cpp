@@ -113,8 +113,7 @@ void TfraTitleBar::ApplyRoleSetup() {
             if (f_StyleN == RoleTag::Item) {
                 rect->SetHitTest(true);
                 rect->Padding().SetAll(3);
-                rect->Fill().Assign(*f_子菜单标准背景颜色);
-                rect->Stroke().Assign(*f_子菜单标准边框颜色);
+                PutItemAtRest(rect);
                 rect->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseEnter);
                 rect->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseLeave);
                 rect->OnClick = TNotifyEvent(this, &TfraTitleBar::SubmenuItemClick);
@@ -196,8 +195,7 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
     if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
         f_StyleN = RoleKey(item->StyleName());
         if (f_StyleN != RoleTag::Item) return;
-        item->Fill().Assign(*f_子菜单高亮背景颜色);
-        item->Stroke().Assign(*f_子菜单高亮边框颜色);
+        PutItemLit(item);
         // One highlight for pointer and keyboard: the keyboard's item is
         // left, and the keyboard goes on from this one.
         if (f_KeyItemFromKeys && f_KeyItem && f_KeyItem != item) PutItemAtRest(f_KeyItem);
@@ -238,8 +236,7 @@ void TfraTitleBar::MenuItemMouseLeave(TObject* Sender) {
     if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
         f_StyleN = RoleKey(item->StyleName());
         if (f_StyleN == RoleTag::Item) {
-            item->Fill().Assign(*f_子菜单标准背景颜色);
-            item->Stroke().Assign(*f_子菜单标准边框颜色);
+            PutItemAtRest(item);
         }
     }
 }
@@ -328,12 +325,24 @@ void TfraTitleBar::InterceptedMouseLeave(TObject* Sender) {
     if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
         f_StyleN = RoleKey(item->StyleName());
         if (f_StyleN == RoleTag::Item) {
-            item->Fill().Assign(*f_子菜单标准背景颜色);
-            item->Stroke().Assign(*f_子菜单标准边框颜色);
+            PutItemAtRest(item);
         }
     }
     RestoreInterceptedHandlers();
     tmrMenu->SetEnabled(f_子菜单显示);
+}
+
+// The two looks of an item, from the menu's brushes: highlighted (under the
+// pointer or the keyboard) and at rest.
+void TfraTitleBar::PutItemLit(TRectangle* item) {
+    item->Fill().Assign(*f_子菜单高亮背景颜色);
+    item->Stroke().Assign(*f_子菜单高亮边框颜色);
+}
+
+void TfraTitleBar::PutItemAtRest(TRectangle* item) {
+    if (!item) return;
+    item->Fill().Assign(*f_子菜单标准背景颜色);
+    item->Stroke().Assign(*f_子菜单标准边框颜色);
 }
 
 }  // namespace vostrel
