@@ -23,6 +23,7 @@ void TApplication::HandleMessage() {
     fPlatform.WaitAndDispatch(fTimers.NextDeadline());
     if (fTerminated) return;
     fTimers.FireDue();
+    if (OnPassDone) OnPassDone(this);
 }
 
 IFileChooser* TApplication::FileChooser() { return fFileChooser ? fFileChooser.get() : fPlatform.FileChooser(); }
@@ -45,6 +46,7 @@ bool TApplication::RunModal(const std::function<bool()>& finished) {
         const std::optional<int64_t> next = fTimers.NextDeadline();
         fPlatform.WaitAndDispatch(next && *next < soon ? *next : soon);
         fTimers.FireDue();
+        if (OnPassDone) OnPassDone(this);
     }
 }
 

@@ -35,6 +35,10 @@ public:
     void HandleMessage();
     void Terminate() { fTerminated = true; }
     bool Terminated() const { return fTerminated; }
+    // Raised after each pass of input and timers, before the next painting:
+    // where an observer of the whole user interface (an accessibility
+    // bridge) sees what the pass changed. Unset, a pass costs nothing more.
+    TNotifyEvent OnPassDone;
     // Keeps the windows drawn while something outside the loop (a chooser
     // process) runs: paints damage, waits briefly, handles window events
     // and timers, and takes no input, until finished() answers true (then

@@ -3,10 +3,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 #include "gui/core/clipboard.h"
 #include "gui/core/clock.h"
 #include "gui/core/cursor.h"
 #include "gui/core/geometry.h"
+#include "gui/platform/event_source.h"
 
 namespace vostrel {
 
@@ -43,6 +45,12 @@ public:
     // in logical pixels; the handle converts sizes, places, pointer
     // positions and damage, and draws at this scale.
     virtual double Scale() const { return 1; }
+    // Where the client area's top-left corner is on the screen, in device
+    // pixels (what other programs measure the screen in).
+    virtual TWindowPos ScreenOrigin() const {
+        const TWindowPos p = Position();
+        return {int(p.X * Scale()), int(p.Y * Scale())};
+    }
 };
 
 // The platform: windows, the clock, and waiting for input.
@@ -72,9 +80,15 @@ public:
     // or keyboard input; window events (expose, resize, close) still come.
     virtual void SetInputBlocked(bool blocked) { fInputBlocked = blocked; }
     bool InputBlocked() const { return fInputBlocked; }
+    // Sources served by WaitAndDispatch beside the window system, in the
+    // same wait; with none the wait is the window system's alone.
+    void AddEventSource(IEventSource& source) { fEventSources.push_back(&source); }
+    void RemoveEventSource(IEventSource& source) { std::erase(fEventSources, &source); }
+    const std::vector<IEventSource*>& EventSources() const { return fEventSources; }
 
 private:
     bool fInputBlocked = false;
+    std::vector<IEventSource*> fEventSources;
 };
 
 }  // namespace vostrel

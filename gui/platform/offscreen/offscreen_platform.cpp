@@ -1,5 +1,7 @@
 #include "gui/platform/offscreen/offscreen_platform.h"
 
+#include <poll.h>
+
 #include <cairo.h>
 
 #include "gui/form/form_internal.h"
@@ -12,8 +14,20 @@ std::unique_ptr<IWindowHandle> TOffscreenPlatform::CreateWindowFor(TForm& form) 
     return std::make_unique<TOffscreenWindow>(form, *this);
 }
 
+// The clock is virtual, so sources are served without ever sleeping on them.
+void TOffscreenPlatform::DispatchSources() {
+    for (IEventSource* source : std::vector(EventSources())) {
+        fPollFds.clear();
+        int timeoutMs = 0;
+        source->Prepare(fPollFds, timeoutMs);
+        if (!fPollFds.empty()) ::poll(reinterpret_cast<pollfd*>(fPollFds.data()), nfds_t(fPollFds.size()), 0);
+        source->Dispatch(fPollFds);
+    }
+}
+
 void TOffscreenPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
     fIdleForever = false;
+    if (!EventSources().empty()) DispatchSources();
     // Queued input waits while input is blocked; only time passes.
     if (!fQueue.empty() && !InputBlocked()) {
         auto input = std::move(fQueue.front());

@@ -40,7 +40,10 @@ public:
     bool IdleForever() const { return fIdleForever; }
 
 private:
+    void DispatchSources();
+
     TVirtualClock fClock;
+    std::vector<TPollFd> fPollFds;
     std::deque<std::function<void()>> fQueue;
     int fScreenW, fScreenH;
     double fScale;
@@ -61,6 +64,7 @@ public:
     void Hide() override { fVisible = false; }
     void SetCaption(const std::string& c) override { fCaption = c; }
     TWindowPos Position() const override;
+    TWindowPos ScreenOrigin() const override { return fDevicePos; }
     void SetPosition(TWindowPos p) override;
     void SetClientSize(int w, int h) override;
     void SetMinimumClientSize(int w, int h) override { fMinimum = {w, h}; }

@@ -1,6 +1,7 @@
 #include "gui/platform/sdl/sdl_platform.h"
 
 #include <SDL.h>
+#include <poll.h>
 #include <signal.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 
 #include "gui/form/form_internal.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
+#include "gui/platform/sdl/sdl_display_fd.h"
 #include "gui/platform/sdl/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_keys.h"
 #include "gui/platform/sdl/sdl_surface.h"
@@ -216,6 +218,7 @@ void TSdlPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
 }
 
 void TSdlPlatform::WaitForEvents(std::optional<int64_t> deadline) {
+    if (!EventSources().empty()) return WaitWithSources(deadline);
     SDL_Event e;
     if (!deadline) {
         if (!SDL_WaitEvent(&e)) return;
@@ -232,6 +235,44 @@ void TSdlPlatform::WaitForEvents(std::optional<int64_t> deadline) {
         }
     }
     Dispatch(e);
+    while (SDL_PollEvent(&e)) Dispatch(e);
+}
+
+// SDL can only wait on its own display, so with other sources the wait is
+// one poll over their descriptors and the display's, and SDL is pumped
+// instead of waited on.
+void TSdlPlatform::WaitWithSources(std::optional<int64_t> deadline) {
+    const std::vector<IEventSource*> sources = EventSources();
+    fPollFds.clear();
+    std::vector<size_t>& firsts = fSourceFirsts;
+    firsts.clear();
+    int timeoutMs = -1;
+    for (IEventSource* source : sources) {
+        firsts.push_back(fPollFds.size());
+        source->Prepare(fPollFds, timeoutMs);
+    }
+    firsts.push_back(fPollFds.size());
+    if (deadline) {
+        const int64_t left = std::max<int64_t>(0, *deadline - fClock.NowMicros());
+        const int ms = int(std::min<int64_t>((left + 999) / 1000, INT_MAX));
+        timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
+    }
+    std::optional<int> displayFd;
+    if (!fWindows.empty()) displayFd = SdlDisplayFd(fWindows.begin()->second->Native());
+    if (displayFd) fPollFds.push_back({*displayFd, POLLIN, 0});
+    // Whatever ran since the last pump (painting, a source's dispatch) may
+    // have left output unflushed or read events into the display library's
+    // own queue, where the descriptor no longer tells of them: pumping
+    // flushes and moves them to SDL's queue, and then there is no sleeping.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) timeoutMs = 0;
+    // With no display to watch (SDL's offscreen driver) nothing can arrive
+    // unannounced but a signal, which ends the poll as well.
+    static_assert(sizeof(TPollFd) == sizeof(pollfd));
+    ::poll(reinterpret_cast<pollfd*>(fPollFds.data()), nfds_t(fPollFds.size()), timeoutMs);
+    for (size_t i = 0; i < sources.size(); ++i)
+        sources[i]->Dispatch(std::span(fPollFds).subspan(firsts[i], firsts[i + 1] - firsts[i]));
+    SDL_Event e;
     while (SDL_PollEvent(&e)) Dispatch(e);
 }
 

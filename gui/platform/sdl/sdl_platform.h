@@ -5,6 +5,7 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <vector>
 #include "gui/platform/backend.h"
 #include "gui/platform/sdl/sdl_clipboard.h"
 #include "gui/form/zenity_chooser.h"
@@ -91,6 +92,7 @@ private:
     void Unregister(uint32_t windowId);
     SDL_Cursor* SystemCursor(TCursor cursor);
     void WaitForEvents(std::optional<int64_t> deadline);
+    void WaitWithSources(std::optional<int64_t> deadline);
     // The desktop's settings that the platform follows (the double-click time).
     void ReadDesktopSettings(SDL_Window* window);
     // The desktop's scale, read through the first window asked about.
@@ -114,6 +116,9 @@ private:
     TZenityChooser fChooser;
     TSdlClipboard fClipboard;
     TQuitSignals fQuitSignals;
+    // Kept, so that a wait allocates nothing once they have grown.
+    std::vector<TPollFd> fPollFds;
+    std::vector<size_t> fSourceFirsts;
 };
 
 }  // namespace vostrel

@@ -11,6 +11,7 @@
 #include "gui/core/resource_store.h"
 #include "gui/paint/bitmap.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
+#include "gui/platform/sdl/sdl_surface.h"
 #include "gui/platform/sdl/sdl_x11.h"
 #include "gui/platform/window_scale.h"
 
@@ -160,6 +161,15 @@ TWindowPos TSdlWindow::Position() const {
     TWindowPos p;
     SDL_GetWindowPosition(fWindow, &p.X, &p.Y);
     return fPlace.Logical(p, UnitsPerLogical());
+}
+
+// X11 places windows in device pixels, as SDL reports them. A Wayland
+// client never learns where it is: the client area is then its own origin.
+TWindowPos TSdlWindow::ScreenOrigin() const {
+    if (SdlOnWayland()) return {};
+    TWindowPos p;
+    SDL_GetWindowPosition(fWindow, &p.X, &p.Y);
+    return p;
 }
 
 void TSdlWindow::SetPosition(TWindowPos pos) {

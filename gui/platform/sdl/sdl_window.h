@@ -24,6 +24,7 @@ public:
     void Hide() override;
     void SetCaption(const std::string& caption) override;
     TWindowPos Position() const override;
+    TWindowPos ScreenOrigin() const override;
     void SetPosition(TWindowPos pos) override;
     void SetClientSize(int width, int height) override;
     void SetMinimumClientSize(int width, int height) override;

@@ -1,0 +1,33 @@
+#pragma once
+#include <span>
+#include <vector>
+#include "gui/platform/event_source.h"
+
+typedef struct _GMainContext GMainContext;
+typedef struct _GPollFD GPollFD;
+
+namespace vostrel {
+
+// GLib's default main context served by the program's own loop: what runs
+// there (the D-Bus connections of the accessibility bridge, their replies
+// and timeouts) runs on the program's thread, in the platform's one wait.
+// The context is owned by this thread while the source lives.
+class TGlibEventSource : public IEventSource {
+public:
+    TGlibEventSource();
+    ~TGlibEventSource() override;
+    TGlibEventSource(const TGlibEventSource&) = delete;
+    TGlibEventSource& operator=(const TGlibEventSource&) = delete;
+
+    void Prepare(std::vector<TPollFd>& fds, int& timeoutMs) override;
+    void Dispatch(std::span<const TPollFd> fds) override;
+
+private:
+    GMainContext* fContext;
+    bool fAcquired;
+    int fMaxPriority = 0;
+    std::vector<GPollFD> fFds;  // grown as GLib asks, never shrunk
+    size_t fCount = 0;          // how many the last query filled in
+};
+
+}  // namespace vostrel
