@@ -93,6 +93,9 @@ public:
     // caption clear of the caption buttons (and of the picture on the
     // other side), the menu bar's labels whole. Set on the owning window.
     TPointF MinimumWindowSize() const;  // X: width, Y: height
+    // The menu item shown lit now (by the pointer or the keyboard), null
+    // when none is: what an assistive technology reads as selected.
+    TControl* HighlightedMenuItem() const;
 
 private:
     friend class TitleBarAccess;  // tests reach the state and private operations

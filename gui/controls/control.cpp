@@ -218,4 +218,40 @@ void TControl::ApplyStyleLookup() {
     OnApplyStyleLookup(this);
 }
 
+TAccessibleRole TControl::AccessibleRole() const {
+    return fAccessibleRoleSet ? fAccessibleRole : TAccessibleRole::None;
+}
+
+std::string TControl::AccessibleName() const { return fAccessibleNameSet ? fAccessibleName : Name(); }
+
+TAccessibleState TControl::AccessibleStates() const { return TAccessibleState::None; }
+
+bool TControl::HasAccessibleClick() const {
+    switch (AccessibleRole()) {
+        case TAccessibleRole::PushButton:
+        case TAccessibleRole::CheckBox:
+        case TAccessibleRole::RadioButton:
+        case TAccessibleRole::ToggleButton:
+        case TAccessibleRole::Menu:
+        case TAccessibleRole::MenuItem:
+        case TAccessibleRole::ListItem:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void TControl::AccessibleClick() {
+    // The handlers may free the control (a menu item that closes the
+    // window's last panel, a button that frees itself): each step checks.
+    TWeak<TControl> self;
+    self = this;
+    const float x = fWidth / 2, y = fHeight / 2;
+    MouseDown(TMouseButton::mbLeft, TShiftState::ssLeft, x, y);
+    if (!self) return;
+    MouseUp(TMouseButton::mbLeft, TShiftState::None, x, y);
+    if (!self) return;
+    Click();
+}
+
 }  // namespace vostrel

@@ -1,9 +1,12 @@
 #pragma once
+#include <string>
 #include <utility>
+#include "gui/controls/accessible_role.h"
 #include "gui/core/cursor.h"
 #include "gui/core/events.h"
 #include "gui/core/fmx_object.h"
 #include "gui/core/geometry.h"
+#include "gui/core/weak.h"
 
 namespace vostrel {
 
@@ -166,6 +169,33 @@ public:
 
     void Loaded() override;
 
+    // What assistive technologies see of the control (gui/access builds
+    // the tree from these). Each class answers for itself; an owner that
+    // gives a plain control a meaning (the title bar's menu labels) sets
+    // the role or the name, which then win over the class's.
+    virtual TAccessibleRole AccessibleRole() const;
+    void SetAccessibleRole(TAccessibleRole r) { fAccessibleRole = r; fAccessibleRoleSet = true; }
+    // Text controls: their text; else the control's Name().
+    virtual std::string AccessibleName() const;
+    void SetAccessibleName(std::string name) { fAccessibleName = std::move(name); fAccessibleNameSet = true; }
+    // The class's own bits (Checked, Expanded, Focusable...); the tree adds
+    // Showing, Visible, Sensitive, Enabled and Focused from the control's place.
+    virtual TAccessibleState AccessibleStates() const;
+    // Range controls answer with their value, and take a new one.
+    virtual bool AccessibleValue(TAccessibleValue& v) const { (void)v; return false; }
+    virtual bool SetAccessibleValue(double v) { (void)v; return false; }
+    // Whether the control does something when clicked (buttons, menus...).
+    virtual bool HasAccessibleClick() const;
+    // What a pointer click does, through the same handlers: MouseDown(mbLeft)
+    // + MouseUp + Click() on the control itself at its centre, without
+    // moving the window's pointer state.
+    virtual void AccessibleClick();
+    // The control an assistive technology sees this one under, where that
+    // is not its parent in the tree (a menu's panel is re-parented to the
+    // form while open, yet belongs to the menu); nullptr for the parent.
+    TControl* AccessibleParent() const { return fAccessibleParent; }
+    void SetAccessibleParent(TControl* parent) { fAccessibleParent = parent; }
+
 protected:
     void ParentChanging() override;
     void ParentChanged() override;
@@ -223,6 +253,11 @@ private:
     bool fStyleApplied = false;
     int fRealigning = 0;
     bool fRealignPending = false;
+    TAccessibleRole fAccessibleRole = TAccessibleRole::None;
+    bool fAccessibleRoleSet = false;
+    bool fAccessibleNameSet = false;
+    std::string fAccessibleName;
+    TWeak<TControl> fAccessibleParent;
 };
 
 }  // namespace vostrel

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include "gui/core/component.h"
 #include "gui/core/timer.h"
 #include "gui/core/resource_store.h"
@@ -26,6 +27,9 @@ public:
         if (!fMainForm) fMainForm = reference;
     }
     TForm* MainForm() const { return fMainForm; }
+    // The application's name as assistive technologies show it.
+    const std::string& Title() const { return fTitle; }
+    void SetTitle(std::string title) { fTitle = std::move(title); }
     void SetMainForm(TForm* f) { fMainForm = f; }
 
     // Shows the main form and handles events until Terminate.
@@ -70,6 +74,7 @@ private:
     IPlatform& fPlatform;
     TTimerQueue fTimers;
     TForm* fMainForm = nullptr;
+    std::string fTitle;
     const TResourceStore* fResources = nullptr;
     TMapResourceStore fNoResources;
     bool fTerminated = false;

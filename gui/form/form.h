@@ -36,6 +36,10 @@ public:
     // Window settings.
     const std::string& Caption() const { return fCaption; }
     void SetCaption(const std::string& c);
+    // The frame's name for assistive technologies: what the window shows
+    // as its caption. A form that draws its own caption sets it; else Caption().
+    std::string AccessibleName() const { return fAccessibleNameSet ? fAccessibleName : fCaption; }
+    void SetAccessibleName(std::string name) { fAccessibleName = std::move(name); fAccessibleNameSet = true; }
     TFmxFormBorderStyle BorderStyle() const { return fBorderStyle; }
     void SetBorderStyle(TFmxFormBorderStyle b) { fBorderStyle = b; }
     int ClientWidth() const { return fClientWidth; }
@@ -192,6 +196,8 @@ private:
     int64_t Now() const;
 
     std::string fCaption;
+    std::string fAccessibleName;
+    bool fAccessibleNameSet = false;
     TFmxFormBorderStyle fBorderStyle = TFmxFormBorderStyle::Sizeable;
     int fClientWidth = 640, fClientHeight = 480;
     bool fClientSizeGiven = false;

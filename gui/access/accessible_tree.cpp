@@ -1,0 +1,191 @@
+#include "gui/access/accessible_tree.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+#include "gui/controls/control.h"
+#include "gui/controls/styled_control.h"
+#include "gui/form/form.h"
+
+namespace vostrel {
+
+namespace {
+
+bool VisibleChain(const TControl& c) {
+    for (const TControl* p = &c; p; p = p->ParentControl())
+        if (!p->Visible()) return false;
+    return true;
+}
+
+bool EnabledChain(const TControl& c) {
+    for (const TControl* p = &c; p; p = p->ParentControl())
+        if (!p->Enabled()) return false;
+    return true;
+}
+
+// A menu's panels hang wherever they are drawn from; an assistive
+// technology sees them under the menu they belong to.
+using TAdoptions = std::unordered_map<const TControl*, std::vector<const TControl*>>;
+
+void CollectAdoptions(const TFmxObject& o, TAdoptions& out) {
+    for (int i = 0; i < o.ChildrenCount(); ++i) {
+        const TFmxObject* child = o.Children(i);
+        if (const TControl* c = child->AsControl()) {
+            if (TControl* p = c->AccessibleParent()) out[p].push_back(c);
+            CollectAdoptions(*c, out);
+        }
+    }
+}
+
+class TBuilder {
+public:
+    TBuilder(const TForm& form, std::vector<TAccessibleNode>& nodes) : fForm(form), fNodes(nodes) {
+        CollectAdoptions(form, fAdoptions);
+    }
+
+    void AddChildrenOf(const TFmxObject& o, int parent) {
+        for (int i = 0; i < o.ChildrenCount(); ++i) {
+            const TControl* c = o.Children(i)->AsControl();
+            // Adopted controls are reached from their adopter only.
+            if (!c || c->AccessibleParent() || !c->Visible()) continue;
+            AddControl(*c, parent);
+        }
+    }
+
+    void AddControl(const TControl& c, int parent) {
+        if (!fSeen.insert(&c).second) return;
+        const TAccessibleRole role = c.AccessibleRole();
+        int here = parent;
+        if (role != TAccessibleRole::None) {
+            here = static_cast<int>(fNodes.size());
+            fNodes.push_back(NodeFor(c, role, parent));
+            fNodes[static_cast<size_t>(parent)].children.push_back(here);
+        }
+        // A menu or an item is one thing to the user: its label, picture
+        // and arrow are its drawing, and its items are what it adopted.
+        if (role != TAccessibleRole::Menu && role != TAccessibleRole::MenuItem) AddChildrenOf(c, here);
+        if (auto it = fAdoptions.find(&c); it != fAdoptions.end())
+            for (const TControl* adopted : it->second) AddControl(*adopted, here);
+    }
+
+private:
+    TAccessibleNode NodeFor(const TControl& c, TAccessibleRole role, int parent) const {
+        TAccessibleNode n;
+        n.id = &c;
+        n.role = role;
+        n.name = c.AccessibleName();
+        TAccessibleState s = c.AccessibleStates();
+        if (fForm.Visible() && c.Shown()) s |= TAccessibleState::Showing;
+        if (VisibleChain(c)) s |= TAccessibleState::Visible;
+        if (EnabledChain(c)) s |= TAccessibleState::Sensitive | TAccessibleState::Enabled;
+        if (static_cast<const TControl*>(fForm.Focused()) == &c) s |= TAccessibleState::Focused;
+        n.states = s;
+        n.bounds = c.AbsoluteRect();
+        if (TAccessibleValue v; c.AccessibleValue(v)) n.value = v;
+        n.clickable = c.HasAccessibleClick();
+        n.parent = parent;
+        return n;
+    }
+
+    const TForm& fForm;
+    std::vector<TAccessibleNode>& fNodes;
+    TAdoptions fAdoptions;
+    std::unordered_set<const TControl*> fSeen;
+};
+
+bool SameRect(const TRectF& a, const TRectF& b) {
+    return a.Left == b.Left && a.Top == b.Top && a.Right == b.Right && a.Bottom == b.Bottom;
+}
+
+bool SameValue(const std::optional<TAccessibleValue>& a, const std::optional<TAccessibleValue>& b) {
+    if (a.has_value() != b.has_value()) return false;
+    if (!a) return true;
+    return a->current == b->current && a->minimum == b->minimum && a->maximum == b->maximum && a->step == b->step;
+}
+
+const TFmxObject* FocusedId(const TAccessibleTree& t) {
+    for (const TAccessibleNode& n : t.Nodes())
+        if (Has(n.states, TAccessibleState::Focused)) return n.id;
+    return nullptr;
+}
+
+const TControl* FindBelow(const TFmxObject& o, const TFmxObject* id) {
+    for (int i = 0; i < o.ChildrenCount(); ++i) {
+        const TFmxObject* child = o.Children(i);
+        if (child == id) return child->AsControl();
+        if (const TControl* found = FindBelow(*child, id)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TAccessibleTree TAccessibleTree::Build(const TForm& form) {
+    TAccessibleTree tree;
+    TAccessibleNode frame;
+    frame.id = &form;
+    frame.role = TAccessibleRole::Frame;
+    frame.name = form.AccessibleName();
+    TAccessibleState s = TAccessibleState::Sensitive | TAccessibleState::Enabled;
+    if (form.Visible()) s |= TAccessibleState::Showing | TAccessibleState::Visible;
+    if (form.Active()) s |= TAccessibleState::Active;
+    frame.states = s;
+    frame.bounds = TRectF::FromSize(0, 0, static_cast<float>(form.ClientWidth()), static_cast<float>(form.ClientHeight()));
+    tree.fNodes.push_back(std::move(frame));
+    TBuilder(form, tree.fNodes).AddChildrenOf(form, 0);
+    return tree;
+}
+
+int TAccessibleTree::Find(const TFmxObject* id) const {
+    for (size_t i = 0; i < fNodes.size(); ++i)
+        if (fNodes[i].id == id) return static_cast<int>(i);
+    return -1;
+}
+
+std::vector<TAccessibleEvent> DiffAccessibleTrees(const TAccessibleTree& before, const TAccessibleTree& after) {
+    using K = TAccessibleEvent::Kind;
+    std::vector<TAccessibleEvent> events;
+    std::unordered_map<const TFmxObject*, int> old;
+    old.reserve(before.Nodes().size());
+    for (size_t i = 0; i < before.Nodes().size(); ++i) old.emplace(before.Nodes()[i].id, static_cast<int>(i));
+
+    auto childIds = [](const TAccessibleTree& t, const TAccessibleNode& n) {
+        std::vector<const TFmxObject*> ids;
+        ids.reserve(n.children.size());
+        for (int c : n.children) ids.push_back(t.Nodes()[static_cast<size_t>(c)].id);
+        return ids;
+    };
+
+    for (const TAccessibleNode& a : after.Nodes()) {
+        auto it = old.find(a.id);
+        if (it == old.end()) continue;  // new: its parent's ChildAdded tells
+        const TAccessibleNode& b = before.Nodes()[static_cast<size_t>(it->second)];
+        if (a.name != b.name) events.push_back({K::NameChanged, a.id});
+        for (uint32_t bit = 1; bit != 0 && bit <= FlagBits(TAccessibleState::Vertical); bit <<= 1) {
+            const auto flag = TAccessibleState(bit);
+            const bool was = Has(b.states, flag), is = Has(a.states, flag);
+            if (was != is) events.push_back({K::StateChanged, a.id, flag, is});
+        }
+        if (!SameRect(a.bounds, b.bounds)) events.push_back({K::BoundsChanged, a.id});
+        if (!SameValue(a.value, b.value)) events.push_back({K::ValueChanged, a.id});
+
+        const auto was = childIds(before, b), is = childIds(after, a);
+        if (was == is) continue;
+        // Removals from the back keep the earlier indices valid as they are
+        // applied one by one; additions then go in front to back.
+        for (size_t i = was.size(); i-- > 0;)
+            if (std::find(is.begin(), is.end(), was[i]) == is.end())
+                events.push_back({K::ChildRemoved, a.id, {}, false, was[i], static_cast<int>(i)});
+        for (size_t i = 0; i < is.size(); ++i)
+            if (std::find(was.begin(), was.end(), is[i]) == was.end())
+                events.push_back({K::ChildAdded, a.id, {}, false, is[i], static_cast<int>(i)});
+    }
+    if (const TFmxObject* f = FocusedId(after); f && f != FocusedId(before)) events.push_back({K::Focus, f});
+    return events;
+}
+
+TControl* AccessibleControl(const TForm& form, const TFmxObject* id) {
+    return const_cast<TControl*>(FindBelow(form, id));
+}
+
+}  // namespace vostrel

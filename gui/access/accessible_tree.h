@@ -1,0 +1,56 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+#include "gui/controls/accessible_role.h"
+#include "gui/core/geometry.h"
+
+namespace vostrel {
+
+class TControl;
+class TFmxObject;
+class TForm;
+
+// One exposed control (or the form, as the frame) as it is at one moment.
+struct TAccessibleNode {
+    const TFmxObject* id = nullptr;   // the control (the form for the frame); stable while it lives
+    TAccessibleRole role{};
+    std::string name;
+    TAccessibleState states{};
+    TRectF bounds;                    // window (client) coordinates, logical pixels
+    std::optional<TAccessibleValue> value;
+    bool clickable = false;
+    int parent = -1;                  // index in nodes; -1 for the frame
+    std::vector<int> children;        // indices, in reading order
+};
+
+// A snapshot of what assistive technologies see of a form. It holds no
+// pointer it dereferences later: ids are only compared, and looked up again
+// in the live form (AccessibleControl) before anything acts on them.
+class TAccessibleTree {
+public:
+    static TAccessibleTree Build(const TForm& form);   // nodes[0] is the frame
+    const std::vector<TAccessibleNode>& Nodes() const { return fNodes; }
+    int Find(const TFmxObject* id) const;               // -1 when absent
+
+private:
+    std::vector<TAccessibleNode> fNodes;
+};
+
+struct TAccessibleEvent {
+    enum class Kind { Focus, StateChanged, ChildAdded, ChildRemoved, NameChanged, BoundsChanged, ValueChanged };
+    Kind kind;
+    const TFmxObject* id;              // the node the event is about (for Child*: the parent)
+    TAccessibleState state{};          // StateChanged: the one bit that changed
+    bool on = false;                   // StateChanged: its new value
+    const TFmxObject* child = nullptr; // Child*: the child
+    int index = -1;                    // Child*: its index
+};
+
+// The events that take an assistive technology from `before` to `after`.
+std::vector<TAccessibleEvent> DiffAccessibleTrees(const TAccessibleTree& before, const TAccessibleTree& after);
+
+// Looks the control up again by id in the live form (nullptr once gone).
+TControl* AccessibleControl(const TForm& form, const TFmxObject* id);
+
+}  // namespace vostrel
