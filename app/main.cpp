@@ -21,6 +21,9 @@
 #include "gui/form/application.h"
 #include "gui/loader/class_registry.h"
 #include "gui/platform/sdl/sdl_platform.h"
+#ifdef VOSTREL_HAVE_ATK
+#include "gui/platform/atk/accessibility.h"
+#endif
 
 using namespace vostrel;
 
@@ -89,10 +92,15 @@ int main() {
                         form.Close();
                 });
         TApplication application(platform);
+        application.SetTitle("Vostrel");
         application.SetResources(ProgramResources());
         TfrmMain* frmMain = nullptr;
         application.Initialize();
         application.CreateForm(frmMain);
+#ifdef VOSTREL_HAVE_ATK
+        // Costs nothing until an assistive technology listens.
+        TAccessibility accessibility(application);
+#endif
         application.Run();
     } catch (const ELayoutError& e) {
         std::fprintf(stderr, "vostrel: %s\n", e.what());
