@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The program as a screen reader sees it over AT-SPI, on a virtual display
+# with its own session bus:
+#
+#   tests/e2e/accessibility_e2e.sh [path/to/vostrel]
+#
+# The session's accessibility status is off when the program starts, so the
+# bridge must stay down; then IsEnabled is set as a screen reader does at
+# start-up, and tests/e2e/atspi_client.py finds "Vostrel", compares its tree
+# with a table, opens 文件 through "click" (and checks the panel is drawn),
+# follows the highlight that Down moves, maximises, reads and sets the
+# track bar's value (and checks it is drawn), and clicks 关闭, after which
+# the program must end with status 0. Skipped (77) without dbus-run-session,
+# gdbus or pyatspi.
+set -euo pipefail
+
+e2e_needs="dbus-run-session gdbus xdotool convert compare"
+e2e_timeout=150
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+
+python=/usr/bin/python3  # the system's: pyatspi comes from Debian's packages
+if ! "$python" -c 'import pyatspi' 2>/dev/null; then
+    echo "SKIP: pyatspi is not installed (python3-pyatspi)" >&2
+    exit 77
+fi
+# A session bus of the test's own, started on the virtual display: the
+# accessibility bus it launches belongs to this display alone.
+if [ -z "${VOSTREL_E2E_ON_DBUS:-}" ]; then
+    export VOSTREL_E2E_ON_DBUS=1
+    rm -rf "$tmp"
+    trap - EXIT
+    exec dbus-run-session -- "$0" "$@"
+fi
+unset NO_AT_BRIDGE AT_SPI_BUS_ADDRESS VOSTREL_ACCESSIBILITY
+
+vostrel=$(realpath "${1:-$root/build/vostrel}")
+[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
+
+status() {
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<$1>" >/dev/null
+}
+# The accessibility bus's own name for the program's connection, if it registered.
+registered() {
+    local address
+    address=$(gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus --method org.a11y.Bus.GetAddress |
+              sed -E "s/^\('(.*)',\)$/\1/")
+    gdbus call --address "$address" --dest org.a11y.atspi.Registry --object-path /org/a11y/atspi/accessible/root \
+        --method org.freedesktop.DBus.Properties.Get org.a11y.atspi.Accessible ChildCount 2>/dev/null |
+        grep -qv '<0>'
+}
+unregistered() { ! registered; }
+
+status false
+start_program "$vostrel"
+sleep 0.5
+check "with the status off, the program stays off the accessibility bus" unregistered
+threads=$(ls "/proc/$pid/task" | wc -l)
+
+status true
+check "with IsEnabled set, the program joins the accessibility bus" wait_for 5 registered
+check "joining started no thread of its own beyond GDBus's (had $threads)" \
+    [ "$(ls "/proc/$pid/task" | wc -l)" -le "$threads" ]
+
+"$python" "$here/atspi_client.py" "$(printf '0x%x' "$id")" "$tmp" "$root/scripts/screenshot-window" ||
+    failures=$((failures + 1))
+check_ends_cleanly "'click' on 关闭 through the bridge"
+finish "accessibility"
