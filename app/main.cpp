@@ -90,6 +90,7 @@ int main() {
                 });
         TApplication application(platform);
         application.SetResources(ProgramResources());
+        application.SetTitle("Vostrel");
         TfrmMain* frmMain = nullptr;
         application.Initialize();
         application.CreateForm(frmMain);
