@@ -42,6 +42,16 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
     lblMinBtn->SetStyleName(RoleTag::MinButton);
     lblMaxBtn->SetStyleName(RoleTag::MaxButton);
     lblCloseBtn->SetStyleName(RoleTag::CloseButton);
+    // Read as buttons by what they do, not by their glyphs.
+    for (TLabel* button : {lblMinBtn, lblMaxBtn, lblCloseBtn}) button->SetAccessibleRole(TAccessibleRole::PushButton);
+    lblMinBtn->SetAccessibleName("最小化");
+    SetMaximiseGlyph(MaximiseGlyph());
+    lblCloseBtn->SetAccessibleName("关闭");
+    rectUserImage->SetAccessibleRole(TAccessibleRole::Image);
+    rectUserImage->SetAccessibleName("用户头像");
+    // The caption is the window's name; the label is not read a second time.
+    lblTitleText->SetAccessibleRole(TAccessibleRole::None);
+    if (auto* form = dynamic_cast<TForm*>(Owner())) form->SetAccessibleNameFrom(lblTitleText);
     // 10. The inner glow stays off until something turns it on.
     InnerGlowEffect->SetEnabled(false);
     // 11. to 13. Roles need the brushes; the caption buttons need their tags.

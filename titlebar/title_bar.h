@@ -96,6 +96,9 @@ public:
     // The menu item shown lit now (by the pointer or the keyboard), null
     // when none is: what an assistive technology reads as selected.
     TControl* HighlightedMenuItem() const;
+    // Adds what a menu or an item is now for assistive technologies:
+    // expanded while its panel is open, selected while lit.
+    void MenuAccessibleStates(TObject* Sender, TAccessibleState& states);
 
 private:
     friend class TitleBarAccess;  // tests reach the state and private operations
@@ -113,6 +116,8 @@ private:
     void CaptionButtonMouseLeave(TObject* Sender);
     // "2" (restore) while the owning window is maximised, else "1".
     const char* MaximiseGlyph() const;
+    // Writes the maximise button's glyph, and the name it is read by with it.
+    void SetMaximiseGlyph(const char* glyph);
 
     // The menu.
     void MainMenuItemMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, float X, float Y);
@@ -176,6 +181,8 @@ private:
     // The item the keyboard is on: the last one it or the pointer
     // highlighted, as long as no press came after.
     TWeak<TRectangle> f_KeyItem;
+    // The item drawn lit (PutItemLit), until put at rest.
+    TWeak<TRectangle> f_LitItem;
     unsigned f_KeyItemPresses = 0;
     // The keyboard put it there (the pointer's own item gets its leave).
     bool f_KeyItemFromKeys = false;

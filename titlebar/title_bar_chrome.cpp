@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <string_view>
 #include <limits>
 
 #include "gui/core/strings.h"
@@ -43,7 +44,7 @@ void TfraTitleBar::CaptionButtonApplyStyle(TObject* Sender) {
     if (f_StyleN == RoleTag::MinButton)
         button->SetText("0");
     else if (f_StyleN == RoleTag::MaxButton)
-        button->SetText(MaximiseGlyph());
+        SetMaximiseGlyph(MaximiseGlyph());
     else if (f_StyleN == RoleTag::CloseButton)
         button->SetText("r");
     button->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::CaptionButtonMouseEnter);
@@ -56,11 +57,16 @@ const char* TfraTitleBar::MaximiseGlyph() const {
     return form && form->WindowState() == TWindowState::wsMaximized ? "2" : "1";
 }
 
+void TfraTitleBar::SetMaximiseGlyph(const char* glyph) {
+    lblMaxBtn->SetText(glyph);
+    lblMaxBtn->SetAccessibleName(std::string_view(glyph) == "2" ? "还原" : "最大化");
+}
+
 // The click below writes the glyph it expects; the window manager may
 // decide otherwise, or change the state on its own later, and this is
 // where the glyph catches up with what the window really is.
 void TfraTitleBar::WindowStateChanged() {
-    if (lblMaxBtn && RoleKey(lblMaxBtn->StyleName()) == RoleTag::MaxButton) lblMaxBtn->SetText(MaximiseGlyph());
+    if (lblMaxBtn && RoleKey(lblMaxBtn->StyleName()) == RoleTag::MaxButton) SetMaximiseGlyph(MaximiseGlyph());
 }
 
 TPointF TfraTitleBar::MinimumWindowSize() const {
@@ -100,16 +106,16 @@ void TfraTitleBar::CaptionButtonClick(TObject* Sender) {
     if (f_StyleN == RoleTag::CloseButton) form->Close();
     if (f_StyleN == RoleTag::MinButton) {
         form->SetWindowState(TWindowState::wsMinimized);
-        lblMaxBtn->SetText("1");
+        SetMaximiseGlyph("1");
     }
     if (f_StyleN == RoleTag::MaxButton) {
         // The window's state decides; the glyph is only written.
         if (form->WindowState() != TWindowState::wsNormal) {
             form->SetWindowState(TWindowState::wsNormal);
-            lblMaxBtn->SetText("1");
+            SetMaximiseGlyph("1");
         } else {
             form->SetWindowState(TWindowState::wsMaximized);
-            lblMaxBtn->SetText("2");
+            SetMaximiseGlyph("2");
         }
     }
 }

@@ -1,6 +1,7 @@
 // The menu: role tags, panel links and wiring; opening, highlighting and
 // cascades; hover tracking that forwards clicks while a menu is open.
 #include <functional>
+#include <string_view>
 
 #include "gui/core/root.h"
 #include "gui/core/strings.h"
@@ -41,12 +42,34 @@ void ShowPanelUnder(TRectangle* panel, TControl* item) {
 
 }  // namespace
 
+// An item is read by the text of its label.
+static std::string ItemText(const TFmxObject* item) {
+    for (int i = 0; i < item->ChildrenCount(); ++i)
+        if (auto* label = dynamic_cast<const TLabel*>(item->Children(i))) return label->Text();
+    return item->Name();
+}
+
 void TfraTitleBar::AssignMenuRoles() {
-    auto tag = [](TFmxObject* c, const char* role) { c->SetStyleName(role); };
+    // Assistive technologies see the same roles: a menu bar of menus, each
+    // holding its items; an item that opens a cascade is a menu itself.
+    // Panels move between parents as they open, so each names its opener.
+    auto tag = [this](TControl* c, const char* role) {
+        c->SetStyleName(role);
+        if (std::string_view(role) == RoleTag::Item) {
+            c->SetAccessibleRole(TAccessibleRole::MenuItem);
+            c->SetAccessibleName(ItemText(c));
+            c->OnAccessibleStates = TMethodRef<TObject*, TAccessibleState&>(this, &TfraTitleBar::MenuAccessibleStates);
+        }
+    };
     auto link = [&](TRectangle* panel, TControl* opener) {
         tag(panel, RoleTag::Panel);
         panel->SetTagString(opener->Name());
+        panel->SetAccessibleParent(opener);
+        opener->SetAccessibleRole(TAccessibleRole::Menu);
+        opener->OnAccessibleStates = TMethodRef<TObject*, TAccessibleState&>(this, &TfraTitleBar::MenuAccessibleStates);
     };
+    layMenuBar->SetAccessibleRole(TAccessibleRole::MenuBar);
+    layMenuBar->SetAccessibleName("");
     tag(lblFile, RoleTag::MenuBarItem);
     link(rect_SMBG_File, lblFile);
     tag(rect_ITEM_FileNew, RoleTag::Item);
@@ -110,6 +133,7 @@ void TfraTitleBar::ApplyRoleSetup() {
                 rect->SetHeight(2 * rect->Padding().Top() + sum);
                 rect->SetVisible(false);
             }
+            if (f_StyleN == RoleTag::Separator) rect->SetAccessibleRole(TAccessibleRole::Separator);
             if (f_StyleN == RoleTag::Item) {
                 rect->SetHitTest(true);
                 rect->Padding().SetAll(3);
@@ -337,12 +361,29 @@ void TfraTitleBar::InterceptedMouseLeave(TObject* Sender) {
 void TfraTitleBar::PutItemLit(TRectangle* item) {
     item->Fill().Assign(*f_子菜单高亮背景颜色);
     item->Stroke().Assign(*f_子菜单高亮边框颜色);
+    f_LitItem = item;
 }
 
 void TfraTitleBar::PutItemAtRest(TRectangle* item) {
     if (!item) return;
+    if (f_LitItem == item) f_LitItem = nullptr;
     item->Fill().Assign(*f_子菜单标准背景颜色);
     item->Stroke().Assign(*f_子菜单标准边框颜色);
+}
+
+TControl* TfraTitleBar::HighlightedMenuItem() const {
+    TRectangle* lit = f_LitItem;
+    return lit && lit->Shown() ? lit : nullptr;
+}
+
+void TfraTitleBar::MenuAccessibleStates(TObject* Sender, TAccessibleState& states) {
+    auto* control = dynamic_cast<TControl*>(Sender);
+    if (!control) return;
+    states |= TAccessibleState::Selectable;
+    if (control == HighlightedMenuItem() || control == HighlightedBarLabel()) states |= TAccessibleState::Selected;
+    if (control->AccessibleRole() != TAccessibleRole::Menu) return;
+    states |= TAccessibleState::Expandable;
+    if (TRectangle* panel = CascadeOf(control); panel && panel->Visible()) states |= TAccessibleState::Expanded;
 }
 
 }  // namespace vostrel

@@ -75,6 +75,7 @@ private:
         n.role = role;
         n.name = c.AccessibleName();
         TAccessibleState s = c.AccessibleStates();
+        c.OnAccessibleStates(const_cast<TControl*>(&c), s);
         if (fForm.Visible() && c.Shown()) s |= TAccessibleState::Showing;
         if (VisibleChain(c)) s |= TAccessibleState::Visible;
         if (EnabledChain(c)) s |= TAccessibleState::Sensitive | TAccessibleState::Enabled;

@@ -237,4 +237,27 @@ void TSearchEditButton::Paint(TCanvas& canvas) {
     canvas.DrawLine({cx + k, cy + k}, {cx + k + s * 0.25f, cy + k + s * 0.25f}, ink, line * 1.3f);
 }
 
+namespace {
+TAccessibleState CheckStates(TAccessibleState focus, bool checked) {
+    return focus | TAccessibleState::Checkable | (checked ? TAccessibleState::Checked : TAccessibleState::None);
+}
+}  // namespace
+
+TAccessibleRole TButton::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::PushButton); }
+
+TAccessibleRole TCheckBox::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::CheckBox); }
+TAccessibleState TCheckBox::AccessibleStates() const {
+    return CheckStates(TPressableControl::AccessibleStates(), IsChecked());
+}
+
+TAccessibleRole TRadioButton::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::RadioButton); }
+TAccessibleState TRadioButton::AccessibleStates() const {
+    return CheckStates(TPressableControl::AccessibleStates(), IsChecked());
+}
+
+TAccessibleRole TSwitch::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::ToggleButton); }
+TAccessibleState TSwitch::AccessibleStates() const {
+    return CheckStates(TPressableControl::AccessibleStates(), IsChecked());
+}
+
 }  // namespace vostrel

@@ -13,6 +13,7 @@ public:
     bool IsChecked() const { return fChecked; }
     // Changes the state silently: programmatic changes raise no event.
     void SetIsChecked(bool v);
+    bool HasAccessibleClick() const override { return true; }
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseEnter() override;
@@ -40,6 +41,7 @@ struct TButtonFontColors {
 class TButton : public TPressableControl {
 public:
     explicit TButton(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
     TButtonFontColors& FontColorForState() { return fStateColors; }
     const TButtonFontColors& FontColorForState() const { return fStateColors; }
     void Click() override;
@@ -59,6 +61,8 @@ private:
 class TCheckBox : public TPressableControl {
 public:
     explicit TCheckBox(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
+    TAccessibleState AccessibleStates() const override;
     void Click() override;
     // Space toggles it as a click does.
     void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
@@ -70,6 +74,8 @@ public:
 class TRadioButton : public TPressableControl {
 public:
     explicit TRadioButton(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
+    TAccessibleState AccessibleStates() const override;
     const std::string& GroupName() const { return fGroupName; }
     void SetGroupName(const std::string& g) { fGroupName = g; }
     void Click() override;
@@ -90,6 +96,8 @@ private:
 class TSwitch : public TPressableControl {
 public:
     explicit TSwitch(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
+    TAccessibleState AccessibleStates() const override;
     void Click() override;
     // Space toggles it as a click does.
     void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;

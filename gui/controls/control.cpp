@@ -218,11 +218,14 @@ void TControl::ApplyStyleLookup() {
     OnApplyStyleLookup(this);
 }
 
-TAccessibleRole TControl::AccessibleRole() const {
-    return fAccessibleRoleSet ? fAccessibleRole : TAccessibleRole::None;
-}
+TAccessibleRole TControl::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::None); }
 
 std::string TControl::AccessibleName() const { return fAccessibleNameSet ? fAccessibleName : Name(); }
+
+std::string TControl::GivenNameOr(const std::string& own) const {
+    if (fAccessibleNameSet) return fAccessibleName;
+    return own.empty() ? Name() : own;
+}
 
 TAccessibleState TControl::AccessibleStates() const { return TAccessibleState::None; }
 

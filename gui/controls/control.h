@@ -181,6 +181,9 @@ public:
     // The class's own bits (Checked, Expanded, Focusable...); the tree adds
     // Showing, Visible, Sensitive, Enabled and Focused from the control's place.
     virtual TAccessibleState AccessibleStates() const;
+    // An owner that knows more than the class (the title bar knows which
+    // menu is open) adds its bits here; the tree calls it after AccessibleStates.
+    TMethodRef<TObject*, TAccessibleState&> OnAccessibleStates;
     // Range controls answer with their value, and take a new one.
     virtual bool AccessibleValue(TAccessibleValue& v) const { (void)v; return false; }
     virtual bool SetAccessibleValue(double v) { (void)v; return false; }
@@ -197,6 +200,11 @@ public:
     void SetAccessibleParent(TControl* parent) { fAccessibleParent = parent; }
 
 protected:
+    // What an override answers with unless an owner gave the control a
+    // role or a name of its own.
+    TAccessibleRole GivenRoleOr(TAccessibleRole own) const { return fAccessibleRoleSet ? fAccessibleRole : own; }
+    std::string GivenNameOr(const std::string& own) const;
+
     void ParentChanging() override;
     void ParentChanged() override;
     void ChildrenChanged() override;

@@ -190,4 +190,10 @@ void TEdit::Paint(TCanvas& canvas) {
     canvas.Restore();
 }
 
+TAccessibleRole TEdit::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Entry); }
+
+TAccessibleState TEdit::AccessibleStates() const {
+    return TStyledControl::AccessibleStates() | TAccessibleState::Editable | TAccessibleState::SingleLine;
+}
+
 }  // namespace vostrel

@@ -13,6 +13,10 @@ namespace vostrel {
 class TEdit : public TStyledControl {
 public:
     explicit TEdit(TComponent* owner);
+    // An entry is named by its Name(): its text is its content, read
+    // through Text() and the caret and selection below.
+    TAccessibleRole AccessibleRole() const override;
+    TAccessibleState AccessibleStates() const override;
     const std::string& Text() const { return fText; }
     // Programmatic, so silent (no OnChange); the caret goes to the end.
     void SetText(const std::string& t);

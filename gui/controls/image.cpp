@@ -53,4 +53,6 @@ void TImage::Paint(TCanvas& canvas) {
     }
 }
 
+TAccessibleRole TImage::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Image); }
+
 }  // namespace vostrel

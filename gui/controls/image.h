@@ -10,6 +10,7 @@ enum class TImageWrapMode { Fit, Stretch, Tile, Original, Center, Place };
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
     const TBitmap& Bitmap() const { return fBitmap; }
     void SetBitmap(const TBitmap& b) { ChangeLook(fBitmap, b); }
     TBounds& BitmapMargins() { return fBitmapMargins; }

@@ -70,4 +70,8 @@ void TLabel::Paint(TCanvas& canvas) {
                     fTextSettings.VertAlign(), fTextSettings.WordWrap());
 }
 
+TAccessibleRole TLabel::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Label); }
+
+std::string TLabel::AccessibleName() const { return GivenNameOr(fText); }
+
 }  // namespace vostrel

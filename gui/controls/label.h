@@ -12,6 +12,8 @@ class TTheme;
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
+    std::string AccessibleName() const override;
     const std::string& Text() const { return fText; }
     void SetText(const std::string& t);
     TTextSettings& TextSettings() { return fTextSettings; }

@@ -54,4 +54,6 @@ void TListBox::Paint(TCanvas& canvas) {
     canvas.StrokeRect(r, 0, ShowsFocus() ? theme.Accent.Focus : theme.ListBox.Outline);
 }
 
+TAccessibleRole TListBox::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::List); }
+
 }  // namespace vostrel

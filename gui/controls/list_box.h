@@ -9,6 +9,7 @@ namespace vostrel {
 class TListBox : public TStyledControl {
 public:
     explicit TListBox(TComponent* owner) : TStyledControl(owner) { SetSize(200, 200); }
+    TAccessibleRole AccessibleRole() const override;
     float ItemHeight() const { return fItemHeight; }
     void SetItemHeight(float h) { ChangeLook(fItemHeight, h); }
     const std::vector<std::string>& Items() const { return fItems; }

@@ -131,4 +131,26 @@ void TExpander::Paint(TCanvas& canvas) {
                         TTextAlign::Leading, TTextAlign::Center);
 }
 
+TAccessibleRole TPanel::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Panel); }
+
+TAccessibleRole TExpander::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Panel); }
+
+TAccessibleState TExpander::AccessibleStates() const {
+    return TTextControl::AccessibleStates() | TAccessibleState::Expandable |
+           (fExpanded ? TAccessibleState::Expanded : TAccessibleState::None);
+}
+
+void TExpander::AccessibleClick() {
+    // The middle of the whole control may lie on the content, where a press
+    // does nothing; the header's middle is clear of the check box.
+    TWeak<TControl> self;
+    self = this;
+    const float x = Width() / 2, y = HeaderHeight / 2;
+    MouseDown(TMouseButton::mbLeft, TShiftState::ssLeft, x, y);
+    if (!self) return;
+    MouseUp(TMouseButton::mbLeft, TShiftState::None, x, y);
+    if (!self) return;
+    Click();
+}
+
 }  // namespace vostrel

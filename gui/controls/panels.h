@@ -9,6 +9,7 @@ public:
         SetSize(120, 100);
         SetCanFocus(false);
     }
+    TAccessibleRole AccessibleRole() const override;
     void Paint(TCanvas& canvas) override;
 };
 
@@ -37,6 +38,11 @@ private:
 class TExpander : public TTextControl {
 public:
     explicit TExpander(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
+    TAccessibleState AccessibleStates() const override;
+    bool HasAccessibleClick() const override { return true; }
+    // A click on the header's caption: it expands or collapses, as there.
+    void AccessibleClick() override;
     bool IsExpanded() const { return fExpanded; }
     void SetIsExpanded(bool v);
     // A check box in the header, left of the caption; a press on it

@@ -205,4 +205,31 @@ void TScrollBar::Paint(TCanvas& canvas) {
     canvas.FillRect(thumb, radius, sb.Thumb);
 }
 
+bool TRangeControl::AccessibleValue(TAccessibleValue& v) const {
+    v = {fValue, fMin, std::max(fMin, MaxValue()), 0};
+    return true;
+}
+
+TAccessibleState TRangeControl::AccessibleStates() const {
+    return TStyledControl::AccessibleStates() |
+           (fOrientation == TOrientation::Horizontal ? TAccessibleState::Horizontal : TAccessibleState::Vertical);
+}
+
+TAccessibleRole TProgressBar::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::ProgressBar); }
+
+bool TThumbRangeControl::AccessibleValue(TAccessibleValue& v) const {
+    TRangeControl::AccessibleValue(v);
+    v.step = KeyStep();
+    return true;
+}
+
+bool TThumbRangeControl::SetAccessibleValue(double v) {
+    SetValue(static_cast<float>(v));
+    return true;
+}
+
+TAccessibleRole TTrackBar::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Slider); }
+
+TAccessibleRole TScrollBar::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::ScrollBar); }
+
 }  // namespace vostrel

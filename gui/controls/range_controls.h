@@ -20,6 +20,9 @@ public:
     TOrientation Orientation() const { return fOrientation; }
     void SetOrientation(TOrientation o);
     TNotifyEvent OnChange;
+    // Current, Min, the largest reachable value, and the key step.
+    bool AccessibleValue(TAccessibleValue& v) const override;
+    TAccessibleState AccessibleStates() const override;
 
 protected:
     // Largest value reachable (the viewport takes part of the range).
@@ -36,6 +39,7 @@ private:
 class TProgressBar : public TRangeControl {
 public:
     explicit TProgressBar(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
     void Paint(TCanvas& canvas) override;
 };
 
@@ -65,6 +69,9 @@ public:
     float KeyStep() const;
     // What a track click pages by: the viewport, or a tenth of the range.
     float PageStep() const;
+    // As a drag that ends there: SetValue, which raises OnChange.
+    bool SetAccessibleValue(double v) override;
+    bool AccessibleValue(TAccessibleValue& v) const override;
 
 protected:
     float TrackLength() const;
@@ -82,6 +89,7 @@ private:
 class TTrackBar : public TThumbRangeControl {
 public:
     explicit TTrackBar(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
     TRectF ThumbRect() const override;
     bool CanParentFocus() const { return fCanParentFocus; }
     void SetCanParentFocus(bool v) { fCanParentFocus = v; }
@@ -98,6 +106,7 @@ private:
 class TScrollBar : public TThumbRangeControl {
 public:
     explicit TScrollBar(TComponent* owner);
+    TAccessibleRole AccessibleRole() const override;
     TRectF ThumbRect() const override;
     static constexpr float kArrowSize = 18;
     void Paint(TCanvas& canvas) override;

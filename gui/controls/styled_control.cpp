@@ -100,4 +100,10 @@ TAlphaColor TTextControl::CaptionColor(const TTheme& theme) const {
     return Has(fStyledSettings, TStyledSetting::FontColor) ? theme.TextColor : fTextSettings.FontColor();
 }
 
+TAccessibleState TStyledControl::AccessibleStates() const {
+    return fCanFocus ? TAccessibleState::Focusable : TAccessibleState::None;
+}
+
+std::string TTextControl::AccessibleName() const { return GivenNameOr(fText); }
+
 }  // namespace vostrel

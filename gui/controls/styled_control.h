@@ -38,6 +38,8 @@ public:
     virtual bool PassesFocusToParent() const { return false; }
     bool DisableFocusEffect() const { return fDisableFocusEffect; }
     void SetDisableFocusEffect(bool v) { fDisableFocusEffect = v; }
+    // Focusable where it can take the focus.
+    TAccessibleState AccessibleStates() const override;
 
     // Whether a transition is still moving (its timer is armed).
     bool Animating() const;
@@ -74,6 +76,8 @@ private:
 class TTextControl : public TStyledControl {
 public:
     explicit TTextControl(TComponent* owner);
+    // Its caption, or its Name() where it has none.
+    std::string AccessibleName() const override;
     const std::string& Text() const { return fText; }
     void SetText(const std::string& t);
     TTextSettings& TextSettings() { return fTextSettings; }

@@ -198,4 +198,9 @@ void TForm::CapturedFreed(TObject* /*Sender*/) {
     if (fHandle) fHandle->SetCapture(false);
 }
 
+std::string TForm::AccessibleName() const {
+    if (fAccessibleNameFrom) return fAccessibleNameFrom->AccessibleName();
+    return fAccessibleNameSet ? fAccessibleName : fCaption;
+}
+
 }  // namespace vostrel

@@ -38,8 +38,11 @@ public:
     void SetCaption(const std::string& c);
     // The frame's name for assistive technologies: what the window shows
     // as its caption. A form that draws its own caption sets it; else Caption().
-    std::string AccessibleName() const { return fAccessibleNameSet ? fAccessibleName : fCaption; }
+    std::string AccessibleName() const;
     void SetAccessibleName(std::string name) { fAccessibleName = std::move(name); fAccessibleNameSet = true; }
+    // Names the frame by a control's accessible name from now on, so that
+    // it follows the caption the control draws whenever that changes.
+    void SetAccessibleNameFrom(TControl* caption) { fAccessibleNameFrom = caption; }
     TFmxFormBorderStyle BorderStyle() const { return fBorderStyle; }
     void SetBorderStyle(TFmxFormBorderStyle b) { fBorderStyle = b; }
     int ClientWidth() const { return fClientWidth; }
@@ -198,6 +201,7 @@ private:
     std::string fCaption;
     std::string fAccessibleName;
     bool fAccessibleNameSet = false;
+    TWeak<TControl> fAccessibleNameFrom;
     TFmxFormBorderStyle fBorderStyle = TFmxFormBorderStyle::Sizeable;
     int fClientWidth = 640, fClientHeight = 480;
     bool fClientSizeGiven = false;

@@ -16,6 +16,7 @@ public:
     // double-click it handled, a request it refused). Chrome that shows
     // the window's state follows it here.
     virtual void WindowStateChanged() {}
+    TAccessibleRole AccessibleRole() const override { return GivenRoleOr(TAccessibleRole::Panel); }
 };
 
 }  // namespace vostrel
