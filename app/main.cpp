@@ -94,7 +94,6 @@ int main() {
         TApplication application(platform);
         application.SetTitle("Vostrel");
         application.SetResources(ProgramResources());
-        application.SetTitle("Vostrel");
         TfrmMain* frmMain = nullptr;
         application.Initialize();
         application.CreateForm(frmMain);

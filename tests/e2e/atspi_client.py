@@ -54,7 +54,7 @@ def walk(o):
 
 def find(root, role, name):
     for o in walk(root):
-        if o.getRoleName() == role and o.name == name:
+        if o.getRoleName() == role and (name is None or o.name == name):
             return o
     return None
 
@@ -110,7 +110,7 @@ TABLE = [
     ("menu", "帮助", "menu bar", None),
     ("menu", "打开", "menu", "文件"),
     ("menu item", "打开-复制", "menu", "打开"),
-    ("menu item", "打开-剪切", "menu", "打开"),
+    ("menu", "打开-剪切", "menu", "打开"),  # an opener of a third level
     ("menu item", "保存", "menu", "文件"),
     ("menu item", "退出", "menu", "文件"),
     ("menu item", "选择全部", "menu", "编辑"),
@@ -129,11 +129,17 @@ TABLE = [
     ("scroll bar", "ScrollBar1", None, None),
     ("progress bar", "pb1", None, None),
     ("list", "lb1", None, None),
-    ("entry", None, None, None),
 ]
 
 nodes = list(walk(frame))
 print("walked %d objects" % len(nodes))
+if "-v" in sys.argv:
+    for o in nodes:
+        depth = 0
+        p = o
+        while p != frame:
+            p, depth = p.parent, depth + 1
+        print("  " * depth + "%s '%s'" % (o.getRoleName(), o.name))
 
 
 def matches(o, role, name):

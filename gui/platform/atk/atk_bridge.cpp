@@ -166,6 +166,13 @@ void TAtkBridge::Emit(const TAccessibleEvent& e) {
                 gchar* text = g_strdup_printf("%g", n->value->current);
                 g_signal_emit_by_name(object, "value-changed", n->value->current, text);
                 g_free(text);
+                // atk-bridge forwards a value as the accessible-value property.
+                AtkPropertyValues values{};
+                values.property_name = "accessible-value";
+                g_value_init(&values.new_value, G_TYPE_DOUBLE);
+                g_value_set_double(&values.new_value, n->value->current);
+                g_signal_emit_by_name(object, "property-change::accessible-value", &values);
+                g_value_unset(&values.new_value);
             }
             break;
     }
