@@ -14,6 +14,10 @@
 #include "gui/form/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/style_manager.h"
+#ifdef VOSTREL_HAVE_ATK
+#include <atk/atk.h>
+#include "gui/platform/atk/atk_bridge.h"
+#endif
 
 using namespace vostrel;
 
@@ -194,6 +198,50 @@ void BM_OpenFileMenu(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_OpenFileMenu)->Unit(benchmark::kMicrosecond);
+
+#ifdef VOSTREL_HAVE_ATK
+// A screen reader's "click" on 文件 through ATK's Action interface, to the
+// last event sent for the open panel (expanded, showing items...): the
+// bridge's pass (the click, the snapshot, the diff, the signals) with an
+// in-process listener hooked to every signal the bridge emits, as atk-bridge
+// hooks them when a reader listens. Then the panel is closed, untimed.
+long gAtkEvents = 0;
+gboolean CountEvent(GSignalInvocationHint*, guint, const GValue*, gpointer) {
+    ++gAtkEvents;
+    return TRUE;
+}
+void BM_OpenFileMenuWithBridge(benchmark::State& state) {
+    Window w;
+    TAtkBridge bridge(w.app);
+    std::vector<guint> listeners;
+    for (const char* e : {"ATK:AtkObject:state-change", "ATK:AtkObject:children-changed",
+                          "ATK:AtkObject:property-change", "ATK:AtkComponent:bounds-changed"})
+        listeners.push_back(atk_add_global_event_listener(CountEvent, e));
+    AtkObject* file = bridge.Object(w.form->fraTitleBar->lblFile);
+    if (!file || !ATK_IS_ACTION(file)) return state.SkipWithError("文件 has no click action");
+    long events = 0, opened = 0;
+    for (auto _ : state) {
+        gAtkEvents = 0;
+        atk_action_do_action(ATK_ACTION(file), 0);
+        bridge.Update();
+        state.PauseTiming();
+        events += gAtkEvents;
+        const TAccessibleNode* n = bridge.Node(w.form->fraTitleBar->lblFile);
+        opened += n && Has(n->states, TAccessibleState::Expanded);
+        w.PaintDamage();
+        w.platform.VirtualClock().AdvanceMs(1000);
+        atk_action_do_action(ATK_ACTION(file), 0);
+        bridge.Update();
+        w.PaintDamage();
+        w.platform.VirtualClock().AdvanceMs(1000);
+        state.ResumeTiming();
+    }
+    for (guint id : listeners) atk_remove_global_event_listener(id);
+    if (opened != state.iterations()) state.SkipWithError("the click did not open the menu every time");
+    state.counters["events"] = benchmark::Counter(double(events) / double(state.iterations()));
+}
+BENCHMARK(BM_OpenFileMenuWithBridge)->Unit(benchmark::kMicrosecond);
+#endif
 
 // One drag step: the move event to the window's new position requested.
 void BM_DragStep(benchmark::State& state) {

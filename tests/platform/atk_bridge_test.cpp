@@ -1,0 +1,248 @@
+// The accessibility bridge's ATK objects over the real main window, in
+// process and without a bus: what atk-bridge would read and forward.
+#ifdef VOSTREL_HAVE_ATK
+#include <atk/atk.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "gui/controls/edit.h"
+#include "gui/platform/atk/atk_bridge.h"
+#include "tests/support/app_fixture.h"
+
+namespace vostrel {
+namespace {
+
+// What ATK's global listeners hear: the signal (with its detail) and the
+// object it was emitted on, as atk-bridge hooks them when a reader listens.
+struct Heard {
+    std::string signal;
+    AtkObject* object;
+};
+std::vector<Heard> gHeard;
+gboolean Hear(GSignalInvocationHint* hint, guint, const GValue* params, gpointer) {
+    GSignalQuery q;
+    g_signal_query(hint->signal_id, &q);
+    std::string s = q.signal_name;
+    if (hint->detail) s += std::string("::") + g_quark_to_string(hint->detail);
+    gHeard.push_back({s, ATK_OBJECT(g_value_get_object(&params[0]))});
+    return TRUE;
+}
+
+struct BridgeWindow : MainWindow {
+    std::unique_ptr<TAtkBridge> bridge;
+    std::vector<guint> listeners;
+    explicit BridgeWindow(double scale = 1) : MainWindow(true, scale) {
+        app->SetTitle("Vostrel");
+        bridge = std::make_unique<TAtkBridge>(*app);
+        for (const char* e : {"ATK:AtkObject:state-change", "ATK:AtkObject:children-changed",
+                              "ATK:AtkObject:property-change", "ATK:AtkComponent:bounds-changed"})
+            listeners.push_back(atk_add_global_event_listener(Hear, e));
+        gHeard.clear();
+    }
+    ~BridgeWindow() {
+        for (guint id : listeners) atk_remove_global_event_listener(id);
+    }
+    AtkObject* Of(const TFmxObject* c) { return bridge->Object(c); }
+    bool Heard(const std::string& signal, const TFmxObject* c) {
+        for (const auto& h : gHeard)
+            if (h.signal == signal && h.object == Of(c)) return true;
+        return false;
+    }
+    static bool HasState(AtkObject* o, AtkStateType t) {
+        AtkStateSet* s = atk_object_ref_state_set(o);
+        const bool has = atk_state_set_contains_state(s, t);
+        g_object_unref(s);
+        return has;
+    }
+};
+
+TEST(AtkBridge, RootFrameAndInterfacesFollowTheNodes) {
+    BridgeWindow w;
+    AtkObject* root = atk_get_root();
+    ASSERT_EQ(root, w.bridge->Root());
+    EXPECT_STREQ(atk_object_get_name(root), "Vostrel");
+    EXPECT_EQ(atk_object_get_role(root), ATK_ROLE_APPLICATION);
+    ASSERT_EQ(atk_object_get_n_accessible_children(root), 1);
+    AtkObject* frame = atk_object_ref_accessible_child(root, 0);
+    EXPECT_EQ(frame, w.Of(w.form));
+    EXPECT_EQ(atk_object_get_role(frame), ATK_ROLE_FRAME);
+    EXPECT_EQ(atk_object_get_parent(frame), root);
+    g_object_unref(frame);
+
+    struct Case {
+        const TFmxObject* control;
+        AtkRole role;
+        bool action, value, selection;
+    };
+    const TfraTitleBar& b = w.bar();
+    for (const Case& c : {Case{w.form, ATK_ROLE_FRAME, false, false, false},
+                          Case{b.lblFile, ATK_ROLE_MENU, true, false, false},
+                          Case{w.form->trckbr1, ATK_ROLE_SLIDER, false, true, false},
+                          Case{w.form->btn4, ATK_ROLE_PUSH_BUTTON, true, false, false},
+                          Case{b.lblFile->Parent(), ATK_ROLE_MENU_BAR, false, false, true}}) {
+        AtkObject* o = w.Of(c.control);
+        ASSERT_NE(o, nullptr) << c.control->Name();
+        EXPECT_EQ(atk_object_get_role(o), c.role) << c.control->Name();
+        EXPECT_TRUE(ATK_IS_COMPONENT(o));
+        EXPECT_EQ(bool(ATK_IS_ACTION(o)), c.action) << c.control->Name();
+        EXPECT_EQ(bool(ATK_IS_VALUE(o)), c.value) << c.control->Name();
+        EXPECT_EQ(bool(ATK_IS_SELECTION(o)), c.selection) << c.control->Name();
+        // Every child names its parent back.
+        for (int i = 0; i < atk_object_get_n_accessible_children(o); ++i) {
+            AtkObject* k = atk_object_ref_accessible_child(o, i);
+            EXPECT_EQ(atk_object_get_parent(k), o);
+            EXPECT_EQ(atk_object_get_index_in_parent(k), i);
+            g_object_unref(k);
+        }
+    }
+}
+
+// Device pixels: the logical bounds times the scale, and on the screen
+// plus where the window's client area is, at each scale.
+TEST(AtkBridge, ExtentsAreDevicePixelsAtEveryScale) {
+    for (double scale : {1.0, 1.5, 2.0}) {
+        BridgeWindow w(scale);
+        w.window().PlaceAt({300, 200});
+        w.bridge->Update();
+        const TRectF r = w.form->btn4->AbsoluteRect();
+        gint x, y, wd, ht;
+        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn4)), &x, &y, &wd, &ht, ATK_XY_WINDOW);
+        EXPECT_NEAR(x, r.Left * scale, 1) << scale;
+        EXPECT_NEAR(y, r.Top * scale, 1) << scale;
+        EXPECT_NEAR(wd, r.Width() * scale, 1) << scale;
+        EXPECT_NEAR(ht, r.Height() * scale, 1) << scale;
+        gint sx, sy;
+        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn4)), &sx, &sy, nullptr, nullptr, ATK_XY_SCREEN);
+        EXPECT_EQ(sx, x + 300) << scale;
+        EXPECT_EQ(sy, y + 200) << scale;
+        // A hit test at that screen point finds the button.
+        AtkObject* hit = atk_component_ref_accessible_at_point(ATK_COMPONENT(w.Of(w.form)), sx + 2, sy + 2,
+                                                               ATK_XY_SCREEN);
+        EXPECT_EQ(hit, w.Of(w.form->btn4)) << scale;
+        if (hit) g_object_unref(hit);
+    }
+}
+
+TEST(AtkBridge, ClickOpensTheMenuThroughThePassAndAnnouncesIt) {
+    BridgeWindow w;
+    AtkObject* file = w.Of(w.bar().lblFile);
+    ASSERT_TRUE(ATK_IS_ACTION(file));
+    EXPECT_STREQ(atk_action_get_name(ATK_ACTION(file), 0), "click");
+    EXPECT_TRUE(atk_action_do_action(ATK_ACTION(file), 0));
+    // Queued: nothing happens inside the D-Bus call.
+    EXPECT_FALSE(BridgeWindow::HasState(file, ATK_STATE_EXPANDED));
+    w.bridge->Update();
+    EXPECT_TRUE(BridgeWindow::HasState(file, ATK_STATE_EXPANDED));
+    EXPECT_TRUE(w.Heard("state-change::expanded", w.bar().lblFile));
+    AtkObject* firstItem = atk_object_ref_accessible_child(file, 0);
+    EXPECT_TRUE(BridgeWindow::HasState(firstItem, ATK_STATE_SHOWING));
+    g_object_unref(firstItem);
+    // The menu bar's selection is the open menu.
+    AtkObject* bar = atk_object_get_parent(file);
+    ASSERT_TRUE(ATK_IS_SELECTION(bar));
+    EXPECT_EQ(atk_selection_get_selection_count(ATK_SELECTION(bar)), 1);
+}
+
+TEST(AtkBridge, ValueNameAndBoundsChangesAreSignalled) {
+    BridgeWindow w;
+    AtkValue* track = ATK_VALUE(w.Of(w.form->trckbr1));
+    AtkRange* range = atk_value_get_range(track);
+    ASSERT_NE(range, nullptr);
+    const double target = (atk_range_get_lower_limit(range) + atk_range_get_upper_limit(range)) / 2 + 1;
+    atk_range_free(range);
+    atk_value_set_value(track, target);
+    TAccessibleValue v;
+    ASSERT_TRUE(w.form->trckbr1->AccessibleValue(v));
+    EXPECT_DOUBLE_EQ(v.current, target);
+    w.bridge->Update();
+    EXPECT_TRUE(w.Heard("property-change::accessible-value", w.form->trckbr1));
+    gdouble read = 0;
+    atk_value_get_value_and_text(track, &read, nullptr);
+    EXPECT_DOUBLE_EQ(read, target);
+
+    w.form->lbl1->SetText("新的名字");
+    w.bridge->Update();
+    EXPECT_TRUE(w.Heard("property-change::accessible-name", w.form->lbl1));
+    EXPECT_STREQ(atk_object_get_name(w.Of(w.form->lbl1)), "新的名字");
+
+    gHeard.clear();
+    w.window().PlaceAt({40, 50});
+    w.bridge->Update();
+    EXPECT_TRUE(w.Heard("bounds-changed", w.form)) << "the window moved on the screen";
+}
+
+TEST(AtkBridge, RemovedNodesAreAnnouncedAndLeftDefunct) {
+    BridgeWindow w;
+    AtkObject* button = w.Of(w.form->btn5);
+    g_object_ref(button);  // as an assistive technology holding it would
+    AtkObject* parent = atk_object_get_parent(button);
+    w.form->btn5->SetVisible(false);
+    w.bridge->Update();
+    bool removed = false;
+    for (const auto& h : gHeard) removed |= h.signal == "children-changed::remove" && h.object == parent;
+    EXPECT_TRUE(removed);
+    EXPECT_EQ(w.Of(w.form->btn5), nullptr);
+    EXPECT_TRUE(BridgeWindow::HasState(button, ATK_STATE_DEFUNCT));
+    g_object_unref(button);
+}
+
+// The edit: character offsets over UTF-8, and edits through EditableText.
+TEST(AtkBridge, EditTextIsReadAndEditedInCharacters) {
+    BridgeWindow w;
+    TEdit* edit = w.bar().edtTest;
+    edit->SetVisible(true);
+    edit->SetText("管理器abc");
+    w.bridge->Update();
+    AtkObject* o = w.Of(edit);
+    ASSERT_NE(o, nullptr);
+    ASSERT_TRUE(ATK_IS_TEXT(o) && ATK_IS_EDITABLE_TEXT(o));
+    EXPECT_EQ(atk_text_get_character_count(ATK_TEXT(o)), 6);
+    gchar* part = atk_text_get_text(ATK_TEXT(o), 1, 4);
+    EXPECT_STREQ(part, "理器a");
+    g_free(part);
+    gint at = 3;
+    atk_editable_text_insert_text(ATK_EDITABLE_TEXT(o), "的", -1, &at);
+    EXPECT_EQ(at, 4);
+    atk_editable_text_delete_text(ATK_EDITABLE_TEXT(o), 0, 1);
+    EXPECT_EQ(edit->Text(), "理器的abc");
+}
+
+// A registered source is served by the offscreen loop: its descriptor
+// polled, without sleeping, and the result handed back.
+TEST(EventSource, OffscreenLoopServesRegisteredSources) {
+    struct PipeSource : IEventSource {
+        int fds[2];
+        int dispatched = 0;
+        short seen = 0;
+        PipeSource() { EXPECT_EQ(::pipe(fds), 0); }
+        ~PipeSource() override { ::close(fds[0]); ::close(fds[1]); }
+        void Prepare(std::vector<TPollFd>& list, int& timeoutMs) override {
+            list.push_back({fds[0], POLLIN, 0});
+            timeoutMs = -1;
+        }
+        void Dispatch(std::span<const TPollFd> list) override {
+            ++dispatched;
+            seen = list.size() == 1 ? list[0].revents : short(-1);
+        }
+    } source;
+    MainWindow w;
+    w.platform.AddEventSource(source);
+    w.app->HandleMessage();
+    EXPECT_EQ(source.dispatched, 1);
+    EXPECT_EQ(source.seen, 0);
+    ASSERT_EQ(::write(source.fds[1], "x", 1), 1);
+    w.app->HandleMessage();
+    EXPECT_EQ(source.dispatched, 2);
+    EXPECT_TRUE(source.seen & POLLIN);
+    w.platform.RemoveEventSource(source);
+    w.app->HandleMessage();
+    EXPECT_EQ(source.dispatched, 2);
+}
+
+}  // namespace
+}  // namespace vostrel
+#endif
