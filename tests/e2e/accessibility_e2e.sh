@@ -6,8 +6,9 @@
 #
 # The session's accessibility status is off when the program starts, so the
 # bridge must stay down; then IsEnabled is set as a screen reader does at
-# start-up, and tests/e2e/atspi_client.py finds "Vostrel", compares its tree
-# with a table, opens 文件 through "click" (and checks the panel is drawn),
+# start-up (and turned off and on once: the program leaves and comes back),
+# and tests/e2e/atspi_client.py finds "Vostrel", compares its tree with a
+# table, opens 文件 through "click" (and checks the panel is drawn),
 # follows the highlight that Down moves, maximises, reads and sets the
 # track bar's value (and checks it is drawn), and clicks 关闭, after which
 # the program must end with status 0. Skipped (77) without dbus-run-session,
@@ -62,6 +63,12 @@ status true
 check "with IsEnabled set, the program joins the accessibility bus" wait_for 5 registered
 check "joining started no thread of its own beyond GDBus's (had $threads)" \
     [ "$(ls "/proc/$pid/task" | wc -l)" -le "$threads" ]
+
+# Turned off, the program leaves the bus; turned on again, it comes back.
+status false
+check "with the status off again, the program leaves the accessibility bus" wait_for 5 unregistered
+status true
+check "… and on again, it joins again" wait_for 5 registered
 
 "$python" "$here/atspi_client.py" "$(printf '0x%x' "$id")" "$tmp" "$root/scripts/screenshot-window" ||
     failures=$((failures + 1))

@@ -93,7 +93,8 @@ void TAtkBridge::Sync(const TAccessibleTree& tree) {
 void TAtkBridge::Update() {
     TForm* form = Form();
     if (!form) return;
-    if (!fClicks.empty()) {
+    // While a modal chooser blocks the pointer and keys, clicks wait too.
+    if (!fClicks.empty() && !fApp.Platform().InputBlocked()) {
         const std::vector<const void*> clicks = std::move(fClicks);
         fClicks.clear();
         for (const void* id : clicks)
