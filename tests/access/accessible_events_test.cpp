@@ -101,6 +101,14 @@ TEST(AccessibleEventsTest, ChangesRaiseTheirEvents) {
          {{Kind::StateChanged, FileItem(0), S::Selected, false},
           {Kind::StateChanged, FileItem(1), S::Selected, true}},
          {}},
+        {"the pointer leaves a lit item",
+         [](MainWindow& w) {
+             OpenFile(w);
+             w.pointer().MoveTo(w.bar().rect_ITEM_FileSave);
+         },
+         [](MainWindow& w) { w.pointer().MoveTo(TPointF{5, 400}); },
+         {{Kind::StateChanged, Field(&TfraTitleBar::rect_ITEM_FileSave), S::Selected, false}},
+         {{Kind::StateChanged, Field(&TfraTitleBar::lblFile), S::Expanded, false}}},
         {"a click ticks a check box", nullptr, [](MainWindow& w) { w.pointer().ClickOn(w.form->chk1); },
          {{Kind::StateChanged, Main(&TfrmMain::chk1), S::Checked, true},
           {Kind::Focus, Main(&TfrmMain::chk1)},
