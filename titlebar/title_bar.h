@@ -181,6 +181,8 @@ private:
     // The item the keyboard is on: the last one it or the pointer
     // highlighted, as long as no press came after.
     TWeak<TRectangle> f_KeyItem;
+    // Every panel of the menu, each naming its opener; owned as components.
+    std::vector<TRectangle*> f_AccessiblePanels;
     // The item drawn lit (PutItemLit), until put at rest.
     TWeak<TRectangle> f_LitItem;
     unsigned f_KeyItemPresses = 0;

@@ -104,6 +104,22 @@ bool SameValue(const std::optional<TAccessibleValue>& a, const std::optional<TAc
     return a->current == b->current && a->minimum == b->minimum && a->maximum == b->maximum && a->step == b->step;
 }
 
+// Reading order is the order things are seen in: rows top to bottom, left
+// to right within a row. A row is what lies beside its first (topmost)
+// member: whatever starts above that one's middle. Ties keep the layout's order.
+void SortInReadingOrder(const std::vector<TAccessibleNode>& nodes, std::vector<int>& children) {
+    auto rect = [&nodes](int i) -> const TRectF& { return nodes[static_cast<size_t>(i)].bounds; };
+    std::stable_sort(children.begin(), children.end(), [&](int a, int b) { return rect(a).Top < rect(b).Top; });
+    for (size_t row = 0; row < children.size();) {
+        const float middle = (rect(children[row]).Top + rect(children[row]).Bottom) / 2;
+        size_t end = row + 1;
+        while (end < children.size() && rect(children[end]).Top < middle) ++end;
+        std::stable_sort(children.begin() + static_cast<std::ptrdiff_t>(row), children.begin() + static_cast<std::ptrdiff_t>(end),
+                         [&](int a, int b) { return rect(a).Left < rect(b).Left; });
+        row = end;
+    }
+}
+
 const TFmxObject* FocusedId(const TAccessibleTree& t) {
     for (const TAccessibleNode& n : t.Nodes())
         if (Has(n.states, TAccessibleState::Focused)) return n.id;
@@ -134,6 +150,7 @@ TAccessibleTree TAccessibleTree::Build(const TForm& form) {
     frame.bounds = TRectF::FromSize(0, 0, static_cast<float>(form.ClientWidth()), static_cast<float>(form.ClientHeight()));
     tree.fNodes.push_back(std::move(frame));
     TBuilder(form, tree.fNodes).AddChildrenOf(form, 0);
+    for (TAccessibleNode& n : tree.fNodes) SortInReadingOrder(tree.fNodes, n.children);
     return tree;
 }
 
@@ -172,6 +189,20 @@ std::vector<TAccessibleEvent> DiffAccessibleTrees(const TAccessibleTree& before,
 
         const auto was = childIds(before, b), is = childIds(after, a);
         if (was == is) continue;
+        auto kept = [](const std::vector<const TFmxObject*>& from, const std::vector<const TFmxObject*>& in) {
+            std::vector<const TFmxObject*> k;
+            for (const TFmxObject* id : from)
+                if (std::find(in.begin(), in.end(), id) != in.end()) k.push_back(id);
+            return k;
+        };
+        // Children that changed places (a control moved past another) are
+        // told as all of them leaving and coming back, so that the indices
+        // a listener holds stay right; it is rare.
+        if (kept(was, is) != kept(is, was)) {
+            for (size_t i = was.size(); i-- > 0;) events.push_back({K::ChildRemoved, a.id, {}, false, was[i], static_cast<int>(i)});
+            for (size_t i = 0; i < is.size(); ++i) events.push_back({K::ChildAdded, a.id, {}, false, is[i], static_cast<int>(i)});
+            continue;
+        }
         // Removals from the back keep the earlier indices valid as they are
         // applied one by one; additions then go in front to back.
         for (size_t i = was.size(); i-- > 0;)

@@ -72,6 +72,11 @@ void TLabel::Paint(TCanvas& canvas) {
 
 TAccessibleRole TLabel::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Label); }
 
-std::string TLabel::AccessibleName() const { return GivenNameOr(fText); }
+// Spaces that only place the text are not read.
+std::string TLabel::AccessibleName() const {
+    const size_t first = fText.find_first_not_of(" \t\r\n");
+    const size_t last = fText.find_last_not_of(" \t\r\n");
+    return GivenNameOr(first == std::string::npos ? std::string() : fText.substr(first, last - first + 1));
+}
 
 }  // namespace vostrel
