@@ -242,7 +242,9 @@ void TSdlPlatform::WaitForEvents(std::optional<int64_t> deadline) {
 // one poll over their descriptors and the display's, and SDL is pumped
 // instead of waited on.
 void TSdlPlatform::WaitWithSources(std::optional<int64_t> deadline) {
-    const std::vector<IEventSource*> sources = EventSources();
+    // A copy, as a source may be removed while the sources are dispatched.
+    std::vector<IEventSource*>& sources = fSourcesNow;
+    sources = EventSources();
     fPollFds.clear();
     std::vector<size_t>& firsts = fSourceFirsts;
     firsts.clear();

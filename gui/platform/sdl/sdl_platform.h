@@ -119,6 +119,7 @@ private:
     // Kept, so that a wait allocates nothing once they have grown.
     std::vector<TPollFd> fPollFds;
     std::vector<size_t> fSourceFirsts;
+    std::vector<IEventSource*> fSourcesNow;
 };
 
 }  // namespace vostrel
