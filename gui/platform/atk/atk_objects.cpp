@@ -159,11 +159,12 @@ void ActionInit(AtkActionIface* i) {
 
 // ---- Value --------------------------------------------------------------------
 
+// No text beside the number: atk-bridge 2.46 asks for it when it reads the
+// current value and never frees it.
 void GetValueAndText(AtkValue* v, gdouble* value, gchar** text) {
     const TAccessibleNode* n = NodeOf(v);
-    const double current = n && n->value ? n->value->current : 0;
-    if (value) *value = current;
-    if (text) *text = g_strdup_printf("%g", current);
+    if (value) *value = n && n->value ? n->value->current : 0;
+    if (text) *text = nullptr;
 }
 AtkRange* GetRange(AtkValue* v) {
     const TAccessibleNode* n = NodeOf(v);
