@@ -2,6 +2,7 @@
 // scripts/run-on-xvfb. The window is driven through the form, the window
 // manager and xdotool, and looked at through X.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/program_classes.h"
@@ -328,3 +330,52 @@ TEST(SdlPlatform, DoubleClickTimeFollowsAChangeOfTheDesktopSettings) {
 }
 
 }  // namespace
+
+namespace {
+// A pipe as an event source: what the platform's one wait must watch
+// beside the display.
+struct PipeSource : IEventSource {
+    int fds[2] = {-1, -1};
+    int readable = 0;
+    PipeSource() { EXPECT_EQ(::pipe(fds), 0); }
+    ~PipeSource() override {
+        ::close(fds[0]);
+        ::close(fds[1]);
+    }
+    void Prepare(std::vector<TPollFd>& list, int&) override { list.push_back({fds[0], POLLIN, 0}); }
+    void Dispatch(std::span<const TPollFd> list) override {
+        if (list.size() == 1 && (list[0].revents & POLLIN)) {
+            char c;
+            if (::read(fds[0], &c, 1) == 1) ++readable;
+        }
+    }
+};
+}  // namespace
+
+// With a source registered the wait is one poll over it and the display:
+// a write from elsewhere ends a long wait at once, and the pointer still
+// reaches the controls.
+TEST_F(SdlWindow, RegisteredSourceWakesTheWaitBesideTheDisplay) {
+    PipeSource source;
+    platform.AddEventSource(source);
+    auto* target = new TRecorder(form);
+    target->SetParent(form);
+    target->SetBounds(50, 40, 100, 80);
+    Pump(100);
+
+    std::thread writer([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_EQ(::write(source.fds[1], "x", 1), 1);
+    });
+    const int64_t start = platform.Clock().NowMicros();
+    while (source.readable == 0 && platform.Clock().NowMicros() - start < 5'000'000)
+        platform.WaitAndDispatch(start + 5'000'000);
+    writer.join();
+    EXPECT_EQ(source.readable, 1);
+    EXPECT_LT(platform.Clock().NowMicros() - start, 2'000'000) << "the wait did not watch the source";
+
+    Xdotool("mousemove --window " + xid + " 60 55");
+    Xdotool("click 1");
+    EXPECT_TRUE(PumpUntil([&] { return target->Has('u'); }));
+    platform.RemoveEventSource(source);
+}
