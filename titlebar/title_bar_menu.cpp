@@ -65,6 +65,7 @@ void TfraTitleBar::AssignMenuRoles() {
         tag(panel, RoleTag::Panel);
         panel->SetTagString(opener->Name());
         panel->SetAccessibleParent(opener);
+        f_AccessiblePanels.push_back(panel);
         opener->SetAccessibleRole(TAccessibleRole::Menu);
         opener->OnAccessibleStates = TMethodRef<TObject*, TAccessibleState&>(this, &TfraTitleBar::MenuAccessibleStates);
     };
@@ -383,7 +384,8 @@ void TfraTitleBar::MenuAccessibleStates(TObject* Sender, TAccessibleState& state
     if (control == HighlightedMenuItem() || control == HighlightedBarLabel()) states |= TAccessibleState::Selected;
     if (control->AccessibleRole() != TAccessibleRole::Menu) return;
     states |= TAccessibleState::Expandable;
-    if (TRectangle* panel = CascadeOf(control); panel && panel->Visible()) states |= TAccessibleState::Expanded;
+    for (const TRectangle* panel : f_AccessiblePanels)
+        if (panel->AccessibleParent() == control && panel->Visible()) states |= TAccessibleState::Expanded;
 }
 
 }  // namespace vostrel

@@ -48,6 +48,29 @@ void TEdit::SelectAll() {
     Repaint();
 }
 
+namespace {
+// The start of the character that holds byte `at`, within the text.
+size_t CharStartAtOrBefore(std::string_view text, size_t at) {
+    if (at >= text.size()) return text.size();
+    size_t start = 0;
+    for (size_t next = NextCharStart(text, 0); next <= at && next > start; next = NextCharStart(text, next)) start = next;
+    return start;
+}
+}  // namespace
+
+void TEdit::SetSelection(size_t anchor, size_t caret) {
+    fAnchor = CharStartAtOrBefore(fText, anchor);
+    MoveCaret(CharStartAtOrBefore(fText, caret), true);
+}
+
+void TEdit::ReplaceRange(size_t start, size_t length, std::string_view with) {
+    const size_t from = CharStartAtOrBefore(fText, start);
+    const size_t to = CharStartAtOrBefore(fText, std::min(fText.size(), start + length));
+    fAnchor = from;
+    fCaret = std::max(from, to);
+    ReplaceSelection(OneLine(with));
+}
+
 TRectF TEdit::TextArea() const {
     float right = Width() - 4;
     for (int i = 0; i < ChildrenCount(); ++i)

@@ -27,6 +27,14 @@ public:
     size_t SelLength() const { return std::max(fAnchor, fCaret) - SelStart(); }
     std::string SelText() const { return fText.substr(SelStart(), SelLength()); }
     void SelectAll();
+    // Puts the anchor and the caret (byte offsets) where an assistive
+    // technology asks, each moved back to the start of its character and
+    // kept within the text, as the keys would leave them.
+    void SetSelection(size_t anchor, size_t caret);
+    // An edit as the user makes one (pasting over a selection): the bytes
+    // [start, start + length) become `with`, made fit for one line; the
+    // caret follows it, and OnChange is raised.
+    void ReplaceRange(size_t start, size_t length, std::string_view with);
     // How far the text is moved left to keep the caret in view.
     float ScrollOffset() const { return fScroll; }
     // Raised on each change the user makes to the text.

@@ -155,5 +155,22 @@ TEST(AccessibleTreeTest, NodesCarryStatesValuesAndBounds) {
     EXPECT_EQ(track.bounds.Bottom, r.Bottom);
 }
 
+// An id is only compared: acting on it looks the control up again in the
+// live form, hidden or not, and finds nothing once it is freed.
+TEST(AccessibleTreeTest, IdsAreLookedUpInTheLiveForm) {
+    MainWindow w;
+    auto* extra = new TButton(w.form);
+    extra->SetParent(w.form->pnl1);
+    const TAccessibleTree t = TAccessibleTree::Build(*w.form);
+    ASSERT_GE(t.Find(extra), 0);
+    EXPECT_EQ(t.Nodes()[static_cast<size_t>(t.Find(extra))].parent, t.Find(w.form->pnl1));
+    EXPECT_EQ(AccessibleControl(*w.form, extra), extra);
+    EXPECT_EQ(AccessibleControl(*w.form, w.bar().rect_ITEM_FileSave), w.bar().rect_ITEM_FileSave);
+    const TFmxObject* id = extra;
+    delete extra;
+    EXPECT_EQ(AccessibleControl(*w.form, id), nullptr);
+    EXPECT_EQ(TAccessibleTree::Build(*w.form).Find(id), -1);
+}
+
 }  // namespace
 }  // namespace vostrel
