@@ -209,6 +209,16 @@ TEST(AtkBridge, EditTextIsReadAndEditedInCharacters) {
     EXPECT_EQ(at, 4);
     atk_editable_text_delete_text(ATK_EDITABLE_TEXT(o), 0, 1);
     EXPECT_EQ(edit->Text(), "理器的abc");
+
+    EXPECT_TRUE(atk_text_set_caret_offset(ATK_TEXT(o), 2));
+    EXPECT_EQ(atk_text_get_caret_offset(ATK_TEXT(o)), 2);
+    EXPECT_TRUE(atk_text_set_selection(ATK_TEXT(o), 0, 1, 4));
+    gint from = -1, to = -1;
+    gchar* selected = atk_text_get_selection(ATK_TEXT(o), 0, &from, &to);
+    EXPECT_STREQ(selected, "器的a");
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, 4);
+    g_free(selected);
 }
 
 // A registered source is served by the offscreen loop: its descriptor

@@ -232,7 +232,32 @@ gchar* GetSelection(AtkText* t, gint i, gint* start, gint* end) {
     *end = gint(CharsBefore(e->Text(), e->SelStart() + e->SelLength()));
     return g_strdup(e->SelText().c_str());
 }
+gboolean SetCaretOffset(AtkText* t, gint offset) {
+    vostrel::TEdit* e = EditOf(t);
+    if (!e) return FALSE;
+    const size_t at = Bytes(e->Text(), offset);
+    e->SetSelection(at, at);
+    return TRUE;
+}
+// One selection at most, as the edit keeps one.
+gboolean SetSelection(AtkText* t, gint i, gint start, gint end) {
+    vostrel::TEdit* e = EditOf(t);
+    if (!e || i != 0) return FALSE;
+    e->SetSelection(Bytes(e->Text(), start), Bytes(e->Text(), end));
+    return TRUE;
+}
+gboolean AddSelection(AtkText* t, gint start, gint end) { return SetSelection(t, 0, start, end); }
+gboolean RemoveSelection(AtkText* t, gint i) {
+    vostrel::TEdit* e = EditOf(t);
+    if (!e || i != 0) return FALSE;
+    e->SetSelection(e->CaretPosition(), e->CaretPosition());
+    return TRUE;
+}
 void TextInit(AtkTextIface* i) {
+    i->set_caret_offset = SetCaretOffset;
+    i->set_selection = SetSelection;
+    i->add_selection = AddSelection;
+    i->remove_selection = RemoveSelection;
     i->get_text = GetText;
     i->get_character_count = CharacterCount;
     i->get_caret_offset = CaretOffset;
@@ -241,25 +266,23 @@ void TextInit(AtkTextIface* i) {
     i->get_selection = GetSelection;
 }
 
+// Edits go as the user's own do (one line kept, OnChange raised).
 void SetTextContents(AtkEditableText* t, const gchar* text) {
-    if (vostrel::TEdit* e = EditOf(t)) e->SetText(text ? text : "");
+    if (vostrel::TEdit* e = EditOf(t)) e->ReplaceRange(0, e->Text().size(), text ? text : "");
 }
 void InsertText(AtkEditableText* t, const gchar* text, gint length, gint* position) {
     vostrel::TEdit* e = EditOf(t);
     if (!e || !text || !position) return;
-    std::string s = e->Text();
     const std::string add = length < 0 ? std::string(text) : std::string(text, size_t(length));
-    s.insert(Bytes(s, *position), add);
-    e->SetText(s);
+    e->ReplaceRange(Bytes(e->Text(), *position), 0, add);
     *position += gint(Chars(add));
 }
 void DeleteText(AtkEditableText* t, gint start, gint end) {
     vostrel::TEdit* e = EditOf(t);
     if (!e) return;
-    std::string s = e->Text();
+    const std::string& s = e->Text();
     const size_t from = Bytes(s, start), to = end < 0 ? s.size() : Bytes(s, end);
-    if (to > from) s.erase(from, to - from);
-    e->SetText(s);
+    if (to > from) e->ReplaceRange(from, to - from, "");
 }
 void EditableTextInit(AtkEditableTextIface* i) {
     i->set_text_contents = SetTextContents;
