@@ -175,6 +175,20 @@ TEST(AtkBridge, ValueNameAndBoundsChangesAreSignalled) {
     EXPECT_TRUE(w.Heard("bounds-changed", w.form)) << "the window moved on the screen";
 }
 
+TEST(AtkBridge, FocusMovesAreSignalledAndReadAsStates) {
+    BridgeWindow w;
+    w.form->SetFocused(w.form->btn4);
+    w.bridge->Update();
+    EXPECT_TRUE(w.Heard("state-change::focused", w.form->btn4));
+    EXPECT_TRUE(BridgeWindow::HasState(w.Of(w.form->btn4), ATK_STATE_FOCUSED));
+    gHeard.clear();
+    w.form->SetFocused(w.form->btn5);
+    w.bridge->Update();
+    EXPECT_TRUE(w.Heard("state-change::focused", w.form->btn4)) << "the focus left btn4";
+    EXPECT_TRUE(w.Heard("state-change::focused", w.form->btn5));
+    EXPECT_FALSE(BridgeWindow::HasState(w.Of(w.form->btn4), ATK_STATE_FOCUSED));
+}
+
 TEST(AtkBridge, RemovedNodesAreAnnouncedAndLeftDefunct) {
     BridgeWindow w;
     AtkObject* button = w.Of(w.form->btn5);
