@@ -37,6 +37,26 @@ void CollectAdoptions(const TFmxObject& o, TAdoptions& out) {
     }
 }
 
+// Reading order is the order things are seen in: rows top to bottom, left
+// to right within a row. A row is what lies beside its first (topmost)
+// member: whatever starts above that one's middle. Ties keep the layout's
+// order. Siblings are ordered before what they hold is hoisted, so a group
+// (a layout holding a picture and a menu bar) is read whole, where it lies.
+void SortInReadingOrder(std::vector<const TControl*>& controls) {
+    auto rect = [](const TControl* c) { return c->BoundsRect(); };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const TControl* a, const TControl* b) { return rect(a).Top < rect(b).Top; });
+    for (size_t row = 0; row < controls.size();) {
+        const float middle = (rect(controls[row]).Top + rect(controls[row]).Bottom) / 2;
+        size_t end = row + 1;
+        while (end < controls.size() && rect(controls[end]).Top < middle) ++end;
+        std::stable_sort(controls.begin() + static_cast<std::ptrdiff_t>(row),
+                         controls.begin() + static_cast<std::ptrdiff_t>(end),
+                         [&](const TControl* a, const TControl* b) { return rect(a).Left < rect(b).Left; });
+        row = end;
+    }
+}
+
 class TBuilder {
 public:
     TBuilder(const TForm& form, std::vector<TAccessibleNode>& nodes) : fForm(form), fNodes(nodes) {
@@ -44,12 +64,15 @@ public:
     }
 
     void AddChildrenOf(const TFmxObject& o, int parent) {
+        std::vector<const TControl*> children;
         for (int i = 0; i < o.ChildrenCount(); ++i) {
             const TControl* c = o.Children(i)->AsControl();
             // Adopted controls are reached from their adopter only.
             if (!c || c->AccessibleParent() || !c->Visible()) continue;
-            AddControl(*c, parent);
+            children.push_back(c);
         }
+        SortInReadingOrder(children);
+        for (const TControl* c : children) AddControl(*c, parent);
     }
 
     void AddControl(const TControl& c, int parent) {
@@ -104,22 +127,6 @@ bool SameValue(const std::optional<TAccessibleValue>& a, const std::optional<TAc
     return a->current == b->current && a->minimum == b->minimum && a->maximum == b->maximum && a->step == b->step;
 }
 
-// Reading order is the order things are seen in: rows top to bottom, left
-// to right within a row. A row is what lies beside its first (topmost)
-// member: whatever starts above that one's middle. Ties keep the layout's order.
-void SortInReadingOrder(const std::vector<TAccessibleNode>& nodes, std::vector<int>& children) {
-    auto rect = [&nodes](int i) -> const TRectF& { return nodes[static_cast<size_t>(i)].bounds; };
-    std::stable_sort(children.begin(), children.end(), [&](int a, int b) { return rect(a).Top < rect(b).Top; });
-    for (size_t row = 0; row < children.size();) {
-        const float middle = (rect(children[row]).Top + rect(children[row]).Bottom) / 2;
-        size_t end = row + 1;
-        while (end < children.size() && rect(children[end]).Top < middle) ++end;
-        std::stable_sort(children.begin() + static_cast<std::ptrdiff_t>(row), children.begin() + static_cast<std::ptrdiff_t>(end),
-                         [&](int a, int b) { return rect(a).Left < rect(b).Left; });
-        row = end;
-    }
-}
-
 const TFmxObject* FocusedId(const TAccessibleTree& t) {
     for (const TAccessibleNode& n : t.Nodes())
         if (Has(n.states, TAccessibleState::Focused)) return n.id;
@@ -150,7 +157,6 @@ TAccessibleTree TAccessibleTree::Build(const TForm& form) {
     frame.bounds = TRectF::FromSize(0, 0, static_cast<float>(form.ClientWidth()), static_cast<float>(form.ClientHeight()));
     tree.fNodes.push_back(std::move(frame));
     TBuilder(form, tree.fNodes).AddChildrenOf(form, 0);
-    for (TAccessibleNode& n : tree.fNodes) SortInReadingOrder(tree.fNodes, n.children);
     return tree;
 }
 

@@ -52,9 +52,10 @@ std::string Dump(const TAccessibleTree& t) {
 }
 
 // Roles and names in reading order, one row per node, depth by indent:
-// the title bar (the picture, the caption buttons left to right, then the
-// menu bar with every menu, its items and cascades whether open or not),
-// then the sample controls as seen, rows top to bottom. Hidden controls
+// the title bar (the picture and the menu bar, which lie together on its
+// left, with every menu, its items and cascades whether open or not; then
+// the caption buttons left to right), then the sample controls as seen,
+// rows top to bottom. Hidden controls
 // (the title bar's tip and test controls) and role-less ones (layouts,
 // shapes, the caption label, each item's own label and picture) are absent.
 TEST(AccessibleTreeTest, MainWindowReadsAsDrawn) {
@@ -63,9 +64,6 @@ TEST(AccessibleTreeTest, MainWindowReadsAsDrawn) {
               "frame \"Vostrel 管理器\"\n"
               "  panel \"fraTitleBar\"\n"
               "    image \"用户头像\"\n"
-              "    push button \"最小化\"\n"
-              "    push button \"最大化\"\n"
-              "    push button \"关闭\"\n"
               "    menu bar \"\"\n"
               "      menu \"文件\"\n"
               "        menu \"打开\"\n"
@@ -86,26 +84,29 @@ TEST(AccessibleTreeTest, MainWindowReadsAsDrawn) {
               "        menu item \"选择全部\"\n"
               "      menu \"帮助\"\n"
               "        menu item \"关于\"\n"
+              "    push button \"最小化\"\n"
+              "    push button \"最大化\"\n"
+              "    push button \"关闭\"\n"
               "  push button \"打开新样式\"\n"
               "  scroll bar \"ScrollBar1\"\n"
               "  list \"lb1\"\n"
-              "  progress bar \"pb1\"\n"
-              "  check box \"chk2\"\n"
-              "  panel \"CalloutPanel1\"\n"
-              "  push button \"btn3\"\n"
-              "  radio button \"RadioButton2\"\n"
-              "  radio button \"RadioButton1\"\n"
-              "  check box \"chk1\"\n"
               "  push button \"btn4\"\n"
               "  push button \"btn5\"\n"
-              "  slider \"trckbr1\"\n"
               "  panel \"pnl1\"\n"
+              "  check box \"chk1\"\n"
+              "  check box \"chk2\"\n"
+              "  slider \"trckbr1\"\n"
+              "  radio button \"RadioButton2\"\n"
+              "  progress bar \"pb1\"\n"
               "  toggle button \"swtch2\"\n"
+              "  panel \"CalloutPanel1\"\n"
+              "  radio button \"RadioButton1\"\n"
+              "  push button \"btn3\"\n"
               "  label \"退出\"\n"
               "    image \"img1\"\n"
-              "  panel \"pnl2\"\n"
               "  toggle button \"swtch1\"\n"
               "  panel \"Expander1\"\n"
+              "  panel \"pnl2\"\n"
               "  push button \"AddList\"\n");
 }
 
