@@ -210,6 +210,11 @@ bool TRangeControl::AccessibleValue(TAccessibleValue& v) const {
     return true;
 }
 
+bool TRangeControl::SetAccessibleValue(double v) {
+    SetValue(static_cast<float>(v));
+    return true;
+}
+
 TAccessibleState TRangeControl::AccessibleStates() const {
     return TStyledControl::AccessibleStates() |
            (fOrientation == TOrientation::Horizontal ? TAccessibleState::Horizontal : TAccessibleState::Vertical);
@@ -220,11 +225,6 @@ TAccessibleRole TProgressBar::AccessibleRole() const { return GivenRoleOr(TAcces
 bool TThumbRangeControl::AccessibleValue(TAccessibleValue& v) const {
     TRangeControl::AccessibleValue(v);
     v.step = KeyStep();
-    return true;
-}
-
-bool TThumbRangeControl::SetAccessibleValue(double v) {
-    SetValue(static_cast<float>(v));
     return true;
 }
 

@@ -22,6 +22,10 @@ public:
     TNotifyEvent OnChange;
     // Current, Min, the largest reachable value, and the key step.
     bool AccessibleValue(TAccessibleValue& v) const override;
+    // SetValue, clamped, raising OnChange, as a drag or a program does; a
+    // progress bar takes it too, so an assistive technology can set every
+    // value it reads.
+    bool SetAccessibleValue(double v) override;
     TAccessibleState AccessibleStates() const override;
 
 protected:
@@ -69,8 +73,6 @@ public:
     float KeyStep() const;
     // What a track click pages by: the viewport, or a tenth of the range.
     float PageStep() const;
-    // As a drag that ends there: SetValue, which raises OnChange.
-    bool SetAccessibleValue(double v) override;
     bool AccessibleValue(TAccessibleValue& v) const override;
 
 protected:

@@ -128,8 +128,12 @@ TEST(AccessibleClickTest, SetValueMovesTheTrackBarAsADragDoes) {
     TAccessibleValue v;
     ASSERT_TRUE(bar.AccessibleValue(v));
     EXPECT_EQ(v.current, bar.Max());
-    // A progress bar is read, not set: the pointer cannot move it either.
-    EXPECT_FALSE(w.form->pb1->SetAccessibleValue(10));
+    // A progress bar takes a value as well, clamped to its range.
+    TProgressBar& progress = *w.form->pb1;
+    ASSERT_TRUE(progress.SetAccessibleValue(10));
+    EXPECT_EQ(progress.Value(), 10);
+    ASSERT_TRUE(progress.SetAccessibleValue(progress.Max() + 5));
+    EXPECT_EQ(progress.Value(), progress.Max());
 }
 
 }  // namespace
