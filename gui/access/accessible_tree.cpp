@@ -17,12 +17,6 @@ bool VisibleChain(const TControl& c) {
     return true;
 }
 
-bool EnabledChain(const TControl& c) {
-    for (const TControl* p = &c; p; p = p->ParentControl())
-        if (!p->Enabled()) return false;
-    return true;
-}
-
 // A menu's panels hang wherever they are drawn from; an assistive
 // technology sees them under the menu they belong to.
 using TAdoptions = std::unordered_map<const TControl*, std::vector<const TControl*>>;
@@ -101,7 +95,7 @@ private:
         c.OnAccessibleStates(const_cast<TControl*>(&c), s);
         if (fForm.Visible() && c.Shown()) s |= TAccessibleState::Showing;
         if (VisibleChain(c)) s |= TAccessibleState::Visible;
-        if (EnabledChain(c)) s |= TAccessibleState::Sensitive | TAccessibleState::Enabled;
+        if (c.AbsoluteEnabled()) s |= TAccessibleState::Sensitive | TAccessibleState::Enabled;
         if (static_cast<const TControl*>(fForm.Focused()) == &c) s |= TAccessibleState::Focused;
         n.states = s;
         n.bounds = c.AbsoluteRect();

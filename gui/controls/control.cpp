@@ -135,6 +135,12 @@ TRectF TControl::LocalVisualRect() const {
 // One walk down the subtree in local terms, then one walk up.
 TRectF TControl::AbsoluteVisualRect() const { return ToAbsolute(*this, LocalVisualRect()); }
 
+bool TControl::AbsoluteEnabled() const {
+    for (const TControl* c = this; c; c = c->ParentControl())
+        if (!c->Enabled()) return false;
+    return true;
+}
+
 bool TControl::Shown() const {
     for (const TControl* c = this; c; c = c->ParentControl())
         if (!c->fVisible || c->Collapsed()) return false;

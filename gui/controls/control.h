@@ -106,6 +106,9 @@ public:
     virtual TRectF LocalVisualRect() const;
     // Whether the control and every parent are visible and not collapsed.
     bool Shown() const;
+    // Whether the control and every parent are enabled: only then does it
+    // take keys or count as enabled to an assistive technology.
+    bool AbsoluteEnabled() const;
     TControl* ParentControl() const;
 
     // Asks the window to redraw this control's visual extent.

@@ -9,14 +9,7 @@ namespace vostrel {
 
 namespace {
 
-// A control takes keys only while it and every parent are enabled.
-bool EnabledWithParents(const TControl* c) {
-    for (; c; c = c->ParentControl())
-        if (!c->Enabled()) return false;
-    return true;
-}
-
-bool Focusable(const TStyledControl& s) { return s.CanFocus() && s.Shown() && EnabledWithParents(&s); }
+bool Focusable(const TStyledControl& s) { return s.CanFocus() && s.Shown() && s.AbsoluteEnabled(); }
 
 // Depth first; siblings sorted by TabOrder, where -1 keeps the place the
 // layout gave the control among them.
