@@ -1,11 +1,6 @@
 #pragma once
+#include <gio/gio.h>
 #include <functional>
-
-typedef struct _GDBusConnection GDBusConnection;
-typedef struct _GAsyncResult GAsyncResult;
-typedef struct _GObject GObject;
-typedef struct _GVariant GVariant;
-typedef struct _GCancellable GCancellable;
 
 namespace vostrel {
 

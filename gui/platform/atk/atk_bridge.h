@@ -1,12 +1,11 @@
 #pragma once
+#include <atk/atk.h>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
 #include "gui/access/accessible_tree.h"
 #include "gui/core/tobject.h"
 #include "gui/platform/backend.h"
-
-typedef struct _AtkObject AtkObject;
 
 namespace vostrel {
 

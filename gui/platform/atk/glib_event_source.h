@@ -1,10 +1,8 @@
 #pragma once
+#include <glib.h>
 #include <span>
 #include <vector>
 #include "gui/platform/event_source.h"
-
-typedef struct _GMainContext GMainContext;
-typedef struct _GPollFD GPollFD;
 
 namespace vostrel {
 
