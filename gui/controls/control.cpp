@@ -255,10 +255,10 @@ void TControl::AccessibleClick() {
     // window's last panel, a button that frees itself): each step checks.
     TWeak<TControl> self;
     self = this;
-    const float x = fWidth / 2, y = fHeight / 2;
-    MouseDown(TMouseButton::mbLeft, TShiftState::ssLeft, x, y);
+    const TPointF at = AccessibleClickPoint();
+    MouseDown(TMouseButton::mbLeft, TShiftState::ssLeft, at.X, at.Y);
     if (!self) return;
-    MouseUp(TMouseButton::mbLeft, TShiftState::None, x, y);
+    MouseUp(TMouseButton::mbLeft, TShiftState::None, at.X, at.Y);
     if (!self) return;
     Click();
 }

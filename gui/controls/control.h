@@ -193,9 +193,12 @@ public:
     // Whether the control does something when clicked (buttons, menus...).
     virtual bool HasAccessibleClick() const;
     // What a pointer click does, through the same handlers: MouseDown(mbLeft)
-    // + MouseUp + Click() on the control itself at its centre, without
-    // moving the window's pointer state.
-    virtual void AccessibleClick();
+    // + MouseUp + Click() on the control itself at AccessibleClickPoint,
+    // without moving the window's pointer state.
+    void AccessibleClick();
+    // Where that click lands, in local coordinates: the centre, unless a
+    // control's centre is no place a user would click.
+    virtual TPointF AccessibleClickPoint() const { return {fWidth / 2, fHeight / 2}; }
     // The control an assistive technology sees this one under, where that
     // is not its parent in the tree (a menu's panel is re-parented to the
     // form while open, yet belongs to the menu); nullptr for the parent.

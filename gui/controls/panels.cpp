@@ -140,17 +140,8 @@ TAccessibleState TExpander::AccessibleStates() const {
            (fExpanded ? TAccessibleState::Expanded : TAccessibleState::None);
 }
 
-void TExpander::AccessibleClick() {
-    // The middle of the whole control may lie on the content, where a press
-    // does nothing; the header's middle is clear of the check box.
-    TWeak<TControl> self;
-    self = this;
-    const float x = Width() / 2, y = HeaderHeight / 2;
-    MouseDown(TMouseButton::mbLeft, TShiftState::ssLeft, x, y);
-    if (!self) return;
-    MouseUp(TMouseButton::mbLeft, TShiftState::None, x, y);
-    if (!self) return;
-    Click();
-}
+// The middle of the whole control may lie on the content, where a press
+// does nothing; the header's middle is clear of the check box.
+TPointF TExpander::AccessibleClickPoint() const { return {Width() / 2, HeaderHeight / 2}; }
 
 }  // namespace vostrel

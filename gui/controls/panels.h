@@ -41,8 +41,8 @@ public:
     TAccessibleRole AccessibleRole() const override;
     TAccessibleState AccessibleStates() const override;
     bool HasAccessibleClick() const override { return true; }
-    // A click on the header's caption: it expands or collapses, as there.
-    void AccessibleClick() override;
+    // A click lands on the header's caption: it expands or collapses, as there.
+    TPointF AccessibleClickPoint() const override;
     bool IsExpanded() const { return fExpanded; }
     void SetIsExpanded(bool v);
     // A check box in the header, left of the caption; a press on it
