@@ -2,10 +2,12 @@
 
 #include "app/main_form.h"
 #include "gui/loader/class_def.h"
+#include "titlebar/use_title_bar.h"
 
 namespace vostrel {
 
 void RegisterProgramClasses() {
+    RegisterTitleBarClasses();
     TClassRegistry& r = ClassRegistry();
     if (r.Find("TfrmMain")) return;
     ClassDef<TfrmMain>(r, "TfrmMain", "TForm", false)
@@ -14,15 +16,11 @@ void RegisterProgramClasses() {
         .Publish("btn3Click", &TfrmMain::btn3Click)
         .Publish("btn4Click", &TfrmMain::btn4Click)
         .Publish("btn5Click", &TfrmMain::btn5Click);
-    ClassDef<TfraTitleBar>(r, "TfraTitleBar", "TFrame")
-        .Publish("FrameResize", &TfraTitleBar::FrameResize)
-        .Publish("layTitleBarDblClick", &TfraTitleBar::layTitleBarDblClick)
-        .Publish("layTitleBarMouseDown", &TfraTitleBar::layTitleBarMouseDown)
-        .Publish("layTitleBarMouseMove", &TfraTitleBar::layTitleBarMouseMove)
-        .Publish("layTitleBarMouseUp", &TfraTitleBar::layTitleBarMouseUp)
-        .Publish("layUserImageMouseEnter", &TfraTitleBar::layUserImageMouseEnter)
-        .Publish("layUserImageMouseLeave", &TfraTitleBar::layUserImageMouseLeave)
-        .Publish("tmrMenuTimer", &TfraTitleBar::tmrMenuTimer);
+}
+
+const TResourceStore& ProgramResources() {
+    static const TResourceChain chain{&ProgramOwnResources(), &TitleBarResources()};
+    return chain;
 }
 
 }  // namespace vostrel

@@ -7,7 +7,10 @@ class TResourceStore;
 // layouts bind by name, to the class registry. Safe to call more than once.
 void RegisterProgramClasses();
 
-// The layouts, pictures and themes built into the program.
+// Everything the program carries: its own layouts, themes and icons, then
+// the title bar's layout and pictures.
 const TResourceStore& ProgramResources();
+// The program's own part alone (generated at build time).
+const TResourceStore& ProgramOwnResources();
 
 }  // namespace vostrel

@@ -6,10 +6,14 @@
 #include "gui/form/form.h"
 #include "gui/loader/layout_loader.h"
 #include "titlebar/caption_symbols.h"
+#include "titlebar/use_title_bar.h"
 
 namespace vostrel {
 
 TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
+    // A frame created in code needs its class known to load its layout
+    // (which comes from the application's resources: UseTitleBar).
+    RegisterTitleBarClasses();
     // The caption symbols are drawn where their font is missing; before
     // the layout below measures them.
     RegisterCaptionSymbols();
@@ -192,6 +196,15 @@ void TfraTitleBar::RepaintOwnerForm() {
     if (!form || form->ChildrenCount() == 0) return;
     if (auto* first = dynamic_cast<TControl*>(form->Children(0))) first->Repaint();
 }
+
+void TfraTitleBar::SetCaption(const std::string& text) {
+    SetDrawnCaption(text);
+    if (auto* form = dynamic_cast<TForm*>(Owner())) form->SetCaption(text);
+}
+
+void TfraTitleBar::SetDrawnCaption(const std::string& text) { lblTitleText->SetText(text); }
+
+const std::string& TfraTitleBar::DrawnCaption() const { return lblTitleText->Text(); }
 
 void TfraTitleBar::FrameResize(TObject* /*Sender*/) { SetHeight(64); }
 

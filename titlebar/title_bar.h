@@ -1,4 +1,5 @@
 #pragma once
+#include <list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,15 +17,38 @@
 
 namespace vostrel {
 
+// A menu item was chosen: (the title bar, the item). The item is the menu
+// row (a rectangle); its Name and AccessibleName() tell which one it is.
+using TMenuItemEvent = TMethodRef<TObject*, TControl*>;
+
 // The title bar of a borderless window: caption, caption buttons, dragging,
 // the user picture and a menu made of plain rectangles, labels and images.
 // Construction and shared operations: title_bar.cpp; the menu:
 // title_bar_menu.cpp, and from the keyboard title_bar_keys.cpp; the window
 // chrome: title_bar_chrome.cpp.
+//
+// A host puts it on any form (inline in the form's layout, or created with
+// the form as owner), sets the caption (SetCaption) and reacts to the menu
+// through OnMenuItemChosen; docs/title-bar.md walks through it.
 class TfraTitleBar : public TFrame {
 public:
     explicit TfraTitleBar(TComponent* owner);
     ~TfraTitleBar() override;
+
+    // The caption drawn in the bar and the window's title together; the
+    // title alone is the form's own Caption (TForm::SetCaption).
+    void SetCaption(const std::string& text);
+    // The drawn caption alone (what assistive technologies read as the
+    // window's name), leaving the window's title as it is.
+    void SetDrawnCaption(const std::string& text);
+    const std::string& DrawnCaption() const;
+
+    // A menu item was chosen: clicked, clicked through the hover
+    // interception while a menu was open, or chosen from the keyboard. The
+    // menu is closed by then; the item's own OnClick, if it has one, runs
+    // after this. Items that open a cascade are never chosen.
+    TMenuItemEvent OnMenuItemChosen;
+
 
     // Controls of the frame's layout.
     TRectangle* rectTitleBarBG = nullptr;
@@ -124,6 +148,10 @@ private:
     void MenuItemMouseEnter(TObject* Sender);
     void MenuItemMouseLeave(TObject* Sender);
     void SubmenuItemClick(TObject* Sender);
+    // Keeps an item's own OnClick (set by layout data or by the program)
+    // to run after the menu closes, and puts the menu's handler in its
+    // place, so no path can skip the closing.
+    void AdoptItemClick(TControl* item);
     void HideAllSubmenus();
     void MarkCascadeItem(TFmxObject* Item);
     bool EnsureCascadeArrow(TFmxObject* Item, bool CreateIfMissing);
@@ -159,6 +187,13 @@ private:
     void HighlightItem(TRectangle* item);
     void PutItemLit(TRectangle* item);
     void PutItemAtRest(TRectangle* item);
+
+    // An item's own click handler, run after the menu closed (AdoptItemClick).
+    struct TItemClick {
+        TWeak<TControl> item;
+        TNotifyEvent handler;
+    };
+    std::list<TItemClick> fItemClicks;  // a list: weak handles do not move
 
     // Frame state.
     bool f_MouseDowned = false;

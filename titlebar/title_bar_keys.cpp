@@ -348,6 +348,7 @@ void TfraTitleBar::ChooseItem(TRectangle* item) {
     TWeak<TRectangle> chosen;
     chosen = item;
     f_KeyBar = false;
+    AdoptItemClick(item);
     item->Click();
     // Where the click closed the menu, the item is at rest when it opens again.
     if (chosen && !chosen->Shown()) {

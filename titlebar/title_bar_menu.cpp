@@ -141,7 +141,7 @@ void TfraTitleBar::ApplyRoleSetup() {
                 PutItemAtRest(rect);
                 rect->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseEnter);
                 rect->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseLeave);
-                rect->OnClick = TNotifyEvent(this, &TfraTitleBar::SubmenuItemClick);
+                AdoptItemClick(rect);
             }
         }
     }
@@ -220,6 +220,7 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
     if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
         f_StyleN = RoleKey(item->StyleName());
         if (f_StyleN != RoleTag::Item) return;
+        AdoptItemClick(item);
         PutItemLit(item);
         // One highlight for pointer and keyboard: the keyboard's item is
         // left, and the keyboard goes on from this one.
@@ -268,11 +269,32 @@ void TfraTitleBar::MenuItemMouseLeave(TObject* Sender) {
 
 void TfraTitleBar::SubmenuItemClick(TObject* Sender) {
     // An item with an arrow opens a cascade: clicking it leaves the menu open.
-    auto* item = dynamic_cast<TFmxObject*>(Sender);
+    auto* item = dynamic_cast<TControl*>(Sender);
     if (item && HasChildOfClass<TText>(item)) return;
     HideAllSubmenus();
     f_子菜单显示 = false;
     f_主菜单高亮显示条->SetVisible(false);
+    if (!item) return;
+    // Both handlers may free the item (a program rebuilding its menu).
+    TWeak<TControl> chosen;
+    chosen = item;
+    TNotifyEvent own;
+    for (const TItemClick& entry : fItemClicks)
+        if (entry.item == item) own = entry.handler;
+    if (OnMenuItemChosen.Assigned()) OnMenuItemChosen(this, item);
+    if (chosen && own.Assigned()) own(Sender);
+}
+
+void TfraTitleBar::AdoptItemClick(TControl* item) {
+    const TNotifyEvent menuClick(this, &TfraTitleBar::SubmenuItemClick);
+    if (item->OnClick == menuClick || item->OnClick == TNotifyEvent(this, &TfraTitleBar::InterceptedClick)) return;
+    std::erase_if(fItemClicks, [item](const TItemClick& e) { return !e.item || e.item == item; });
+    if (item->OnClick.Assigned()) {
+        TItemClick& entry = fItemClicks.emplace_back();
+        entry.item = item;
+        entry.handler = item->OnClick;
+    }
+    item->OnClick = menuClick;
 }
 
 void TfraTitleBar::MarkCascadeItem(TFmxObject* Item) {

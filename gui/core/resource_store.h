@@ -1,5 +1,6 @@
 #pragma once
 #include <algorithm>
+#include <initializer_list>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +64,32 @@ private:
         std::string_view name, data;
     };
     std::vector<TEntry> fIndex;
+};
+
+// Several stores asked in turn: the first that has a name answers. A
+// program's own resources come before those of the components it uses, so
+// it can replace any of theirs. The stores are not owned.
+class TResourceChain : public TResourceStore {
+public:
+    TResourceChain() = default;
+    TResourceChain(std::initializer_list<const TResourceStore*> stores) : fStores(stores) {}
+    void Append(const TResourceStore& store) { fStores.push_back(&store); }
+    void SetFirst(const TResourceStore& store) {
+        if (fStores.empty()) fStores.push_back(&store);
+        else fStores.front() = &store;
+    }
+    std::optional<std::string_view> Find(std::string_view name) const override {
+        for (const TResourceStore* store : fStores)
+            if (auto found = store->Find(name)) return found;
+        return std::nullopt;
+    }
+    // Lasting only if whichever store answers lasts.
+    bool Lasting() const override {
+        return std::all_of(fStores.begin(), fStores.end(), [](const TResourceStore* s) { return s->Lasting(); });
+    }
+
+private:
+    std::vector<const TResourceStore*> fStores;
 };
 
 // Implemented by whatever provides resources to the components it owns.

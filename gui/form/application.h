@@ -56,9 +56,12 @@ public:
     void SetFileChooser(std::unique_ptr<IFileChooser> chooser);
 
     IPlatform& Platform() { return fPlatform; }
-    // Where the forms' layouts and pictures come from.
-    void SetResources(const TResourceStore& store) { fResources = &store; }
-    const TResourceStore& Resources() const override { return fResources ? *fResources : fNoResources; }
+    // Where the forms' layouts and pictures come from: the program's own
+    // store first, then those added for the components it uses (a title
+    // bar's layout and pictures), in the order added.
+    void SetResources(const TResourceStore& store) { fResources.SetFirst(store); }
+    void AddResources(const TResourceStore& store) { fResources.Append(store); }
+    const TResourceStore& Resources() const override { return fResources; }
     TTimerQueue& Timers() override { return fTimers; }
 
     // Tells every control of the form that styles must be applied anew.
@@ -75,8 +78,8 @@ private:
     TTimerQueue fTimers;
     TForm* fMainForm = nullptr;
     std::string fTitle;
-    const TResourceStore* fResources = nullptr;
     TMapResourceStore fNoResources;
+    TResourceChain fResources{&fNoResources};
     bool fTerminated = false;
     TStyleManager fStyleManager{*this, [this] { ActiveStyleChanged(); }};
     std::unique_ptr<IFileChooser> fFileChooser;

@@ -148,7 +148,9 @@ TEST(HoverTracking, OneControlsHandlersNeverReachAnother) {
     t.Tick();
     ASSERT_TRUE(t.Intercepting(bItem));
     t.p.Click();
-    EXPECT_FALSE(bItem->OnClick.Assigned());
+    // Entering, an item takes the menu's own click back (so that the menu
+    // always closes), never a's.
+    EXPECT_EQ(bItem->OnClick, t.a.SubmenuItemClick());
     EXPECT_FALSE(bItem->OnMouseLeave.Assigned());
     EXPECT_EQ(a->OnClick, aClick);
     EXPECT_EQ(a->OnMouseLeave, aLeave);

@@ -22,15 +22,12 @@ namespace {
 // Nothing of the title bar lies here.
 constexpr TPointF kAway{700, 300};
 
-// Writes down each item click, then runs the title bar's own click.
+// Writes down each item chosen, or each click of a control.
 class ClickLog : public TObject {
 public:
     std::vector<std::string> ran;
-    TNotifyEvent forward;
-    void Clicked(TObject* sender) {
-        ran.push_back(static_cast<TComponent*>(sender)->Name());
-        forward(sender);
-    }
+    void Chosen(TObject*, TControl* item) { ran.push_back(item->Name()); }
+    void Clicked(TObject* sender) { ran.push_back(static_cast<TComponent*>(sender)->Name()); }
 };
 
 struct KeyMenu : MainWindow {
@@ -41,11 +38,8 @@ struct KeyMenu : MainWindow {
 
     explicit KeyMenu(double scale = 1) : MainWindow(true, scale) {
         window().SetActive(true);
-        clicks.forward = a.SubmenuItemClick();
-        // Plain items (the openers' clicks do nothing but stay open).
-        for (TRectangle* item : {b.rect_ITEM_FileSave, b.rect_ITEM_FileExit, b.rect_ITEM_EditCopy,
-                                 b.rect_ITEM_About, b.rect_ITEM_NewCopy})
-            item->OnClick = TNotifyEvent(&clicks, &ClickLog::Clicked);
+        // Openers are never chosen: their clicks leave the menu open.
+        b.OnMenuItemChosen = TMenuItemEvent(&clicks, &ClickLog::Chosen);
     }
 
     std::vector<TRectangle*> RolePlayers(const char* role) {
@@ -220,7 +214,7 @@ TEST(MenuKeys, TheTimerTakesAClickElsewhereAsForAMenuOpenedByAPress) {
     for (const char* open : {"Alt+F", "F10", "Alt+F Down Right"}) {
         SCOPED_TRACE(open);
         KeyMenu m;
-        ClickLog button;  // forwards nowhere
+        ClickLog button;
         TButton* elsewhere = m.form->btn5;
         const TNotifyEvent own(&button, &ClickLog::Clicked);
         elsewhere->OnClick = own;
