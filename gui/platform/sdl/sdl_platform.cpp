@@ -75,6 +75,35 @@ constexpr int kQuitSignals[] = {SIGHUP, SIGQUIT};
 // later inherits the environment as the program found it.
 constexpr const char* kWindowClassVariables[] = {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"};
 
+// libwayland looks for the compositor's socket in XDG_RUNTIME_DIR, or at an
+// absolute WAYLAND_DISPLAY, or takes it from WAYLAND_SOCKET. With none of
+// them set it cannot connect, and when SDL probes it anyway (looking for any
+// display once X11 is not there) it prints "XDG_RUNTIME_DIR is invalid or
+// not set" to stderr: a misleading line on a machine that just has no display.
+bool WaylandReachable() {
+    const auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    if (set("WAYLAND_SOCKET") || set("XDG_RUNTIME_DIR")) return true;
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    return display && display[0] == '/';
+}
+
+// Leaves Wayland out of SDL's probe when it cannot be reached; the other
+// drivers keep SDL's own order. SDL_VIDEODRIVER, when the user sets it,
+// still wins over this hint.
+void SkipUnreachableWayland() {
+    if (WaylandReachable()) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!name || !std::strcmp(name, "wayland")) continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 int InitVideoAs(const std::string& appId) {
     if (appId.empty()) return SDL_InitSubSystem(SDL_INIT_VIDEO);
     std::optional<std::string> previous[std::size(kWindowClassVariables)];
@@ -133,6 +162,7 @@ TSdlPlatform::TSdlPlatform(TDisplay display, const std::string& appId) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SkipUnreachableWayland();
     X11InstallErrorFilter();
     std::string error;
     if (InitVideoAs(appId) == 0) {
