@@ -33,10 +33,13 @@ check() {  # check <description> <command...>
         failures=$((failures + 1))
     fi
 }
-# Runs a command with no display of any kind; status, stdout, stderr in $tmp/run.*.
+# Runs a command with no display of any kind; status, stdout, stderr in
+# $tmp/run.*. A sanitized build's leak checker still fails on a leak but does
+# not list the suppressions it used, which are not the program's words.
 bare() {
     local status=0
     env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u XDG_RUNTIME_DIR -u SDL_VIDEODRIVER NO_AT_BRIDGE=1 \
+        LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
         "$@" >"$tmp/run.out" 2>"$tmp/run.err" || status=$?
     echo "$status" >"$tmp/run.status"
 }
