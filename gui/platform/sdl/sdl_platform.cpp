@@ -92,8 +92,10 @@ bool WaylandReachable() {
 
 // Leaves Wayland out of SDL's probe when it cannot be reached; the other
 // drivers keep SDL's own order. SDL_VIDEODRIVER, when the user sets it,
-// still wins over this hint.
+// still wins over this hint. Decided afresh for each platform, whatever an
+// earlier one in the process chose (its offscreen fallback included).
 void SkipUnreachableWayland() {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     if (WaylandReachable()) return;
     std::string drivers;
     for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
