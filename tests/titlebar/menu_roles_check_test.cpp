@@ -1,0 +1,81 @@
+// Role tags and panel links in menu layout data are checked when it loads:
+// a slip is an error naming the resource, the line and the tag, and the
+// bar's menu stays as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "gui/loader/class_registry.h"
+#include "tests/support/app_fixture.h"
+
+using namespace vostrel;
+
+namespace {
+
+// A small menu, File ▸ Open, whose item's class and StyleName (line 8) and
+// panel link (line 13) the cases change.
+std::string MenuData(const std::string& itemStyle, const std::string& link = "mnuFile",
+                     const std::string& itemClass = "TRectangle") {
+    return "vostrel layout 1\n"                                   // 1
+           "object TfraTitleBar menu {\n"                         // 2
+           "  object TLabel mnuFile {\n"                          // 3
+           "    StyleName = \"mainmenuitemstyle\"\n"              // 4
+           "  }\n"                                                // 5
+           "  object TRectangle mnuFileMenu {\n"                  // 6
+           "    object " + itemClass + " Open {\n"                // 7
+           "      StyleName = \"" + itemStyle + "\"\n"            // 8
+           "      Size.Height = 32\n"                             // 9
+           "    }\n"                                              // 10
+           "    StyleName = \"submenubackgroundstyle\"\n"         // 11
+           "    # the opener\n"                                   // 12
+           "    TagString = \"" + link + "\"\n"                   // 13
+           "  }\n"                                                // 14
+           "}\n";
+}
+
+TEST(MenuRolesCheck, TagsAndLinksAreCheckedWithTheirLines) {
+    struct Case {
+        const char* what;
+        std::string data;
+        std::string error;  // empty: loads
+    };
+    const Case cases[] = {
+        {"known tag", MenuData("submenusitemtyle"), ""},
+        {"case and blanks do not count", MenuData("  SubMenusItemTyle "), ""},
+        {"unknown tag", MenuData("fancyitem"), "host.layout:8:19: unknown role tag 'fancyitem' on 'Open'"},
+        {"the tag spelt as English would",
+         MenuData("submenusitemstyle"),
+         "host.layout:8:19: unknown role tag 'submenusitemstyle' on 'Open' (did you mean 'submenusitemtyle'?)"},
+        {"a caption button's role is no menu's", MenuData("minstyle"), "host.layout:8:19: unknown role tag 'minstyle'"},
+        {"a label tagged as an item",
+         MenuData("submenusitemtyle", "mnuFile", "TLabel"),
+         "host.layout:8:19: role 'submenusitemtyle' goes on a TRectangle, not on TLabel 'Open'"},
+        {"a link to a missing opener",
+         MenuData("submenusitemtyle", "mnuFiles"),
+         "host.layout:13:17: panel 'mnuFileMenu' opens from 'mnuFiles', which is no menu-bar label or item"},
+        {"a link to a control that opens nothing",
+         MenuData("submenusitemtyle", "menu"),
+         "host.layout:13:17: panel 'mnuFileMenu' opens from 'menu'"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MainWindow w;
+        w.resources.Add("host.layout", c.data);
+        if (c.error.empty()) {
+            EXPECT_NO_THROW(w.bar().LoadMenu("host.layout"));
+            EXPECT_NE(w.bar().FindComponent("Open"), nullptr);
+            continue;
+        }
+        try {
+            w.bar().LoadMenu("host.layout");
+            ADD_FAILURE() << "loaded";
+        } catch (const ELayoutError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, c.error.size()), c.error);
+        }
+        // Nothing changed: the shipped menu is still there.
+        EXPECT_NE(w.bar().lblFile, nullptr);
+        EXPECT_EQ(w.bar().FindComponent("Open"), nullptr);
+    }
+}
+
+}  // namespace
