@@ -36,13 +36,15 @@ chmod +x "$tmp/bin/zenity"
 export PATH="$tmp/bin:$PATH"
 
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
-# The page under the title bar (rectPage: 12 px in from the sides, 76 from the top).
-page() { shoot "$tmp/window.png" && convert "$tmp/window.png" -crop 680x300+20+84 +repage "$1"; }
+# Where the fixture's lines after its first fall on the page (which starts
+# 76 px from the top, under the title bar): blank until a file is shown.
+page() { shoot "$tmp/window.png" && convert "$tmp/window.png" -crop 400x96+20+120 +repage "$1"; }
 title() { xdotool getwindowname "$id"; }
 
 start_program "$viewer"
 check "the window's title is the caption (got '$(title)')" [ "$(title)" = "$caption" ]
 page "$tmp/page-before.png"
+check "at start the page is blank where the file's text will be" [ "$(colours "$tmp/page-before.png")" -eq 1 ]
 
 # File, by its label on the menu bar (the bar's first label, 64..114 x 32..64),
 # then "Open…", the panel's first item (the panel opens at 64,64).
@@ -55,7 +57,7 @@ sleep 0.6
 page "$tmp/page-after.png"
 shoot "$tmp/file-shown.png"
 changed=$(differing_percent "$tmp/page-before.png" "$tmp/page-after.png")
-check "the page shows the chosen file's text ($changed% of it changed)" [ "$changed" -ge 2 ]
+check "the page shows the chosen file's text ($changed% of it changed)" [ "$changed" -ge 3 ]
 
 # From the keyboard: Alt+F opens File on its first item; Up wraps to the
 # last, "Quit"; Return chooses it.

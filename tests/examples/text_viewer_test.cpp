@@ -103,7 +103,7 @@ TEST(TextViewer, EachItemDoesItsCommandByPointerAndByKeys) {
         {"pointer",
          [](Viewer& v, const char* item, const char* menu) {
              Pointer p = v.pointer();
-             p.PressOn(v.Named(std::string(menu) + "Text"));
+             p.PressOn(v.Named(menu));
              p.MoveTo(v.Named(item));
              p.Click();
          }},
@@ -204,7 +204,7 @@ TEST(TitleBarMadeInCode, TakesACaptionAndAMenuAndReportsTheChosenItem) {
     window.KeyPress(vkDown);
     window.KeyPress(vkReturn);
     Pointer p(*form, platform.VirtualClock());
-    p.PressOn(dynamic_cast<TControl*>(bar->FindComponent("mnuToolsText")));
+    p.PressOn(dynamic_cast<TControl*>(bar->FindComponent("mnuTools")));
     p.MoveTo(dynamic_cast<TControl*>(bar->FindComponent("itmCount")));
     p.Click();
     EXPECT_EQ(log.names, (std::vector<std::string>{"itmSort", "itmCount"}));
