@@ -366,4 +366,34 @@ object TfraTitleBar hostMenu {
     EXPECT_TRUE(fromData.Shown("mnuFileMenu"));
 }
 
+// What a person sees: the menu three deep drawn over the window, each
+// panel where it hangs. VOSTREL_MENU_PNG=file.png keeps the picture.
+TEST(HostMenu, ThreeDeepIsDrawnWhereItHangs) {
+    WithHostMenu t;
+    auto pixel = [&t](TPointF at) {
+        cairo_surface_t* frame = t.window().Frame();
+        cairo_surface_flush(frame);
+        const unsigned char* d = cairo_image_surface_get_data(frame);
+        return *reinterpret_cast<const uint32_t*>(d + int(at.Y) * cairo_image_surface_get_stride(frame) +
+                                                   4 * int(at.X)) & 0xFFFFFFu;
+    };
+    t.window().Paint(t.Clock().NowMicros());
+    // Where the items will be drawn, as the closed menu leaves it.
+    t.p.PressOn(t.Find("mnuFile"));
+    for (const char* opener : {"Recent", "More", "Older"}) t.Hover(opener);
+    std::vector<TPointF> spots;
+    for (const char* item : {"Open", "Last", "Older", "Oldest"}) spots.push_back(Pointer::Centre(t.Find(item)));
+    t.p.PressOn(t.Find("mnuFile"));  // closed again
+    t.window().Paint(t.Clock().NowMicros());
+    std::vector<uint32_t> closed;
+    for (TPointF at : spots) closed.push_back(pixel(at));
+
+    t.p.PressOn(t.Find("mnuFile"));
+    for (const char* opener : {"Recent", "More", "Older"}) t.Hover(opener);
+    t.p.MoveTo(t.Find("Oldest"));
+    t.window().Paint(t.Clock().NowMicros());
+    if (const char* file = std::getenv("VOSTREL_MENU_PNG")) cairo_surface_write_to_png(t.window().Frame(), file);
+    for (size_t i = 0; i < spots.size(); ++i) EXPECT_NE(pixel(spots[i]), closed[i]) << i;
+}
+
 }  // namespace
