@@ -56,6 +56,10 @@ TEST(MenuRolesCheck, TagsAndLinksAreCheckedWithTheirLines) {
         {"a link to a control that opens nothing",
          MenuData("submenusitemtyle", "menu"),
          "host.layout:13:17: panel 'mnuFileMenu' opens from 'menu'"},
+        {"an item outside any panel",
+         "vostrel layout 1\nobject TfraTitleBar menu {\n  object TRectangle Stray {\n"
+         "    StyleName = \"submenusitemtyle\"\n  }\n}\n",
+         "host.layout:3:3: 'Stray' at the top of a menu is neither a menu-bar label"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
