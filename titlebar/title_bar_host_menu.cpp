@@ -118,8 +118,10 @@ void TfraTitleBar::AssignMenuRolesFrom(const std::vector<TComponent*>& made) {
         const std::string role = RoleKey(control->StyleName());
         if (role == RoleTag::MenuBarItem) {
             TagMenuControl(control, RoleTag::MenuBarItem);
-            if (const TKeyCode key = AltKeyOf(control->TagString()))
+            if (const TKeyCode key = AltKeyOf(control->TagString())) {
                 f_MenuKeys.push_back({key, static_cast<TLabel*>(control)});
+                control->SetTagString(AltKeyText(key));  // one spelling, whoever wrote it
+            }
         }
         if (role == RoleTag::Item) TagMenuControl(control, RoleTag::Item);
         if (role == RoleTag::Separator) TagMenuControl(control, RoleTag::Separator);

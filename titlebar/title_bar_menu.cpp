@@ -58,6 +58,8 @@ void TfraTitleBar::TagMenuControl(TControl* c, const char* role) {
         c->SetAccessibleName(ItemText(c));
         c->OnAccessibleStates = TMethodRef<TObject*, TAccessibleState&>(this, &TfraTitleBar::MenuAccessibleStates);
     }
+    // A line has nothing to say; its component name is no text for a person.
+    if (std::string_view(role) == RoleTag::Separator) c->SetAccessibleName("");
 }
 
 // Panels move between parents as they open, so each names its opener.

@@ -56,6 +56,10 @@ TEST(MenuRolesCheck, TagsAndLinksAreCheckedWithTheirLines) {
         {"a link to a control that opens nothing",
          MenuData("submenusitemtyle", "menu"),
          "host.layout:13:17: panel 'mnuFileMenu' opens from 'menu'"},
+        {"an item outside any panel",
+         "vostrel layout 1\nobject TfraTitleBar menu {\n  object TRectangle Stray {\n"
+         "    StyleName = \"submenusitemtyle\"\n  }\n}\n",
+         "host.layout:3:3: 'Stray' at the top of a menu is neither a menu-bar label"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -75,6 +79,41 @@ TEST(MenuRolesCheck, TagsAndLinksAreCheckedWithTheirLines) {
         // Nothing changed: the shipped menu is still there.
         EXPECT_NE(w.bar().lblFile, nullptr);
         EXPECT_EQ(w.bar().FindComponent("Open"), nullptr);
+    }
+}
+
+// The frame's own layout gets the same check when the frame is made: the
+// shipped one passes (every other test makes one), a slip in it does not.
+TEST(MenuRolesCheck, TheFramesOwnLayoutIsCheckedAtConstruction) {
+    struct Case {
+        const char* what;
+        std::string from, to, error;
+    };
+    const std::string panel = "    StyleName = \"submenubackgroundstyle\"\n";
+    const Case cases[] = {
+        {"a misspelt panel", panel, "    StyleName = \"submenubackgrounstyle\"\n",
+         "layouts/TfraTitleBar.layout:205:17: unknown role tag 'submenubackgrounstyle' on 'rect_SMBG_File' (did you "
+         "mean 'submenubackgroundstyle'?)"},
+        {"a label tagged as a panel", "          Text = \"文件\"\n",
+         "          Text = \"文件\"\n          StyleName = \"submenubackgroundstyle\"\n",
+         "layouts/TfraTitleBar.layout:75:23: role 'submenubackgroundstyle' goes on a TRectangle, not on TLabel 'lblFile'"},
+        {"a panel linked to nothing", panel, panel + "    TagString = \"lblFiel\"\n",
+         "layouts/TfraTitleBar.layout:206:17: panel 'rect_SMBG_File' opens from 'lblFiel'"},
+        // The caption buttons' StyleNames are the theme's, not roles.
+        {"caption buttons are left alone", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestApp t;
+        std::string text = TestApp::ProgramText("layouts/TfraTitleBar.layout");
+        if (!c.from.empty()) text.replace(text.find(c.from), c.from.size(), c.to);
+        t.resources.Add("layouts/TfraTitleBar.layout", text);
+        try {
+            TfraTitleBar bar(t.app.get());
+            EXPECT_EQ(c.error, "");
+        } catch (const ELayoutError& e) {
+            EXPECT_EQ(std::string(e.what()).substr(0, c.error.empty() ? std::string::npos : c.error.size()), c.error);
+        }
     }
 }
 
