@@ -45,8 +45,6 @@ void TfrmViewer::BuildMenu() {
     fraTitleBar->SetMenu(menu);
 }
 
-void TfrmViewer::FormCreate(TObject* /*Sender*/) {}
-
 void TfrmViewer::MenuItemChosen(TObject* /*Sender*/, TControl* Item) {
     const std::string& name = Item->Name();
     if (name == "itmOpen")

@@ -26,7 +26,6 @@ public:
     TButton* btnAboutClose = nullptr;
     TfraTitleBar* fraTitleBar = nullptr;
 
-    void FormCreate(TObject* Sender);
     void btnAboutCloseClick(TObject* Sender);
     // Every menu item ends here; the item's name tells which it was.
     void MenuItemChosen(TObject* Sender, TControl* Item);

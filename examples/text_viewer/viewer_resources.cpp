@@ -19,7 +19,6 @@ void RegisterTextViewerClasses() {
     TClassRegistry& r = ClassRegistry();
     if (r.Find("TfrmViewer")) return;
     ClassDef<TfrmViewer>(r, "TfrmViewer", "TForm", false)
-        .Publish("FormCreate", &TfrmViewer::FormCreate)
         .Publish("btnAboutCloseClick", &TfrmViewer::btnAboutCloseClick);
 }
 
