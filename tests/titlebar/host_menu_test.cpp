@@ -16,6 +16,7 @@
 #include "gui/core/keys.h"
 #include "gui/core/strings.h"
 #include "gui/core/weak.h"
+#include "gui/loader/class_registry.h"
 #include "tests/support/app_fixture.h"
 #include "titlebar/menu_builder.h"
 
@@ -394,6 +395,42 @@ TEST(HostMenu, ThreeDeepIsDrawnWhereItHangs) {
     t.window().Paint(t.Clock().NowMicros());
     if (const char* file = std::getenv("VOSTREL_MENU_PNG")) cairo_surface_write_to_png(t.window().Frame(), file);
     for (size_t i = 0; i < spots.size(); ++i) EXPECT_NE(pixel(spots[i]), closed[i]) << i;
+}
+
+// A menu that cannot be built: a name taken leaves the bar's menu as it was
+// (found before anything changes); a fault only the loader sees half-way
+// leaves the bar without a menu, and nothing of the new one behind.
+TEST(HostMenu, AMenuThatCannotBeBuiltLeavesNothingHalfMade) {
+    struct Case {
+        const char* what;
+        TMenuBuilder menu;
+        std::string error;
+        bool oldMenuKept;
+    };
+    Case cases[] = {
+        {"a name of the frame's own", {}, "TMenuBuilder:4:3: the name 'lblTitleText' is taken by the title bar's own", true},
+        {"a name twice", {}, "the name 'Twice' is taken", true},
+        {"a picture that is not there", {}, "picture", false},
+    };
+    cases[0].menu.Menu("lblTitleText", "File");
+    cases[1].menu.Menu("mnuFile", "File").Item("Twice", "One").Item("Twice", "Two");
+    cases[2].menu.Menu("mnuFile", "File").Item("Open", "Open").Item("Gone", "Gone", "no-such-picture.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WithHostMenu t;
+        try {
+            t.b.SetMenu(c.menu);
+            ADD_FAILURE() << "built";
+        } catch (const ELayoutError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(t.Find("mnuHelp") != nullptr, c.oldMenuKept);
+        EXPECT_EQ(t.Find("Open") != nullptr, c.oldMenuKept);  // the old one's, not the new one's
+        EXPECT_EQ(t.Find("Gone"), nullptr);
+        EXPECT_NE(t.Find("lblTitleText"), nullptr);
+        t.AltKey(vkF);
+        EXPECT_EQ(t.Shown("mnuFileMenu"), c.oldMenuKept);
+    }
 }
 
 }  // namespace
