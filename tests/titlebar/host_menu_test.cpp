@@ -433,4 +433,47 @@ TEST(HostMenu, AMenuThatCannotBeBuiltLeavesNothingHalfMade) {
     }
 }
 
+// A program that rebuilds its menu when an item is chosen (a list of
+// recent files, say) frees the item being chosen, on every path.
+class TRebuilder : public TObject {
+public:
+    TfraTitleBar* bar = nullptr;
+    std::vector<std::string> chosen;
+    void Chosen(TObject*, TControl* item) {
+        chosen.push_back(item->Name());
+        bar->SetMenu(HostMenu());
+    }
+};
+
+TEST(HostMenu, ChoosingMayReplaceTheMenu) {
+    struct Path {
+        const char* name;
+        std::function<void(WithHostMenu&)> choose;
+    };
+    const Path paths[] = {
+        {"click", [](WithHostMenu& t) { t.p.PressOn(t.Find("mnuFile")); t.p.MoveTo(t.Find("Quit")); t.p.Click(); }},
+        {"click through the interception",
+         [](WithHostMenu& t) { t.p.PressOn(t.Find("mnuFile")); t.Hover("Quit"); t.p.Click(); }},
+        {"keyboard", [](WithHostMenu& t) { t.AltKey(vkF); t.Keys({vkEnd, vkReturn}); }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        WithHostMenu t;
+        TRebuilder rebuilder;
+        rebuilder.bar = &t.b;
+        t.b.OnMenuItemChosen = TMenuItemEvent(&rebuilder, &TRebuilder::Chosen);
+        TWeak<TComponent> quit;
+        quit = t.Find("Quit");
+        path.choose(t);
+        EXPECT_EQ(rebuilder.chosen, std::vector<std::string>{"Quit"});
+        EXPECT_EQ(quit.Get(), nullptr);  // the one chosen, freed
+        // The new menu answers as the old one did.
+        t.p.Wait(300);
+        t.AltKey(vkF);
+        t.Keys({vkEnd, vkReturn});
+        EXPECT_EQ(rebuilder.chosen, (std::vector<std::string>{"Quit", "Quit"}));
+        EXPECT_TRUE(t.ShownPanels().empty());
+    }
+}
+
 }  // namespace
