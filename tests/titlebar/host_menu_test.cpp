@@ -159,6 +159,12 @@ TEST(HostMenu, PanelsAreSizedAsTheShippedOnesWithTheSeparatorCounted) {
     EXPECT_FLOAT_EQ(t.Find("RecentMenu")->Height(), 4 + 2 * 32);
     // Items stack in order, the separator between Open and Recent.
     EXPECT_FLOAT_EQ(t.Find("Recent")->Position().Y() - t.Find("Open")->Position().Y(), 32 + 9);
+    // An item: padding 3, its picture 26 × 26 at the left, then its label.
+    EXPECT_FLOAT_EQ(t.Find("Open")->Padding().Left(), 3);
+    EXPECT_FLOAT_EQ(t.Find("OpenPicture")->Width(), 26);
+    EXPECT_FLOAT_EQ(t.Find("OpenPicture")->Height(), 26);
+    EXPECT_FLOAT_EQ(t.Find("OpenPicture")->Position().X(), 3);
+    EXPECT_GE(t.Find("OpenText")->Position().X(), 3 + 26 + 9);
     // The cascade openers carry the arrow, the others none.
     EXPECT_TRUE(HasChildOfClass<TText>(t.Find("Recent")));
     EXPECT_FALSE(HasChildOfClass<TText>(t.Find("Quit")));
