@@ -63,7 +63,7 @@ public:
         CollectOpeners(root);
         for (const LayoutObject& child : root.children) {
             if (fMenuData) CheckTopLevel(child);
-            CheckObject(child);
+            CheckObject(child, nullptr);
         }
     }
 
@@ -97,11 +97,23 @@ private:
                             RoleTag::MenuBarItem + "\") nor a panel (\"" + RoleTag::Panel + "\")");
     }
 
-    void CheckObject(const LayoutObject& o) {
+    void CheckObject(const LayoutObject& o, const LayoutObject* parent) {
         if (Skipped(o)) return;
         if (const LayoutProperty* style = PropertyOf(o, "StyleName")) CheckRole(o, *style);
-        if (RoleOf(o) == RoleTag::Panel) CheckLink(o);
-        for (const LayoutObject& child : o.children) CheckObject(child);
+        const std::string role = RoleOf(o);
+        if (role == RoleTag::Panel) CheckLink(o);
+        if (fMenuData && parent) CheckPlace(o, role, *parent);
+        for (const LayoutObject& child : o.children) CheckObject(child, &o);
+    }
+
+    // A panel counts its children for its height and the keyboard walks
+    // them: items and separators stand directly in one, and nothing else
+    // with a role stands anywhere but where the frame puts it.
+    void CheckPlace(const LayoutObject& o, const std::string& role, const LayoutObject& parent) {
+        if (role == RoleTag::MenuBarItem || role == RoleTag::Panel)
+            Fail(o.pos, "'" + o.name + "' (\"" + role + "\") goes at the top of the menu, not inside '" + parent.name + "'");
+        if ((role == RoleTag::Item || role == RoleTag::Separator) && RoleOf(parent) != RoleTag::Panel)
+            Fail(o.pos, "'" + o.name + "' (\"" + role + "\") goes directly in a panel, not in '" + parent.name + "'");
     }
 
     void CheckRole(const LayoutObject& o, const LayoutProperty& style) {

@@ -20,6 +20,8 @@
 
 namespace vostrel {
 
+struct LayoutObject;
+
 // A menu item was chosen: (the title bar, the item). The item is the menu
 // row (a rectangle); its Name and AccessibleName() tell which one it is.
 using TMenuItemEvent = TMethodRef<TObject*, TControl*>;
@@ -151,6 +153,7 @@ private:
     void ForgetShippedMenu();
     void AssignMenuRolesFrom(const std::vector<TComponent*>& made);
     void CheckOwnLayoutRoles();
+    void CheckMenuNames(const LayoutObject& root, std::string_view resourceName);
     void ApplyRoleSetup();
 
     // Caption buttons.

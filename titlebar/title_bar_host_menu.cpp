@@ -1,7 +1,9 @@
 // A host's own menu: layout data (LoadMenu) or a TMenuBuilder (SetMenu),
 // checked for its role tags, put in place of the bar's menu and set up by
 // the same code as the shipped one.
+#include <functional>
 #include <list>
+#include <set>
 
 #include "gui/core/resource_store.h"
 #include "gui/core/strings.h"
@@ -36,6 +38,7 @@ void TfraTitleBar::LoadMenuText(const std::string& text, std::string_view resour
     if (!root.properties.empty()) fail(root.properties.front().pos, "a menu's root object takes no properties");
     // Everything that can be found wrong is found before the old menu goes.
     CheckMenuRoles(root, resourceName);
+    CheckMenuNames(root, resourceName);
 
     RemoveMenu();
     const std::vector<TComponent*> made = LoadLayoutPart(*this, "TfraTitleBar", this, root, resourceName, ResourcesFor(this));
@@ -47,6 +50,28 @@ void TfraTitleBar::LoadMenuText(const std::string& text, std::string_view resour
     AssignMenuRolesFrom(made);
     ApplyRoleSetup();
     RepaintOwnerForm();
+}
+
+// The loader refuses a name twice, but only once the old menu is gone:
+// checked here, the bar keeps its menu. A name the old menu holds is free.
+void TfraTitleBar::CheckMenuNames(const LayoutObject& root, std::string_view resourceName) {
+    auto inMenu = [](const TComponent* c) {
+        for (auto* o = dynamic_cast<const TFmxObject*>(c); o; o = o->Parent()) {
+            const std::string role = RoleKey(o->StyleName());
+            if (role == RoleTag::MenuBarItem || role == RoleTag::Panel) return true;
+        }
+        return false;
+    };
+    std::set<std::string> seen;
+    std::function<void(const LayoutObject&)> check = [&](const LayoutObject& o) {
+        const TComponent* taken = FindComponent(o.name);
+        if (!seen.insert(o.name).second || (taken && !inMenu(taken)))
+            throw ELayoutError(ParseError{std::string(resourceName), o.pos.line, o.pos.column,
+                                          "the name '" + o.name + "' is taken" +
+                                              (taken && !inMenu(taken) ? " by the title bar's own control" : "")});
+        for (const LayoutObject& child : o.children) check(child);
+    };
+    for (const LayoutObject& child : root.children) check(child);
 }
 
 void TfraTitleBar::CheckOwnLayoutRoles() {

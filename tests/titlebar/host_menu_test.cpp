@@ -16,6 +16,7 @@
 #include "gui/core/keys.h"
 #include "gui/core/strings.h"
 #include "gui/core/weak.h"
+#include "gui/loader/class_registry.h"
 #include "tests/support/app_fixture.h"
 #include "titlebar/menu_builder.h"
 
@@ -158,6 +159,12 @@ TEST(HostMenu, PanelsAreSizedAsTheShippedOnesWithTheSeparatorCounted) {
     EXPECT_FLOAT_EQ(t.Find("RecentMenu")->Height(), 4 + 2 * 32);
     // Items stack in order, the separator between Open and Recent.
     EXPECT_FLOAT_EQ(t.Find("Recent")->Position().Y() - t.Find("Open")->Position().Y(), 32 + 9);
+    // An item: padding 3, its picture 26 × 26 at the left, then its label.
+    EXPECT_FLOAT_EQ(t.Find("Open")->Padding().Left(), 3);
+    EXPECT_FLOAT_EQ(t.Find("OpenPicture")->Width(), 26);
+    EXPECT_FLOAT_EQ(t.Find("OpenPicture")->Height(), 26);
+    EXPECT_FLOAT_EQ(t.Find("OpenPicture")->Position().X(), 3);
+    EXPECT_GE(t.Find("OpenText")->Position().X(), 3 + 26 + 9);
     // The cascade openers carry the arrow, the others none.
     EXPECT_TRUE(HasChildOfClass<TText>(t.Find("Recent")));
     EXPECT_FALSE(HasChildOfClass<TText>(t.Find("Quit")));
@@ -394,6 +401,85 @@ TEST(HostMenu, ThreeDeepIsDrawnWhereItHangs) {
     t.window().Paint(t.Clock().NowMicros());
     if (const char* file = std::getenv("VOSTREL_MENU_PNG")) cairo_surface_write_to_png(t.window().Frame(), file);
     for (size_t i = 0; i < spots.size(); ++i) EXPECT_NE(pixel(spots[i]), closed[i]) << i;
+}
+
+// A menu that cannot be built: a name taken leaves the bar's menu as it was
+// (found before anything changes); a fault only the loader sees half-way
+// leaves the bar without a menu, and nothing of the new one behind.
+TEST(HostMenu, AMenuThatCannotBeBuiltLeavesNothingHalfMade) {
+    struct Case {
+        const char* what;
+        TMenuBuilder menu;
+        std::string error;
+        bool oldMenuKept;
+    };
+    Case cases[] = {
+        {"a name of the frame's own", {}, "TMenuBuilder:4:3: the name 'lblTitleText' is taken by the title bar's own", true},
+        {"a name twice", {}, "the name 'Twice' is taken", true},
+        {"a picture that is not there", {}, "picture", false},
+    };
+    cases[0].menu.Menu("lblTitleText", "File");
+    cases[1].menu.Menu("mnuFile", "File").Item("Twice", "One").Item("Twice", "Two");
+    cases[2].menu.Menu("mnuFile", "File").Item("Open", "Open").Item("Gone", "Gone", "no-such-picture.png");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        WithHostMenu t;
+        try {
+            t.b.SetMenu(c.menu);
+            ADD_FAILURE() << "built";
+        } catch (const ELayoutError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.error), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(t.Find("mnuHelp") != nullptr, c.oldMenuKept);
+        EXPECT_EQ(t.Find("Open") != nullptr, c.oldMenuKept);  // the old one's, not the new one's
+        EXPECT_EQ(t.Find("Gone"), nullptr);
+        EXPECT_NE(t.Find("lblTitleText"), nullptr);
+        t.AltKey(vkF);
+        EXPECT_EQ(t.Shown("mnuFileMenu"), c.oldMenuKept);
+    }
+}
+
+// A program that rebuilds its menu when an item is chosen (a list of
+// recent files, say) frees the item being chosen, on every path.
+class TRebuilder : public TObject {
+public:
+    TfraTitleBar* bar = nullptr;
+    std::vector<std::string> chosen;
+    void Chosen(TObject*, TControl* item) {
+        chosen.push_back(item->Name());
+        bar->SetMenu(HostMenu());
+    }
+};
+
+TEST(HostMenu, ChoosingMayReplaceTheMenu) {
+    struct Path {
+        const char* name;
+        std::function<void(WithHostMenu&)> choose;
+    };
+    const Path paths[] = {
+        {"click", [](WithHostMenu& t) { t.p.PressOn(t.Find("mnuFile")); t.p.MoveTo(t.Find("Quit")); t.p.Click(); }},
+        {"click through the interception",
+         [](WithHostMenu& t) { t.p.PressOn(t.Find("mnuFile")); t.Hover("Quit"); t.p.Click(); }},
+        {"keyboard", [](WithHostMenu& t) { t.AltKey(vkF); t.Keys({vkEnd, vkReturn}); }},
+    };
+    for (const Path& path : paths) {
+        SCOPED_TRACE(path.name);
+        WithHostMenu t;
+        TRebuilder rebuilder;
+        rebuilder.bar = &t.b;
+        t.b.OnMenuItemChosen = TMenuItemEvent(&rebuilder, &TRebuilder::Chosen);
+        TWeak<TComponent> quit;
+        quit = t.Find("Quit");
+        path.choose(t);
+        EXPECT_EQ(rebuilder.chosen, std::vector<std::string>{"Quit"});
+        EXPECT_EQ(quit.Get(), nullptr);  // the one chosen, freed
+        // The new menu answers as the old one did.
+        t.p.Wait(300);
+        t.AltKey(vkF);
+        t.Keys({vkEnd, vkReturn});
+        EXPECT_EQ(rebuilder.chosen, (std::vector<std::string>{"Quit", "Quit"}));
+        EXPECT_TRUE(t.ShownPanels().empty());
+    }
 }
 
 }  // namespace

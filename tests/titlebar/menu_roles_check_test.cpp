@@ -15,7 +15,7 @@ namespace {
 // A small menu, File ▸ Open, whose item's class and StyleName (line 8) and
 // panel link (line 13) the cases change.
 std::string MenuData(const std::string& itemStyle, const std::string& link = "mnuFile",
-                     const std::string& itemClass = "TRectangle") {
+                     const std::string& itemClass = "TRectangle", bool panelInItem = false) {
     return "vostrel layout 1\n"                                   // 1
            "object TfraTitleBar menu {\n"                         // 2
            "  object TLabel mnuFile {\n"                          // 3
@@ -24,7 +24,12 @@ std::string MenuData(const std::string& itemStyle, const std::string& link = "mn
            "  object TRectangle mnuFileMenu {\n"                  // 6
            "    object " + itemClass + " Open {\n"                // 7
            "      StyleName = \"" + itemStyle + "\"\n"            // 8
-           "      Size.Height = 32\n"                             // 9
+           // a panel where none belongs, lines 9 to 12 when asked for
+           + std::string(panelInItem ? "      object TRectangle Inner {\n"
+                                       "        StyleName = \"submenubackgroundstyle\"\n"
+                                       "        TagString = \"Open\"\n      }\n"
+                                     : "") +
+           "      Size.Height = 32\n"                             // 9 (or 13)
            "    }\n"                                              // 10
            "    StyleName = \"submenubackgroundstyle\"\n"         // 11
            "    # the opener\n"                                   // 12
@@ -60,6 +65,8 @@ TEST(MenuRolesCheck, TagsAndLinksAreCheckedWithTheirLines) {
          "vostrel layout 1\nobject TfraTitleBar menu {\n  object TRectangle Stray {\n"
          "    StyleName = \"submenusitemtyle\"\n  }\n}\n",
          "host.layout:3:3: 'Stray' at the top of a menu is neither a menu-bar label"},
+        {"a panel inside an item", MenuData("submenusitemtyle", "mnuFile", "TRectangle", true),
+         "host.layout:9:7: 'Inner' (\"submenubackgroundstyle\") goes at the top of the menu, not inside 'Open'"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
