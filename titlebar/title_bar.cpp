@@ -20,6 +20,7 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
     // 1. The frame's own layout creates every control, the menu's included.
     LoadOwnLayout(*this, "TfraTitleBar");
     BindFields();
+    CheckOwnLayoutRoles();
     // 2. No press on the bar, no menu open, the pointer not gone from an item.
     f_MouseDowned = false;
     f_子菜单显示 = false;

@@ -2,6 +2,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 #include "gui/controls/buttons.h"
 #include "gui/controls/edit.h"
@@ -14,8 +15,12 @@
 #include "gui/core/timer.h"
 #include "gui/form/frame.h"
 #include "gui/paint/brush.h"
+#include "titlebar/menu_builder.h"
+#include "titlebar/role_tags.h"
 
 namespace vostrel {
+
+struct LayoutObject;
 
 // A menu item was chosen: (the title bar, the item). The item is the menu
 // row (a rectangle); its Name and AccessibleName() tell which one it is.
@@ -48,6 +53,15 @@ public:
     // menu is closed by then; the item's own OnClick, if it has one, runs
     // after this. Items that open a cascade are never chosen.
     TMenuItemEvent OnMenuItemChosen;
+
+    // Replaces the bar's menu (the shipped one or an earlier host menu) by
+    // the one described: any open menu closes, the old controls are freed
+    // and the frame's fields for the shipped menu read null. Throws
+    // ELayoutError, before anything changed, for what the role check finds
+    // (docs/menu-roles.md).
+    void SetMenu(const TMenuBuilder& menu);
+    // The same from menu layout data among the application's resources.
+    void LoadMenu(std::string_view resourceName);
 
 
     // Controls of the frame's layout.
@@ -131,6 +145,15 @@ private:
     void CreateMenuBrushes();
     void RepaintOwnerForm();
     void AssignMenuRoles();
+    void TagMenuControl(TControl* c, const char* role);
+    void LinkPanel(TRectangle* panel, TControl* opener);
+    // A host's menu (title_bar_host_menu.cpp).
+    void LoadMenuText(const std::string& text, std::string_view resourceName);
+    void RemoveMenu();
+    void ForgetShippedMenu();
+    void AssignMenuRolesFrom(const std::vector<TComponent*>& made);
+    void CheckOwnLayoutRoles();
+    void CheckMenuNames(const LayoutObject& root, std::string_view resourceName);
     void ApplyRoleSetup();
 
     // Caption buttons.
@@ -246,16 +269,5 @@ bool HasChildOfClass(const TFmxObject* Obj) {
     return false;
 }
 
-// The role tags the title bar tests.
-namespace RoleTag {
-inline constexpr const char* MinButton = "minstyle";
-inline constexpr const char* MaxButton = "maxstyle";
-inline constexpr const char* CloseButton = "closestyle";
-inline constexpr const char* UserImage = "userheadimagestyle";
-inline constexpr const char* MenuBarItem = "mainmenuitemstyle";
-inline constexpr const char* Panel = "submenubackgroundstyle";
-inline constexpr const char* Item = "submenusitemtyle";
-inline constexpr const char* Separator = "menuseparatorstyle";
-}  // namespace RoleTag
 
 }  // namespace vostrel

@@ -49,26 +49,34 @@ static std::string ItemText(const TFmxObject* item) {
     return item->Name();
 }
 
+// Assistive technologies see the same roles: a menu bar of menus, each
+// holding its items; an item that opens a cascade is a menu itself.
+void TfraTitleBar::TagMenuControl(TControl* c, const char* role) {
+    c->SetStyleName(role);
+    if (std::string_view(role) == RoleTag::Item) {
+        c->SetAccessibleRole(TAccessibleRole::MenuItem);
+        c->SetAccessibleName(ItemText(c));
+        c->OnAccessibleStates = TMethodRef<TObject*, TAccessibleState&>(this, &TfraTitleBar::MenuAccessibleStates);
+    }
+    // A line has nothing to say; its component name is no text for a person.
+    if (std::string_view(role) == RoleTag::Separator) c->SetAccessibleName("");
+}
+
+// Panels move between parents as they open, so each names its opener.
+void TfraTitleBar::LinkPanel(TRectangle* panel, TControl* opener) {
+    TagMenuControl(panel, RoleTag::Panel);
+    panel->SetTagString(opener->Name());
+    panel->SetAccessibleParent(opener);
+    f_AccessiblePanels.push_back(panel);
+    opener->SetAccessibleRole(TAccessibleRole::Menu);
+    opener->OnAccessibleStates = TMethodRef<TObject*, TAccessibleState&>(this, &TfraTitleBar::MenuAccessibleStates);
+}
+
+// The shipped menu, in the order its accessible tree has always had; a
+// host's menu goes by its data instead (AssignMenuRolesFrom).
 void TfraTitleBar::AssignMenuRoles() {
-    // Assistive technologies see the same roles: a menu bar of menus, each
-    // holding its items; an item that opens a cascade is a menu itself.
-    // Panels move between parents as they open, so each names its opener.
-    auto tag = [this](TControl* c, const char* role) {
-        c->SetStyleName(role);
-        if (std::string_view(role) == RoleTag::Item) {
-            c->SetAccessibleRole(TAccessibleRole::MenuItem);
-            c->SetAccessibleName(ItemText(c));
-            c->OnAccessibleStates = TMethodRef<TObject*, TAccessibleState&>(this, &TfraTitleBar::MenuAccessibleStates);
-        }
-    };
-    auto link = [&](TRectangle* panel, TControl* opener) {
-        tag(panel, RoleTag::Panel);
-        panel->SetTagString(opener->Name());
-        panel->SetAccessibleParent(opener);
-        f_AccessiblePanels.push_back(panel);
-        opener->SetAccessibleRole(TAccessibleRole::Menu);
-        opener->OnAccessibleStates = TMethodRef<TObject*, TAccessibleState&>(this, &TfraTitleBar::MenuAccessibleStates);
-    };
+    auto tag = [this](TControl* c, const char* role) { TagMenuControl(c, role); };
+    auto link = [this](TRectangle* panel, TControl* opener) { LinkPanel(panel, opener); };
     layMenuBar->SetAccessibleRole(TAccessibleRole::MenuBar);
     layMenuBar->SetAccessibleName("");
     tag(lblFile, RoleTag::MenuBarItem);

@@ -1,5 +1,6 @@
 #include "gui/loader/layout_loader.h"
 
+#include <algorithm>
 #include <vector>
 #include "gui/core/fmx_object.h"
 #include "gui/core/resource_store.h"
@@ -53,6 +54,41 @@ public:
         fRoot.BeginLoading();
         ApplyProperties(fRoot, rootClass, top);
         for (const LayoutObject& child : top.children) BuildChild(child, dynamic_cast<TFmxObject*>(&fRoot));
+        ResolveFixups();
+        // Loaded runs parents before children, as they were created, so
+        // each control is laid out once its own settings are complete.
+        for (TComponent* c : fCreated) c->Loaded();
+        fRoot.Loaded();
+    }
+
+    // The objects under `top` built into the live root under `parent`; the
+    // root's own name and properties are not touched, nor is it Loaded again.
+    // What was made is freed again when something in it fails.
+    std::vector<TComponent*> BuildPart(const LayoutObject& top, const std::string& rootClass, TFmxObject* parent) {
+        fContext.rootClass = rootClass;
+        std::vector<TComponent*> tops;  // freeing these frees the rest
+        try {
+            for (const LayoutObject& child : top.children) {
+                const size_t before = fCreated.size();
+                try {
+                    BuildChild(child, parent);
+                } catch (...) {
+                    if (fCreated.size() > before) tops.push_back(fCreated[before]);
+                    throw;
+                }
+                tops.push_back(fCreated[before]);
+            }
+            ResolveFixups();
+        } catch (...) {
+            for (TComponent* c : tops) delete c;
+            throw;
+        }
+        for (TComponent* c : fCreated) c->Loaded();
+        return fCreated;
+    }
+
+private:
+    void ResolveFixups() {
         for (const Fixup& f : fFixups) {
             TComponent* target = fRoot.FindComponentDeep(f.name);
             if (!target) Fail(f.pos, "no component named '" + f.name + "'");
@@ -62,13 +98,8 @@ public:
                 Fail(f.pos, "'" + f.name + "': " + e.what());
             }
         }
-        // Loaded runs parents before children, as they were created, so
-        // each control is laid out once its own settings are complete.
-        for (TComponent* c : fCreated) c->Loaded();
-        fRoot.Loaded();
     }
 
-private:
     struct Fixup {
         std::string name;
         std::function<void(TComponent*)> apply;
@@ -159,6 +190,13 @@ void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view
 
 void LoadOwnLayout(TComponent& root, const std::string& rootClass) {
     LoadLayout(root, rootClass, "layouts/" + rootClass + ".layout", ResourcesFor(&root));
+}
+
+std::vector<TComponent*> LoadLayoutPart(TComponent& root, const std::string& rootClass, TFmxObject* parent,
+                                       const LayoutObject& top, std::string_view resourceName,
+                                       const TResourceStore& resources, const TClassRegistry& registry) {
+    const TNestedLoad nesting(resourceName);
+    return TBuilder(root, resourceName, resources, registry).BuildPart(top, rootClass, parent);
 }
 
 }  // namespace vostrel

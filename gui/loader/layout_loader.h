@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 #include "gui/core/component.h"
 #include "gui/loader/class_registry.h"
 
@@ -8,6 +9,7 @@ namespace vostrel {
 
 class TComponent;
 class TResourceStore;
+class TFmxObject;
 
 // Builds a component tree from layout data into an existing root (a form
 // or a frame under construction): the root's own properties, then its
@@ -18,6 +20,16 @@ class TResourceStore;
 // then applies the overrides and `inherited` blocks to its inner controls.
 void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view resourceName,
                 const TResourceStore& resources, const TClassRegistry& registry = ClassRegistry());
+
+// Builds the children of `top` (the root object of parsed layout data)
+// into a live root, each under `parent`: a part added to a form or a frame
+// after its own loading, which leaves the root's name and properties as
+// they are. Returns every component made, parents before children. Throws
+// ELayoutError, and then nothing it made is left in the root.
+std::vector<TComponent*> LoadLayoutPart(TComponent& root, const std::string& rootClass, TFmxObject* parent,
+                                       const LayoutObject& top, std::string_view resourceName,
+                                       const TResourceStore& resources,
+                                       const TClassRegistry& registry = ClassRegistry());
 
 // Loads the layout named after the root's class, "<Class>.layout", from
 // the root's resources; a missing one raises "Resource <Class> not found".

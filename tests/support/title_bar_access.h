@@ -35,6 +35,7 @@ public:
     TNotifyEvent TimerHandler() { return {&b, &TfraTitleBar::tmrMenuTimer}; }
 
     void HideAllSubmenus() { b.HideAllSubmenus(); }
+    void ApplyRoleSetup() { b.ApplyRoleSetup(); }
     bool EnsureCascadeArrow(TFmxObject* item, bool create) { return b.EnsureCascadeArrow(item, create); }
     void RepaintOwnerForm() { b.RepaintOwnerForm(); }
 

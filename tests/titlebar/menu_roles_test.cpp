@@ -1,24 +1,25 @@
 // Role tags and their setup, on the real frame plus fixture controls.
 #include <gtest/gtest.h>
 
+#include "gui/loader/layout_loader.h"
 #include "tests/support/app_fixture.h"
 
 using namespace vostrel;
 
 namespace {
 
-// The program's frame layout with extra controls appended to the frame.
-std::string FrameWith(const std::string& extra) {
-    std::string text = TestApp::ProgramText("layouts/TfraTitleBar.layout");
-    const size_t end = text.rfind('}');
-    return text.substr(0, end) + extra + "}\n";
-}
-
+// The frame with extra controls added after its construction, as a program
+// adding controls of its own would, then the role setup run over them. (As
+// the frame's layout data these tags are refused at construction:
+// menu_roles_check_test.cpp.)
 struct FixtureFrame : TestApp {
     TfraTitleBar* bar = nullptr;
     explicit FixtureFrame(const std::string& extra) {
-        resources.Add("layouts/TfraTitleBar.layout", FrameWith(extra));
         bar = new TfraTitleBar(app.get());
+        const std::string text = "vostrel layout 1\nobject TfraTitleBar extra {\n" + extra + "}\n";
+        ParseResult parsed = ParseLayoutText(text, "fixture");
+        LoadLayoutPart(*bar, "TfraTitleBar", bar, parsed.document->objects.front(), "fixture", resources);
+        TitleBarAccess(*bar).ApplyRoleSetup();
     }
     template <typename T>
     T* Get(const char* name) { return dynamic_cast<T*>(bar->FindComponent(name)); }

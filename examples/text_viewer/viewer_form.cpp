@@ -1,0 +1,82 @@
+#include "examples/text_viewer/viewer_form.h"
+
+#include <filesystem>
+#include <memory>
+
+#include "examples/text_viewer/text_file.h"
+#include "gui/form/open_dialog.h"
+#include "gui/loader/layout_loader.h"
+#include "titlebar/menu_builder.h"
+
+namespace vostrel {
+
+TfrmViewer::TfrmViewer(TComponent* owner) : TForm(owner) {
+    LoadOwnLayout(*this, "TfrmViewer");
+    BindFields();
+    // The drawn caption and the window's title, set together.
+    fraTitleBar->SetCaption(kCaption);
+    BuildMenu();
+    fraTitleBar->OnMenuItemChosen = TMenuItemEvent(this, &TfrmViewer::MenuItemChosen);
+}
+
+void TfrmViewer::BindFields() {
+    auto Bind = [this](auto*& field, const char* name) {
+        BindComponent(*this, field, name, "layouts/TfrmViewer.layout");
+    };
+    Bind(stylbk1, "stylbk1");
+    Bind(rectPage, "rectPage");
+    Bind(lblText, "lblText");
+    Bind(lblStatus, "lblStatus");
+    Bind(rectAbout, "rectAbout");
+    Bind(lblAbout, "lblAbout");
+    Bind(btnAboutClose, "btnAboutClose");
+    Bind(fraTitleBar, "fraTitleBar");
+}
+
+// The names given here are what MenuItemChosen receives as the item's Name.
+void TfrmViewer::BuildMenu() {
+    TMenuBuilder menu;
+    menu.Menu("mnuFile", "File", vkF)
+        .Item("itmOpen", "Open…", "acquamarine-document-open.png")
+        .Separator()
+        .Item("itmQuit", "Quit", "application-exit.png")
+        .Menu("mnuHelp", "Help", vkH)
+        .Item("itmAbout", "About", "help-faq.png");
+    fraTitleBar->SetMenu(menu);
+}
+
+void TfrmViewer::MenuItemChosen(TObject* /*Sender*/, TControl* Item) {
+    const std::string& name = Item->Name();
+    if (name == "itmOpen")
+        OpenFile();
+    else if (name == "itmQuit")
+        Close();
+    else if (name == "itmAbout")
+        ShowAbout();
+}
+
+void TfrmViewer::OpenFile() {
+    std::unique_ptr<TOpenDialog> dialog(new TOpenDialog(this));  // freed on every way out
+    dialog->Title = "Open a text file";
+    dialog->Filter = "Text files|*.txt;*.md;*.log;*.cfg;*.ini;*.csv|All files|*";
+    // Where the viewer was started from, as a command-line viewer would.
+    std::error_code error;
+    dialog->InitialDir = std::filesystem::current_path(error).string();
+    if (dialog->Execute()) ShowFile(dialog->FileName);
+}
+
+void TfrmViewer::ShowFile(const std::string& path) {
+    const TTextFileView view = ViewTextFile(path);
+    lblText->SetText(view.text);
+    lblStatus->SetText(view.error ? "Nothing shown" : std::filesystem::path(path).filename().string());
+    rectAbout->SetVisible(false);
+}
+
+void TfrmViewer::ShowAbout() {
+    rectAbout->SetVisible(true);
+    rectAbout->BringToFront();
+}
+
+void TfrmViewer::btnAboutCloseClick(TObject* /*Sender*/) { rectAbout->SetVisible(false); }
+
+}  // namespace vostrel

@@ -1,0 +1,43 @@
+#pragma once
+#include <string>
+#include "gui/controls/buttons.h"
+#include "gui/controls/label.h"
+#include "gui/controls/shapes.h"
+#include "gui/form/form.h"
+#include "gui/styles/style_book.h"
+#include "titlebar/title_bar.h"
+
+namespace vostrel {
+
+// The viewer's window: the title bar with a menu of its own over a page
+// that shows one text file, a status line under it, and an about box.
+class TfrmViewer : public TForm {
+public:
+    explicit TfrmViewer(TComponent* owner);
+
+    static constexpr const char* kCaption = "Text Viewer";
+
+    TStyleBook* stylbk1 = nullptr;
+    TRectangle* rectPage = nullptr;
+    TLabel* lblText = nullptr;
+    TLabel* lblStatus = nullptr;
+    TRectangle* rectAbout = nullptr;
+    TLabel* lblAbout = nullptr;
+    TButton* btnAboutClose = nullptr;
+    TfraTitleBar* fraTitleBar = nullptr;
+
+    void btnAboutCloseClick(TObject* Sender);
+    // Every menu item ends here; the item's name tells which it was.
+    void MenuItemChosen(TObject* Sender, TControl* Item);
+
+    // What File > Open does once a file is chosen.
+    void ShowFile(const std::string& path);
+
+private:
+    void BindFields();
+    void BuildMenu();
+    void OpenFile();
+    void ShowAbout();
+};
+
+}  // namespace vostrel

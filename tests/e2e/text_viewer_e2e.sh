@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The example text viewer end to end, on a virtual display:
+#
+#   tests/e2e/text_viewer_e2e.sh [path/to/vostrel-text-viewer]
+#
+# (default build/examples/vostrel-text-viewer). The window's title is the
+# viewer's caption; a click on "File" and one on "Open…" start the chooser,
+# here a stand-in first on PATH named zenity that answers with a fixture
+# text file; the page then shows the text (its picture changes); Alt+F
+# opens the File menu from the keyboard and Up, Return choose "Quit",
+# which ends the program with status 0. With VOSTREL_E2E_KEEP=<dir> the
+# screenshots are kept there.
+set -euo pipefail
+
+e2e_needs="Xvfb openbox xprop xdotool import convert compare"
+e2e_timeout=40
+# shellcheck source=e2e_lib.sh
+source "$(dirname "$0")/e2e_lib.sh"
+
+viewer=$(realpath "${1:-$root/build/examples/vostrel-text-viewer}")
+[ -x "$viewer" ] || { echo "FAIL: no program at $viewer" >&2; exit 1; }
+
+readonly caption="Text Viewer"
+find_window() { id=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1); [ -n "$id" ]; }
+
+# The chooser stand-in notes how it was asked and answers with the fixture.
+fixture="$tmp/notes.txt"
+printf 'Shopping list\n\n- bread\n- olive oil\n- 2 kg of oranges\n\nCall the plumber about the kitchen tap.\n' >"$fixture"
+mkdir -p "$tmp/bin"
+cat >"$tmp/bin/zenity" <<EOS
+#!/bin/sh
+printf '%s\n' "\$@" > "$tmp/chooser.args"
+echo "$fixture"
+EOS
+chmod +x "$tmp/bin/zenity"
+export PATH="$tmp/bin:$PATH"
+
+keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
+# Where the fixture's lines after its first fall on the page (which starts
+# 76 px from the top, under the title bar): blank until a file is shown.
+page() { shoot "$tmp/window.png" && convert "$tmp/window.png" -crop 400x96+20+120 +repage "$1"; }
+title() { xdotool getwindowname "$id"; }
+
+start_program "$viewer"
+check "the window's title is the caption (got '$(title)')" [ "$(title)" = "$caption" ]
+page "$tmp/page-before.png"
+check "at start the page is blank where the file's text will be" [ "$(colours "$tmp/page-before.png")" -eq 1 ]
+
+# File, by its label on the menu bar (the bar's first label, 64..114 x 32..64),
+# then "Open…", the panel's first item (the panel opens at 64,64).
+click_at 80 48
+shoot "$tmp/file-menu.png"
+click_at 120 82
+wait_for 5 test -s "$tmp/chooser.args" || die "File > Open… did not start the chooser"
+check "the chooser was asked to pick a file" grep -qx -- --file-selection "$tmp/chooser.args"
+sleep 0.6
+page "$tmp/page-after.png"
+shoot "$tmp/file-shown.png"
+changed=$(differing_percent "$tmp/page-before.png" "$tmp/page-after.png")
+check "the page shows the chosen file's text ($changed% of it changed)" [ "$changed" -ge 3 ]
+
+# From the keyboard: Alt+F opens File on its first item; Up wraps to the
+# last, "Quit"; Return chooses it.
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+keys alt+f
+shoot "$tmp/file-menu-keys.png"
+keys Up Return
+check_ends_cleanly "File > Quit from the keyboard"
+finish "text viewer"

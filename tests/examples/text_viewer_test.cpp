@@ -1,0 +1,211 @@
+// The example text viewer as a host of the title bar: its own caption and
+// menu, each item's command however it is chosen, and the bar made in code
+// (the other way docs/title-bar.md shows) working the same.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "examples/text_viewer/viewer_form.h"
+#include "examples/text_viewer/viewer_resources.h"
+#include "gui/core/keys.h"
+#include "gui/form/application.h"
+#include "gui/form/file_chooser.h"
+#include "gui/form/form_internal.h"
+#include "gui/platform/offscreen/offscreen_platform.h"
+#include "tests/support/pointer.h"
+#include "titlebar/menu_builder.h"
+#include "titlebar/use_title_bar.h"
+
+using namespace vostrel;
+
+namespace {
+
+// Answers every request with one path (none: cancelled), and counts them.
+class TAnsweringChooser : public IFileChooser {
+public:
+    std::optional<std::string> answer;
+    int asked = 0;
+    std::optional<std::string> ChooseFile(TApplication&, const TOpenFileRequest&) override {
+        ++asked;
+        return answer;
+    }
+};
+
+struct Viewer {
+    TOffscreenPlatform platform{1920, 1080, 1};
+    std::unique_ptr<TApplication> app;
+    TAnsweringChooser* chooser = nullptr;
+    TfrmViewer* form = nullptr;
+    std::filesystem::path fixture;
+
+    Viewer() {
+        app = std::make_unique<TApplication>(platform);
+        app->SetResources(TextViewerResources());
+        UseTitleBar(*app);
+        RegisterTextViewerClasses();
+        auto owned = std::make_unique<TAnsweringChooser>();
+        chooser = owned.get();
+        app->SetFileChooser(std::move(owned));
+        app->CreateForm(form);
+        form->Show();
+        TFormDriver::ApplyPendingStyles(*form);
+        window().SetActive(true);
+        std::string dir = (std::filesystem::temp_directory_path() / "viewer-XXXXXX").string();
+        fixture = std::filesystem::path(::mkdtemp(dir.data())) / "notes.txt";
+        std::ofstream(fixture) << "bread\nolive oil\n";
+    }
+    ~Viewer() { std::filesystem::remove_all(fixture.parent_path()); }
+
+    TOffscreenWindow& window() { return static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form)); }
+    Pointer pointer() { return Pointer(*form, platform.VirtualClock()); }
+    TControl* Named(const std::string& name) {
+        return dynamic_cast<TControl*>(form->fraTitleBar->FindComponent(name));
+    }
+    void AltKey(TKeyCode key) {
+        window().KeyDown(vkMenu, TShiftState::ssAlt);
+        window().KeyPress(key, TShiftState::ssAlt);
+        window().KeyUp(vkMenu);
+    }
+};
+
+// Every label shown on the menu bar, in order.
+std::vector<std::string> BarTexts(TfraTitleBar& bar) {
+    std::vector<std::string> texts;
+    for (int i = 0; i < bar.layMenuBar->ChildrenCount(); ++i)
+        if (auto* label = dynamic_cast<TLabel*>(bar.layMenuBar->Children(i)); label && label->Visible())
+            if (!label->Text().empty()) texts.push_back(label->Text());
+    return texts;
+}
+
+}  // namespace
+
+TEST(TextViewer, CaptionAndMenuAreItsOwn) {
+    Viewer v;
+    TfraTitleBar& bar = *v.form->fraTitleBar;
+    EXPECT_EQ(bar.DrawnCaption(), "Text Viewer");
+    EXPECT_EQ(v.form->Caption(), "Text Viewer");
+    EXPECT_EQ(BarTexts(bar), (std::vector<std::string>{"File", "Help"}));
+    for (const char* name : {"itmOpen", "itmQuit", "itmAbout"}) EXPECT_NE(v.Named(name), nullptr) << name;
+}
+
+TEST(TextViewer, EachItemDoesItsCommandByPointerAndByKeys) {
+    struct Way {
+        const char* name;
+        std::function<void(Viewer&, const char* item, const char* menu)> choose;
+    };
+    const Way ways[] = {
+        {"pointer",
+         [](Viewer& v, const char* item, const char* menu) {
+             Pointer p = v.pointer();
+             p.PressOn(v.Named(menu));
+             p.MoveTo(v.Named(item));
+             p.Click();
+         }},
+        {"keys",
+         [](Viewer& v, const char* item, const char* menu) {
+             v.AltKey(std::string(menu) == "mnuFile" ? vkF : vkH);
+             // Open… is the File menu's first item, Quit its last.
+             if (std::string(item) == "itmQuit") v.window().KeyPress(vkEnd);
+             v.window().KeyPress(vkReturn);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        {
+            Viewer v;
+            v.chooser->answer = v.fixture.string();
+            way.choose(v, "itmOpen", "mnuFile");
+            EXPECT_EQ(v.chooser->asked, 1);
+            EXPECT_EQ(v.form->lblText->Text(), "bread\nolive oil\n");
+            EXPECT_EQ(v.form->lblStatus->Text(), "notes.txt");
+            EXPECT_TRUE(v.form->Visible());
+        }
+        {
+            Viewer v;
+            way.choose(v, "itmAbout", "mnuHelp");
+            EXPECT_TRUE(v.form->rectAbout->Visible());
+            EXPECT_EQ(v.chooser->asked, 0);
+        }
+        {
+            Viewer v;
+            way.choose(v, "itmQuit", "mnuFile");
+            EXPECT_FALSE(v.form->Visible());
+        }
+    }
+}
+
+TEST(TextViewer, ACancelledChoiceKeepsThePageAndAFileThatIsNotTextIsNotShown) {
+    Viewer v;
+    const std::string before = v.form->lblText->Text();
+    v.chooser->answer = std::nullopt;
+    v.AltKey(vkF);
+    v.window().KeyPress(vkReturn);
+    EXPECT_EQ(v.chooser->asked, 1);
+    EXPECT_EQ(v.form->lblText->Text(), before);
+
+    std::ofstream(v.fixture, std::ios::binary) << std::string("\x7f" "ELF\0\0", 6);
+    v.chooser->answer = v.fixture.string();
+    v.AltKey(vkF);
+    v.window().KeyPress(vkReturn);
+    EXPECT_EQ(v.form->lblText->Text(), "notes.txt is not a text file.");
+    EXPECT_EQ(v.form->lblStatus->Text(), "Nothing shown");
+}
+
+namespace {
+
+class TChosenLog : public TObject {
+public:
+    std::vector<std::string> names;
+    void Chosen(TObject*, TControl* item) { names.push_back(item->Name()); }
+};
+
+}  // namespace
+
+// A plain form with the bar created in code: caption, menu and event as
+// with the bar inline in a layout.
+TEST(TitleBarMadeInCode, TakesACaptionAndAMenuAndReportsTheChosenItem) {
+    TOffscreenPlatform platform{1920, 1080, 1};
+    TApplication app(platform);
+    app.SetResources(TextViewerResources());
+    UseTitleBar(app);
+    TForm* form = nullptr;
+    app.CreateForm(form);
+    form->SetBorderStyle(TFmxFormBorderStyle::None);
+    form->SetClientWidth(640);
+    form->SetClientHeight(400);
+
+    auto* bar = new TfraTitleBar(form);
+    bar->SetParent(form);
+    bar->SetAlign(TAlignLayout::Contents);
+    bar->SetCaption("Made in code");
+    TMenuBuilder menu;
+    menu.Menu("mnuTools", "Tools", vkE).Item("itmCount", "Count").Item("itmSort", "Sort");
+    bar->SetMenu(menu);
+    TChosenLog log;
+    bar->OnMenuItemChosen = TMenuItemEvent(&log, &TChosenLog::Chosen);
+    form->Show();
+    TFormDriver::ApplyPendingStyles(*form);
+    auto& window = static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form));
+    window.SetActive(true);
+
+    EXPECT_EQ(form->Caption(), "Made in code");
+    EXPECT_EQ(bar->DrawnCaption(), "Made in code");
+    EXPECT_EQ(BarTexts(*bar), std::vector<std::string>{"Tools"});
+
+    window.KeyDown(vkMenu, TShiftState::ssAlt);
+    window.KeyPress(vkE, TShiftState::ssAlt);
+    window.KeyUp(vkMenu);
+    window.KeyPress(vkDown);
+    window.KeyPress(vkReturn);
+    Pointer p(*form, platform.VirtualClock());
+    p.PressOn(dynamic_cast<TControl*>(bar->FindComponent("mnuTools")));
+    p.MoveTo(dynamic_cast<TControl*>(bar->FindComponent("itmCount")));
+    p.Click();
+    EXPECT_EQ(log.names, (std::vector<std::string>{"itmSort", "itmCount"}));
+}

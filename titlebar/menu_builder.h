@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <vector>
+#include "gui/core/keys.h"
+
+namespace vostrel {
+
+// A host's menu for the title bar, described in code. It only records the
+// description; LayoutText() turns it into the menu layout data that
+// TfraTitleBar::SetMenu loads, the same data LoadMenu reads from the
+// resources (docs/menu-roles.md). Every call returns *this.
+//
+//   TMenuBuilder menu;
+//   menu.Menu("mnuFile", "File", vkF)
+//           .Item("Open", "Open…", "acquamarine-document-open.png")
+//           .Separator()
+//           .Cascade("Recent", "Recent")
+//               .Item("LastOne", "notes.txt")
+//           .End()
+//           .Item("Quit", "Quit")
+//       .Menu("mnuHelp", "Help", vkH)
+//           .Item("About", "About");
+//   bar->SetMenu(menu);
+//
+// Names are component names: unique within the frame, and what
+// OnMenuItemChosen reports (item->Name()). Each item also makes a label
+// "<name>Text", a picture "<name>Picture" and, for a cascade, a panel
+// "<name>Menu"; a menu on the bar gets its panel "<name>Menu" too.
+class TMenuBuilder {
+public:
+    // A menu on the bar; Alt plus altKey (a letter or a digit) opens it.
+    // What follows goes into it until the next Menu.
+    TMenuBuilder& Menu(std::string name, std::string text, TKeyCode altKey = 0);
+    // picture: "name.png" among the resources' pictures/.
+    TMenuBuilder& Item(std::string name, std::string text, std::string picture = {});
+    // An item opening a submenu: what follows goes into it until End().
+    TMenuBuilder& Cascade(std::string name, std::string text, std::string picture = {});
+    TMenuBuilder& End();
+    TMenuBuilder& Separator();
+
+    // The same menu as layout data.
+    std::string LayoutText() const;
+
+private:
+    struct TEntry {
+        enum class Kind { Item, Cascade, Separator } kind = Kind::Item;
+        std::string name, text, picture;
+        std::vector<TEntry> entries;  // a cascade's
+    };
+    struct TBarMenu {
+        std::string name, text;
+        TKeyCode altKey = 0;
+        std::vector<TEntry> entries;
+    };
+    // Where the next entry goes: the open cascades of the last menu.
+    std::vector<TEntry>& Current();
+
+    std::vector<TBarMenu> fMenus;
+    size_t fDepth = 0;  // cascades opened and not yet ended
+    int fSeparators = 0;
+};
+
+}  // namespace vostrel
