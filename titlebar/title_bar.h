@@ -144,6 +144,9 @@ private:
     void BindFields();
     void CreateMenuBrushes();
     void RepaintOwnerForm();
+    // Sets MinimumWindowSize on the owning window: when loaded, and again
+    // whenever the menu bar changes.
+    void ApplyMinimumWindowSize();
     void AssignMenuRoles();
     void TagMenuControl(TControl* c, const char* role);
     void LinkPanel(TRectangle* panel, TControl* opener);

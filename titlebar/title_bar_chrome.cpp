@@ -81,7 +81,13 @@ TPointF TfraTitleBar::MinimumWindowSize() const {
     float menu = 0;
     for (int i = 0; i < layMenuBar->ChildrenCount(); ++i) {
         const TControl* c = layMenuBar->Children(i)->AsControl();
-        if (c && c->Visible() && c->Align() == TAlignLayout::Left) menu += across(c);
+        if (!c || !c->Visible() || c->Align() != TAlignLayout::Left) continue;
+        menu += across(c);
+        // A label fits its text once its style is applied, which for a menu
+        // just put on the bar is the next paint: counted at that width now.
+        if (auto* label = dynamic_cast<const TLabel*>(c); label && label->AutoSize() && form)
+            menu += std::max(0.0f, std::ceil(TCanvas::MeasureTextAlone(label->Text(), label->EffectiveFont(form->Theme())).X) -
+                                       label->Width());
     }
     const float width = std::max(picture + menu, std::ceil(caption) + 2 * std::max(buttons, picture));
     return {width, layTitleBar->Height()};
@@ -92,6 +98,10 @@ void TfraTitleBar::Loaded() {
     // The frame's own layout finishes loading before its fields are bound;
     // the window that holds it finishes (with its overrides) later.
     if (!lblTitleText) return;
+    ApplyMinimumWindowSize();
+}
+
+void TfraTitleBar::ApplyMinimumWindowSize() {
     if (auto* form = dynamic_cast<TForm*>(Owner())) {
         const TPointF size = MinimumWindowSize();
         form->SetMinimumClientSize(int(std::ceil(size.X)), int(std::ceil(size.Y)));

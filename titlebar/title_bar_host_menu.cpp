@@ -49,6 +49,10 @@ void TfraTitleBar::LoadMenuText(const std::string& text, std::string_view resour
     lblTip->BringToFront();
     AssignMenuRolesFrom(made);
     ApplyRoleSetup();
+    // The bar's labels are laid out now, so the window knows how narrow
+    // it may become with this menu whole.
+    layMenuBar->Realign();
+    ApplyMinimumWindowSize();
     RepaintOwnerForm();
 }
 

@@ -482,4 +482,21 @@ TEST(HostMenu, ChoosingMayReplaceTheMenu) {
     }
 }
 
+// The smallest window keeps the menu bar whole: a wider menu raises it,
+// a narrower one lowers it again.
+TEST(HostMenu, TheSmallestWindowFollowsTheMenuBar) {
+    WithHostMenu t;
+    const int before = t.form->MinimumClientSize().X;
+    TMenuBuilder wide;
+    for (int i = 0; i < 12; ++i) wide.Menu("mnuWide" + std::to_string(i), "A rather long menu title").Item("x" + std::to_string(i), "x");
+    t.b.SetMenu(wide);
+    const int widened = t.form->MinimumClientSize().X;
+    EXPECT_GT(widened, before + 12 * 100);
+    TControl* last = t.Find("mnuWide11");
+    t.form->SetClientSize(widened, 400);
+    EXPECT_LE(last->AbsoluteRect().Right, float(widened));
+    t.b.SetMenu(HostMenu());
+    EXPECT_EQ(t.form->MinimumClientSize().X, before);
+}
+
 }  // namespace
