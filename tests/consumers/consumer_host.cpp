@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "gui/form/application.h"
 #include "gui/form/form.h"
@@ -28,22 +29,25 @@ void Check(bool ok, const char* what) {
     }
 }
 
-// Pixels of the rectangle that differ from its top-left one: the caption's ink.
-int InkPixels(cairo_surface_t* frame, const TRectF& r) {
+// The frame's pixels inside a rectangle (device pixels, scale 1).
+std::vector<uint32_t> PixelsIn(cairo_surface_t* frame, const TRectF& r) {
+    std::vector<uint32_t> pixels;
+    if (!frame) return pixels;
     cairo_surface_flush(frame);
     const unsigned char* data = cairo_image_surface_get_data(frame);
     const int stride = cairo_image_surface_get_stride(frame);
     const int w = cairo_image_surface_get_width(frame), h = cairo_image_surface_get_height(frame);
-    const int x0 = static_cast<int>(r.Left), y0 = static_cast<int>(r.Top);
-    const int x1 = static_cast<int>(r.Right) < w ? static_cast<int>(r.Right) : w;
-    const int y1 = static_cast<int>(r.Bottom) < h ? static_cast<int>(r.Bottom) : h;
-    if (x0 < 0 || y0 < 0 || x0 >= x1 || y0 >= y1) return 0;
-    auto pixel = [&](int x, int y) { return reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffffu; };
-    const uint32_t background = pixel(x0, y0);
-    int ink = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) ink += pixel(x, y) != background;
-    return ink;
+    for (int y = static_cast<int>(r.Top); y < static_cast<int>(r.Bottom) && y < h; ++y)
+        for (int x = static_cast<int>(r.Left); x < static_cast<int>(r.Right) && x < w; ++x)
+            if (x >= 0 && y >= 0) pixels.push_back(reinterpret_cast<const uint32_t*>(data + y * stride)[x] & 0xffffffu);
+    return pixels;
+}
+
+int Differing(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    if (a.size() != b.size()) return -1;
+    int n = 0;
+    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    return n;
 }
 
 }  // namespace
@@ -72,8 +76,16 @@ int main() {
     auto& window = static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form));
     Check(window.Caption() == "Consumer", "the window received its title");
     Check(window.Paint(platform.Clock().NowMicros()), "the form painted");
-    const int ink = window.Frame() && bar->lblTitleText ? InkPixels(window.Frame(), bar->lblTitleText->AbsoluteRect()) : 0;
-    Check(ink > 20, "the caption is drawn in the bar");
+    // The caption's ink: the bar as painted with it, against the same bar
+    // with no caption drawn.
+    const TRectF captionArea = bar->lblTitleText ? bar->lblTitleText->AbsoluteRect() : TRectF{};
+    const std::vector<uint32_t> withCaption = PixelsIn(window.Frame(), captionArea);
+    bar->SetDrawnCaption("");
+    app.HandleMessage();
+    window.Paint(platform.Clock().NowMicros());
+    const int ink = Differing(withCaption, PixelsIn(window.Frame(), captionArea));
+    Check(ink > 50, "the caption is drawn in the bar");
+    bar->SetDrawnCaption("Consumer");
 
     std::printf("consumer: caption '%s', %d caption pixels drawn, %s\n", bar->DrawnCaption().c_str(), ink,
                 failures ? "FAILED" : "ok");
