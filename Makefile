@@ -1,4 +1,6 @@
-# Entry points. Every target installs what it needs first (a no-op when present).
+# Entry points. Every target installs what it needs first (a no-op when present):
+# build, run and install the packages of scripts/install-deps' run group, the
+# others its test group.
 BUILD_DIR      ?= build
 TEST_DIR       ?= build-tests
 BENCH_DIR      ?= build-bench
@@ -6,14 +8,20 @@ JOBS           ?= $(shell nproc)
 FUZZ_DIR       ?= build-fuzz
 FUZZ_RUNS      ?= 1000000
 STRESS_STEPS   ?= 1000000
+PREFIX         ?= /usr/local
+DESTDIR        ?=
 
-.PHONY: deps build run test bench clean
+.PHONY: deps deps-run deps-test build run install test bench clean
 
 deps:
-	@./scripts/install-deps
+	@./scripts/install-deps all
+deps-run:
+	@./scripts/install-deps run
+deps-test:
+	@./scripts/install-deps test
 
 # The program, optimised, at build/vostrel.
-build: deps
+build: deps-run
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVOSTREL_TESTS=OFF -DVOSTREL_WERROR=OFF >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
 
@@ -21,14 +29,19 @@ build: deps
 run: build
 	@./scripts/run-program $(BUILD_DIR)/vostrel
 
+# The optimised program, stripped, with its themes, desktop entry, metainfo,
+# icons and manual page, under PREFIX (staged under DESTDIR when given).
+install: build
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --component program --prefix "$(PREFIX)" --strip
+
 # Every test, built with AddressSanitizer and UndefinedBehaviorSanitizer;
 # a compiler warning fails the build here (VOSTREL_WERROR).
-test: deps
+test: deps-test
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOSTREL_SANITIZE=ON -DVOSTREL_WERROR=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS)
 	@cd $(TEST_DIR) && ctest --output-on-failure -j $(JOBS)
 
-bench: deps
+bench: deps-test
 	@cmake -S . -B $(BENCH_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release -DVOSTREL_TESTS=OFF -DVOSTREL_BENCHMARKS=ON -DVOSTREL_WERROR=OFF >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@./scripts/run-benchmarks $(BENCH_DIR)
@@ -41,16 +54,16 @@ clean:
 
 # The window stress test under ASan+UBSan in the test build: STRESS_STEPS
 # steps in all, over JOBS processes with fresh seeds (printed for replay).
-stress: deps
+stress: deps-test
 	@cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVOSTREL_SANITIZE=ON -DVOSTREL_WERROR=ON >/dev/null
 	@cmake --build $(TEST_DIR) -j $(JOBS) --target vostrel_stress
 	@./tests/stress/run-stress $(TEST_DIR)/tests/vostrel_stress $(STRESS_STEPS) $(JOBS)
 
 # The libFuzzer targets, built with clang in FUZZ_DIR, FUZZ_RUNS inputs each.
-fuzz: deps
+fuzz: deps-test
 	@./fuzz/run-fuzzers --build $(FUZZ_DIR) $(FUZZ_RUNS) $(JOBS)
 
 # The layers' include directions (scripts/layers), then clang-tidy and
 # cppcheck over the project's own code; all must be clean.
-lint: deps
+lint: deps-test
 	@./scripts/static-analysis

@@ -14,13 +14,17 @@
 #include <exception>
 #include <fstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/main_form.h"
 #include "app/program_classes.h"
 #include "gui/core/timer.h"
 #include "gui/form/application.h"
 #include "gui/loader/class_registry.h"
 #include "gui/platform/sdl/sdl_platform.h"
+#include "program_identity.h"
 #ifdef VOSTREL_HAVE_ATK
 #include "gui/platform/atk/accessibility.h"
 #endif
@@ -60,13 +64,21 @@ private:
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    // Answered before SDL is touched, so it works without a display.
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    if (const auto answer = AnswerCommandLine(args)) {
+        std::fputs(answer->Out.c_str(), stdout);
+        std::fputs(answer->Err.c_str(), stderr);
+        return answer->ExitStatus;
+    }
     const char* screenshot = std::getenv("VOSTREL_SCREENSHOT");
     const bool report = screenshot || std::getenv("VOSTREL_REPORT_FIRST_FRAME");
     int status = 0;
     try {
         RegisterProgramClasses();
-        TSdlPlatform platform(report ? TSdlPlatform::TDisplay::OffscreenIfNone : TSdlPlatform::TDisplay::Required);
+        TSdlPlatform platform(report ? TSdlPlatform::TDisplay::OffscreenIfNone : TSdlPlatform::TDisplay::Required,
+                              VOSTREL_APP_ID);
         // The figures are taken when the frame is on screen, before the
         // screenshot is written.
         long long presentedMs = 0, presentedAt = 0;

@@ -5,8 +5,9 @@
 #
 #   tests/e2e/wayland_e2e.sh path/to/vostrel path/to/virtual_pointer
 #
-# The window is drawn; the File menu opens with its cascades and closes on
-# a click on an item; the close button glows under the pointer; a drag on
+# The window is drawn, with the desktop entry's id as its app id; the File
+# menu opens with its cascades and closes on a click on an item; the close
+# button glows under the pointer; a drag on
 # the title bar's free area moves the window through the compositor; a
 # double-click there still reaches the program (it asks the compositor to
 # maximise the window; sway leaves floating windows unmaximised, and the
@@ -86,6 +87,10 @@ shoot "$tmp/first.png"
 check "the first frame is drawn (more than one colour)" varied "$tmp/first.png"
 check "… with the client area's background" [ "$(pixels "$tmp/first.png" 400,300)" = "$background" ]
 check "nothing was said of a missing surface" bash -c "! grep -q '^vostrel:.*surface' '$tmp/stderr'"
+# A desktop matches the window to its entry (and icon) by this id.
+app_id=$(swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .app_id' | head -n 1)
+desktop_id=$(basename "$root"/data/*.desktop .desktop)
+check "the window's app id is the desktop entry's id $desktop_id (got $app_id)" [ "$app_id" = "$desktop_id" ]
 
 # --- The menu, its cascades, and a click that closes it.
 check_menu_round_trip

@@ -3,12 +3,15 @@
 #include <SDL.h>
 #include <poll.h>
 #include <signal.h>
+#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
 #include <climits>
 #include <cstdio>
 #include <cstring>
+#include <optional>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -66,6 +69,60 @@ void PassOnAsTerminate(int) { ::raise(SIGTERM); }
 
 constexpr int kQuitSignals[] = {SIGHUP, SIGQUIT};
 
+// SDL 2 takes the window class (X11) and app id (Wayland) only from these
+// variables, read once as the video subsystem starts. They are set just for
+// that moment and put back after, so a chooser or any other child started
+// later inherits the environment as the program found it.
+constexpr const char* kWindowClassVariables[] = {"SDL_VIDEO_X11_WMCLASS", "SDL_VIDEO_WAYLAND_WMCLASS"};
+
+// libwayland looks for the compositor's socket in XDG_RUNTIME_DIR, or at an
+// absolute WAYLAND_DISPLAY, or takes it from WAYLAND_SOCKET. With none of
+// them set it cannot connect, and when SDL probes it anyway (looking for any
+// display once X11 is not there) it prints "XDG_RUNTIME_DIR is invalid or
+// not set" to stderr: a misleading line on a machine that just has no display.
+bool WaylandReachable() {
+    const auto set = [](const char* name) {
+        const char* value = SDL_getenv(name);
+        return value && *value;
+    };
+    if (set("WAYLAND_SOCKET") || set("XDG_RUNTIME_DIR")) return true;
+    const char* display = SDL_getenv("WAYLAND_DISPLAY");
+    return display && display[0] == '/';
+}
+
+// Leaves Wayland out of SDL's probe when it cannot be reached; the other
+// drivers keep SDL's own order. SDL_VIDEODRIVER, when the user sets it,
+// still wins over this hint. Decided afresh for each platform, whatever an
+// earlier one in the process chose (its offscreen fallback included).
+void SkipUnreachableWayland() {
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+    if (WaylandReachable()) return;
+    std::string drivers;
+    for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+        const char* name = SDL_GetVideoDriver(i);
+        if (!name || !std::strcmp(name, "wayland")) continue;
+        drivers += (drivers.empty() ? "" : ",") + std::string(name);
+    }
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
+int InitVideoAs(const std::string& appId) {
+    if (appId.empty()) return SDL_InitSubSystem(SDL_INIT_VIDEO);
+    std::optional<std::string> previous[std::size(kWindowClassVariables)];
+    for (size_t i = 0; i < std::size(kWindowClassVariables); ++i) {
+        if (const char* value = SDL_getenv(kWindowClassVariables[i])) previous[i] = value;
+        SDL_setenv(kWindowClassVariables[i], appId.c_str(), 1);
+    }
+    const int result = SDL_InitSubSystem(SDL_INIT_VIDEO);
+    for (size_t i = 0; i < std::size(kWindowClassVariables); ++i) {
+        if (previous[i])
+            SDL_setenv(kWindowClassVariables[i], previous[i]->c_str(), 1);
+        else
+            ::unsetenv(kWindowClassVariables[i]);
+    }
+    return result;
+}
+
 }  // namespace
 
 TQuitSignals::TQuitSignals() {
@@ -97,7 +154,7 @@ int64_t MicrosSinceProcessStart() {
     return duration_cast<microseconds>(steady_clock::now() - kProcessStart).count();
 }
 
-TSdlPlatform::TSdlPlatform(TDisplay display) {
+TSdlPlatform::TSdlPlatform(TDisplay display, const std::string& appId) {
     static_assert(SDL_NUM_SYSTEM_CURSORS <= std::tuple_size_v<decltype(fCursors)>);
     // Without this SDL backs the window surface with OpenGL, which here
     // starts Mesa's software GL: hundreds of milliseconds and ~90 MiB more.
@@ -107,9 +164,10 @@ TSdlPlatform::TSdlPlatform(TDisplay display) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SkipUnreachableWayland();
     X11InstallErrorFilter();
     std::string error;
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+    if (InitVideoAs(appId) == 0) {
         // With no display SDL settles on its offscreen driver by itself; only
         // a caller that allows it (or a user who asks for it) gets that.
         const char* driver = SDL_GetCurrentVideoDriver();
@@ -126,7 +184,7 @@ TSdlPlatform::TSdlPlatform(TDisplay display) {
         error = SDL_GetError();
         if (display == TDisplay::OffscreenIfNone) {
             SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
-            if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+            if (InitVideoAs(appId) == 0) {
                 std::fprintf(stderr, "vostrel: no display (%s); drawing offscreen\n", error.c_str());
                 return;
             }

@@ -55,8 +55,11 @@ public:
         // With no display to open, windows are drawn offscreen instead.
         OffscreenIfNone,
     };
-    // Throws ESdlError when the video subsystem cannot start.
-    explicit TSdlPlatform(TDisplay display = TDisplay::Required);
+    // appId names the program to the desktop: the X11 window class and the
+    // Wayland app id, which its desktop entry is matched by. Empty leaves
+    // SDL's default (the binary's file name). Throws ESdlError when the
+    // video subsystem cannot start.
+    explicit TSdlPlatform(TDisplay display = TDisplay::Required, const std::string& appId = {});
     ~TSdlPlatform() override;
     TSdlPlatform(const TSdlPlatform&) = delete;
     TSdlPlatform& operator=(const TSdlPlatform&) = delete;
