@@ -5,7 +5,9 @@
 # -Wshadow and -Wconversion catch locals that hide members and silent
 # narrowing (pixel float -> int, size_t -> int); a narrowing we mean is
 # written as a static_cast. With VOSTREL_WERROR (the test build turns it on)
-# any warning fails the build.
+# any warning fails the build, but only when this is the top-level project:
+# a host building the libraries as a subproject, with a compiler we never
+# tried, must not fail on a warning of ours.
 #
 # A target added without the call would build with no warnings at all, so
 # once the top-level directory is read, every library and executable is
@@ -14,7 +16,7 @@ option(VOSTREL_WERROR "Treat compiler warnings as errors" OFF)
 
 function(vostrel_warnings target)
     target_compile_options(${target} PRIVATE -Wall -Wextra -Wshadow -Wconversion)
-    if(VOSTREL_WERROR)
+    if(VOSTREL_WERROR AND Vostrel_IS_TOP_LEVEL)
         target_compile_options(${target} PRIVATE -Werror)
     endif()
     set_property(TARGET ${target} PROPERTY VOSTREL_WARNINGS ON)
@@ -39,9 +41,9 @@ function(_vostrel_targets_without_warnings dir out)
 endfunction()
 
 function(_vostrel_check_warnings)
-    _vostrel_targets_without_warnings(${CMAKE_SOURCE_DIR} missing)
+    _vostrel_targets_without_warnings(${PROJECT_SOURCE_DIR} missing)
     if(missing)
         message(FATAL_ERROR "vostrel_warnings() was not called on: ${missing}")
     endif()
 endfunction()
-cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL _vostrel_check_warnings)
+cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL _vostrel_check_warnings)
