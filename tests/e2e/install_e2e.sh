@@ -52,7 +52,9 @@ check "the installed files are exactly the expected ones ($(wc -l <"$tmp/expecte
 [ -x "$staged/bin/vostrel" ] || die "no installed program at $staged/bin/vostrel"
 
 # --- Stripped.
-has_symbols() { readelf --section-headers --wide "$1" | grep -qE '\.symtab|\.debug_'; }
+# grep reads to the end (no -q): with pipefail, a reader that quits at its
+# first match can leave readelf dying of SIGPIPE, and the pipe failing.
+has_symbols() { readelf --section-headers --wide "$1" | grep -E '\.symtab|\.debug_' >/dev/null; }
 check "the build's own binary has a symbol table or debug sections (so the check can see them)" has_symbols "$build/vostrel"
 check "the installed binary has neither .symtab nor .debug_* sections" eval '! has_symbols "$staged/bin/vostrel"'
 
@@ -89,15 +91,15 @@ for s in NAME SYNOPSIS DESCRIPTION OPTIONS ENVIRONMENT FILES "EXIT STATUS"; do
     check "the manual has a $s section" grep -qx "\\.SH \"\\?$s\"\\?" "$manpage"
 done
 for o in help version; do
-    check "OPTIONS describes --$o" eval 'section_text OPTIONS | grep -q "^\.B \\\\-\\\\-$o$"'
+    check "OPTIONS describes --$o" eval 'section_text OPTIONS | grep "^\.B \\\\-\\\\-$o$" >/dev/null'
 done
 # Every VOSTREL_* name the program's sources spell out is one it reads.
 mapfile -t variables < <(cd "$root" && grep -rhoE '"VOSTREL_[A-Z_]+"' app gui titlebar | tr -d '"' | sort -u)
 check "the sources read VOSTREL_* variables (${variables[*]})" [ ${#variables[@]} -gt 0 ]
 for v in "${variables[@]}"; do
-    check "ENVIRONMENT describes $v" eval 'section_text ENVIRONMENT | grep -q "^\.BI\? $v\b"'
+    check "ENVIRONMENT describes $v" eval 'section_text ENVIRONMENT | grep "^\.BI\? $v\b" >/dev/null'
 done
-check "FILES names the themes folder" eval 'section_text FILES | grep -q "share/vostrel/themes"'
+check "FILES names the themes folder" eval 'section_text FILES | grep "share/vostrel/themes" >/dev/null'
 
 # --- Icons: each PNG as large as its folder says.
 for png in "$staged"/share/icons/hicolor/*/apps/"$app_id".png; do
@@ -115,7 +117,7 @@ answer() {  # answer <args...>: status, stdout and stderr into $tmp/cl.*
 answer --help
 check "--help exits 0 with no display" [ "$(cat "$tmp/cl.status")" = 0 ]
 check "--help prints the usage to standard output, nothing to standard error" \
-    eval 'head -n 1 "$tmp/cl.out" | grep -q "^Usage: vostrel" && [ ! -s "$tmp/cl.err" ]'
+    eval 'head -n 1 "$tmp/cl.out" | grep "^Usage: vostrel" >/dev/null && [ ! -s "$tmp/cl.err" ]'
 answer --version
 check "--version prints 'vostrel $project_version' (got '$(cat "$tmp/cl.out")')" \
     eval '[ "$(cat "$tmp/cl.status")" = 0 ] && [ "$(cat "$tmp/cl.out")" = "vostrel $project_version" ]'
