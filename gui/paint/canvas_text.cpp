@@ -62,6 +62,7 @@ void TCanvas::DrawText(const std::string& text, const TRectF& r, const TFont& fo
     cairo_t* cr = Cairo();
     const int wrapWidth = wordWrap ? std::max(1, int(std::floor(r.Width()))) : -1;
     PangoLayout* layout = CachedLayout(cr, text, font, wrapWidth, horz);
+    if (!layout) return;
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     const float lx = float(logical.x) / PANGO_SCALE, ly = float(logical.y) / PANGO_SCALE;
@@ -80,6 +81,7 @@ TPointF TCanvas::MeasureText(const std::string& text, const TFont& font) {
     if (text.empty()) return {0, 0};
     if (ActiveFontFallback(font.Family)) return {font.Size * float(text.size()), font.Size};
     PangoLayout* layout = CachedLayout(Cairo(), text, font, -1, TTextAlign::Leading);
+    if (!layout) return {0, 0};
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);
     return {float(logical.width) / PANGO_SCALE, float(logical.height) / PANGO_SCALE};

@@ -26,11 +26,13 @@ std::optional<std::string> NoFontMessage(const std::string& family) {
     return message;
 }
 
-void ReportNoFontOnce(const std::string& family) {
-    static bool checked = false;
-    if (checked) return;
-    checked = true;
-    if (auto message = NoFontMessage(family)) std::fprintf(stderr, "vostrel: %s\n", message->c_str());
+bool FontsUsable(const std::string& family) {
+    static const bool usable = [&family] {
+        const std::optional<std::string> message = NoFontMessage(family);
+        if (message) std::fprintf(stderr, "vostrel: %s\n", message->c_str());
+        return !message;
+    }();
+    return usable;
 }
 
 }  // namespace vostrel

@@ -72,9 +72,9 @@ void FollowContext(TTextCache& cache, cairo_t* cr) {
 }  // namespace
 
 PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz) {
+    if (!FontsUsable(font.Family)) return nullptr;
     TTextCache& cache = TextCache();
     if (!cache.context) {
-        ReportNoFontOnce(font.Family);
         cache.context = pango_font_map_create_context(pango_cairo_font_map_get_default());
     }
     FollowContext(cache, cr);
