@@ -6,6 +6,7 @@
 #include "gui/form/form.h"
 #include "gui/loader/layout_loader.h"
 #include "titlebar/caption_symbols.h"
+#include "titlebar/menu_roles.h"
 #include "titlebar/use_title_bar.h"
 
 namespace vostrel {
@@ -18,9 +19,10 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
     // the layout below measures them.
     RegisterCaptionSymbols();
     // 1. The frame's own layout creates every control, the menu's included.
-    LoadOwnLayout(*this, "TfraTitleBar");
+    //    Its role tags are checked on the parsed data, before it is built.
+    LoadOwnLayout(*this, "TfraTitleBar",
+                  [](const LayoutObject& root, std::string_view name) { CheckFrameLayoutRoles(root, name); });
     BindFields();
-    CheckOwnLayoutRoles();
     // 2. No press on the bar, no menu open, the pointer not gone from an item.
     f_MouseDowned = false;
     f_子菜单显示 = false;

@@ -155,7 +155,6 @@ private:
     void RemoveMenu();
     void ForgetShippedMenu();
     void AssignMenuRolesFrom(const std::vector<TComponent*>& made);
-    void CheckOwnLayoutRoles();
     void CheckMenuNames(const LayoutObject& root, std::string_view resourceName);
     void ApplyRoleSetup();
 

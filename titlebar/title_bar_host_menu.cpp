@@ -25,15 +25,11 @@ void TfraTitleBar::LoadMenu(std::string_view resourceName) {
 }
 
 void TfraTitleBar::LoadMenuText(const std::string& text, std::string_view resourceName) {
-    ParseResult parsed = ParseLayoutText(text, resourceName);
-    if (!parsed.ok()) throw ELayoutError(parsed.error);
-    const LayoutDocument& doc = *parsed.document;
+    const LayoutDocument doc = ParseLayoutDocument(text, resourceName);
+    const LayoutObject& root = doc.objects.front();
     auto fail = [&](SourcePos pos, const std::string& m) {
         throw ELayoutError(ParseError{std::string(resourceName), pos.line, pos.column, m});
     };
-    if (doc.kind != "layout" || doc.version != 1) fail({1, 1}, "expected 'vostrel layout 1'");
-    if (doc.objects.size() != 1) fail({1, 1}, "expected exactly one root object");
-    const LayoutObject& root = doc.objects.front();
     if (root.className != "TfraTitleBar") fail(root.pos, "a menu's root object is a TfraTitleBar, not " + root.className);
     if (!root.properties.empty()) fail(root.properties.front().pos, "a menu's root object takes no properties");
     // Everything that can be found wrong is found before the old menu goes.
@@ -76,16 +72,6 @@ void TfraTitleBar::CheckMenuNames(const LayoutObject& root, std::string_view res
         for (const LayoutObject& child : o.children) check(child);
     };
     for (const LayoutObject& child : root.children) check(child);
-}
-
-void TfraTitleBar::CheckOwnLayoutRoles() {
-    // A resource name that a host could replace with its own layout: it
-    // gets the same check as a menu's data.
-    const char* const name = "layouts/TfraTitleBar.layout";
-    std::optional<std::string_view> text = ResourcesFor(this).Find(name);
-    if (!text) return;  // LoadOwnLayout has already said so
-    ParseResult parsed = ParseLayoutText(*text, name);
-    if (parsed.ok() && parsed.document->objects.size() == 1) CheckFrameLayoutRoles(parsed.document->objects.front(), name);
 }
 
 void TfraTitleBar::RemoveMenu() {

@@ -172,12 +172,8 @@ private:
 
 }  // namespace
 
-void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view resourceName,
-                const TResourceStore& resources, const TClassRegistry& registry) {
-    const TNestedLoad nesting(resourceName);
-    std::optional<std::string_view> text = resources.Find(resourceName);
-    if (!text) throw ELayoutError(ParseError{std::string(resourceName), 0, 0, "Resource " + rootClass + " not found"});
-    ParseResult parsed = ParseLayoutText(*text, resourceName);
+LayoutDocument ParseLayoutDocument(std::string_view text, std::string_view resourceName) {
+    ParseResult parsed = ParseLayoutText(text, resourceName);
     if (!parsed.ok()) throw ELayoutError(parsed.error);
     const LayoutDocument& doc = *parsed.document;
     auto fail = [&](const std::string& m) { throw ELayoutError(ParseError{std::string(resourceName), 1, 1, m}); };
@@ -185,11 +181,21 @@ void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view
     if (doc.version != 1) fail("unsupported layout version " + std::to_string(doc.version));
     if (!doc.properties.empty()) fail("expected one root object, not properties at the top level");
     if (doc.objects.size() != 1) fail("expected exactly one root object");
+    return std::move(*parsed.document);
+}
+
+void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view resourceName,
+                const TResourceStore& resources, const TClassRegistry& registry, const TLayoutCheck& check) {
+    const TNestedLoad nesting(resourceName);
+    std::optional<std::string_view> text = resources.Find(resourceName);
+    if (!text) throw ELayoutError(ParseError{std::string(resourceName), 0, 0, "Resource " + rootClass + " not found"});
+    const LayoutDocument doc = ParseLayoutDocument(*text, resourceName);
+    if (check) check(doc.objects.front(), resourceName);
     TBuilder(root, resourceName, resources, registry).Build(doc.objects.front(), rootClass);
 }
 
-void LoadOwnLayout(TComponent& root, const std::string& rootClass) {
-    LoadLayout(root, rootClass, "layouts/" + rootClass + ".layout", ResourcesFor(&root));
+void LoadOwnLayout(TComponent& root, const std::string& rootClass, const TLayoutCheck& check) {
+    LoadLayout(root, rootClass, "layouts/" + rootClass + ".layout", ResourcesFor(&root), ClassRegistry(), check);
 }
 
 std::vector<TComponent*> LoadLayoutPart(TComponent& root, const std::string& rootClass, TFmxObject* parent,
