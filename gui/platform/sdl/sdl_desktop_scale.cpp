@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <cstring>
 
 #include "gui/platform/sdl/sdl_x11.h"
@@ -26,7 +27,12 @@ double SdlPixelRatio(SDL_Window* window) {
     int w = 0, h = 0, pw = 0, ph = 0;
     SDL_GetWindowSize(window, &w, &h);
     SDL_GetWindowSizeInPixels(window, &pw, &ph);
-    return w > 0 && pw > 0 ? double(pw) / w : 1.0;
+    if (w <= 0 || pw <= 0) return 1.0;
+    // At a fractional scale SDL rounds the pixels to whole ones, so their
+    // ratio to the units is off by up to a pixel over the width (449 / 299
+    // at 1.5) and would change with every size. Compositors scale in
+    // 120ths (the fractional scale protocol's step).
+    return std::round(double(pw) / w * 120) / 120;
 }
 
 TDesktopScale SdlDesktopScale(SDL_Window* window) {

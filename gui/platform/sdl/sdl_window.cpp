@@ -71,10 +71,13 @@ TWindowPos FittedSize(int w, int h) {
     return {w, h};
 }
 
-// High-DPI: on Wayland the surface then has the output's pixels; X11
-// windows are in device pixels either way.
+// High-DPI: on Wayland the window then has the output's pixels; X11
+// windows are in device pixels either way. A Wayland window is drawn with
+// OpenGL (sdl_texture_surface.h), which SDL would otherwise add by making
+// the window anew.
 SDL_Window* CreateSdlWindow(const TForm& form, double unitsPerLogical) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (SdlOnWayland()) flags |= SDL_WINDOW_OPENGL;
     if (form.BorderStyle() == TFmxFormBorderStyle::None) flags |= SDL_WINDOW_BORDERLESS;
     SDL_Window* w = SDL_CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                      std::max(1, DeviceSpan(form.ClientWidth(), unitsPerLogical)),
@@ -112,6 +115,14 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
     fId = SDL_GetWindowID(fWindow);
     // A window manager that honours this never makes the window too large to draw.
     SDL_SetWindowMaximumSize(fWindow, kMaxSurfaceSide, kMaxSurfaceSide);
+    if (SdlOnWayland()) {
+        try {
+            fTexture = std::make_unique<TSdlTextureSurface>(fWindow);
+        } catch (const ESdlError&) {
+            SDL_DestroyWindow(fWindow);
+            throw;
+        }
+    }
     fPlatform.Register(fId, this);
     // Resize zones and drags go to the window manager (sdl_hit_test.h).
     fHitTest = std::make_unique<TSdlHitTest>(form, platform, [this] { return UnitsPerLogical(); });
@@ -120,6 +131,7 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
 
 TSdlWindow::~TSdlWindow() {
     ReleaseSurface();
+    fTexture.reset();
     fPlatform.Unregister(fId);
     SDL_DestroyWindow(fWindow);
 }
@@ -145,8 +157,20 @@ void TSdlWindow::SetIconOnce() {
 
 void TSdlWindow::Show() {
     SDL_ShowWindow(fWindow);
+    // SDL's Wayland driver sends size limits only to a toplevel, which it
+    // makes on showing the window (and drops on hiding it): the limits set
+    // while it was hidden go now.
+    if (SdlOnWayland()) ResendSizeLimits();
     fShown = true;
     fPresentAll = true;
+}
+
+void TSdlWindow::ResendSizeLimits() {
+    int w = 0, h = 0;
+    SDL_GetWindowMinimumSize(fWindow, &w, &h);
+    if (w > 0 && h > 0) SDL_SetWindowMinimumSize(fWindow, w, h);
+    SDL_GetWindowMaximumSize(fWindow, &w, &h);
+    if (w > 0 && h > 0) SDL_SetWindowMaximumSize(fWindow, w, h);
 }
 
 void TSdlWindow::Hide() {
@@ -238,6 +262,9 @@ void TSdlWindow::SetMinimumClientSize(int width, int height) {
 }
 
 void TSdlWindow::Resized(int width, int height) {
+    // SDL's Wayland driver reports a window that entered an output of
+    // another scale as resized, with its pixels changed and its units not.
+    if (fTexture) SetScale(SdlDesktopScale(fWindow).scale);
     const double k = UnitsPerLogical();
     TFormDriver::HandleResize(fForm, LogicalSpan(width, k, fForm.ClientWidth()), LogicalSpan(height, k, fForm.ClientHeight()));
 }
@@ -312,6 +339,7 @@ bool TSdlWindow::BindSurface() {
         ReleaseSurface();
         return false;
     }
+    if (fTexture) return BindTexture();
     // A window that can never be drawn must not run on unseen.
     SDL_Surface* s = SDL_GetWindowSurface(fWindow);
     if (!s) {
@@ -345,6 +373,25 @@ bool TSdlWindow::BindSurface() {
     return true;
 }
 
+bool TSdlWindow::BindTexture() {
+    const TWindowPos size = fTexture->PixelSize();
+    if (fImage && size.X == fSurfaceW && size.Y == fSurfaceH) return true;
+    ReleaseSurface();
+    if (size.X <= 0 || size.Y <= 0) return false;
+    fImageIsSurface = false;
+    fImage.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.X, size.Y));
+    if (cairo_surface_status(fImage.get()) != CAIRO_STATUS_SUCCESS || !fTexture->Resize(size.X, size.Y)) {
+        if (!fSurfaceErrorReported) std::fprintf(stderr, "vostrel: cannot draw into the window surface\n");
+        fSurfaceErrorReported = true;
+        ReleaseSurface();
+        return false;
+    }
+    fSurfaceW = size.X;
+    fSurfaceH = size.Y;
+    fSurfaceRebound = true;
+    return true;
+}
+
 bool TSdlWindow::Paint(int64_t nowMicros) {
     if (!fShown || (!TFormDriver::HasDamage(fForm) && !fPresentAll)) return false;
     if (!BindSurface()) return false;
@@ -353,14 +400,31 @@ bool TSdlWindow::Paint(int64_t nowMicros) {
     // the form's own pre-paint pass; painting itself changes nothing.
     if (fSurfaceRebound) {
         fSurfaceRebound = false;
-        TFormDriver::HandleResize(fForm, LogicalSpan(fSurfaceW, fScale, fForm.ClientWidth()),
-                           LogicalSpan(fSurfaceH, fScale, fForm.ClientHeight()));
+        // A Wayland window's pixels at a fractional scale are its units
+        // times the scale rounded up (449 for 299 at 1.5): the units say
+        // the size. Elsewhere the surface has the window's size.
+        TWindowPos size{fSurfaceW, fSurfaceH};
+        double k = fScale;
+        if (fTexture) {
+            SDL_GetWindowSize(fWindow, &size.X, &size.Y);
+            k = UnitsPerLogical();
+        }
+        TFormDriver::HandleResize(fForm, LogicalSpan(size.X, k, fForm.ClientWidth()),
+                                  LogicalSpan(size.Y, k, fForm.ClientHeight()));
         fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
         fPresentAll = true;
     }
     TFormDriver::PrepareToPaint(fForm);
     const TPixelRect px = PaintFormAtScale(fForm, fImage.get(), fScale, TFormDriver::TakeDamage(fForm), nowMicros);
     SDL_Rect rect{0, 0, fSurfaceW, fSurfaceH};
+    if (fTexture) {
+        const SDL_Rect drawn{px.Left, px.Top, px.Width(), px.Height()};
+        if (px.IsEmpty() && !fPresentAll) return false;
+        fPresentAll = false;
+        fTexture->Present(cairo_image_surface_get_data(fImage.get()), cairo_image_surface_get_stride(fImage.get()),
+                          drawn);
+        return true;
+    }
     if (!px.IsEmpty()) {
         if (!fImageIsSurface) {
             const int stride = cairo_image_surface_get_stride(fImage.get());

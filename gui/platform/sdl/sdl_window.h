@@ -9,6 +9,7 @@
 #include "gui/paint/cairo_ptr.h"
 #include "gui/platform/sdl/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_platform.h"
+#include "gui/platform/sdl/sdl_texture_surface.h"
 #include "gui/platform/window_scale.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -85,6 +86,10 @@ public:
 
 private:
     bool BindSurface();
+    // BindSurface for a window drawn through fTexture (Wayland).
+    bool BindTexture();
+    // Sends the size limits SDL keeps to the window system again.
+    void ResendSizeLimits();
     // A move asked for recently and not yet confirmed.
     bool MovePending() const;
     // False while the window is larger than a surface may be.
@@ -110,7 +115,9 @@ private:
     // The window surface (device pixels) and the cairo image drawn into.
     // The image wraps the surface's pixels when the formats match;
     // otherwise it is a separate buffer whose damaged part is converted
-    // into the surface.
+    // into the surface. On Wayland there is no SDL surface: the damaged
+    // part is copied into fTexture instead.
+    std::unique_ptr<TSdlTextureSurface> fTexture;
     SDL_Surface* fSurface = nullptr;
     int fSurfaceW = 0, fSurfaceH = 0;
     TCairoSurface fImage;
