@@ -3,7 +3,10 @@
 // (VOSTREL_SCREENSHOT, VOSTREL_REPORT_FIRST_FRAME: TFirstFrameReport).
 #include <cstdio>
 #include <exception>
+#include <string_view>
+#include <vector>
 
+#include "examples/text_viewer/viewer_command_line.h"
 #include "examples/text_viewer/viewer_form.h"
 #include "examples/text_viewer/viewer_resources.h"
 #include "gui/form/application.h"
@@ -14,7 +17,15 @@
 
 using namespace vostrel;
 
-int main() {
+int main(int argc, char** argv) {
+    // Answered before SDL is touched, so it works without a display.
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const TCommandLine commandLine = ViewerCommandLine(args);
+    if (const auto& answer = commandLine.Answer) {
+        std::fputs(answer->Out.c_str(), stdout);
+        std::fputs(answer->Err.c_str(), stderr);
+        return answer->ExitStatus;
+    }
     TFirstFrameReport report;
     try {
         // Its window class (X11) and app id (Wayland): what a desktop entry names.
@@ -28,6 +39,10 @@ int main() {
         TfrmViewer* frmViewer = nullptr;
         application.Initialize();
         application.CreateForm(frmViewer);
+        // A file that cannot be shown is said, and the window opens all the same.
+        if (commandLine.File)
+            if (const auto why = frmViewer->ShowFile(*commandLine.File))
+                std::fprintf(stderr, "vostrel-text-viewer: %s: %s\n", commandLine.File->c_str(), why->c_str());
         application.Run();
     } catch (const ELayoutError& e) {
         std::fprintf(stderr, "vostrel-text-viewer: %s\n", e.what());

@@ -65,11 +65,21 @@ void TfrmViewer::OpenFile() {
     if (dialog->Execute()) ShowFile(dialog->FileName);
 }
 
-void TfrmViewer::ShowFile(const std::string& path) {
+std::optional<std::string> TfrmViewer::ShowFile(const std::string& path) {
     const TTextFileView view = ViewTextFile(path);
     lblText->SetText(view.text);
-    lblStatus->SetText(view.error ? "Nothing shown" : std::filesystem::path(path).filename().string());
     rectAbout->SetVisible(false);
+    if (view.error) {
+        lblStatus->SetText(view.text);
+        SetCaption(kCaption);
+        return view.text;
+    }
+    const std::string name = std::filesystem::path(path).filename().string();
+    lblStatus->SetText(name);
+    // Only the window's title names the file, so the task bar tells viewers
+    // apart; the drawn caption stays short, clear of the caption buttons.
+    SetCaption(name + " - " + kCaption);
+    return std::nullopt;
 }
 
 void TfrmViewer::ShowAbout() {

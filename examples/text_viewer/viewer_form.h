@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include "gui/controls/buttons.h"
 #include "gui/controls/label.h"
@@ -30,8 +31,12 @@ public:
     // Every menu item ends here; the item's name tells which it was.
     void MenuItemChosen(TObject* Sender, TControl* Item);
 
-    // What File > Open does once a file is chosen.
-    void ShowFile(const std::string& path);
+    // What File > Open does once a file is chosen, and the start-up with a
+    // file named on the command line: the text on the page, the file's name
+    // in the status line and in the window's title. A file that cannot be
+    // shown is said on the page and in the status line instead, and that
+    // sentence is returned.
+    std::optional<std::string> ShowFile(const std::string& path);
 
 private:
     void BindFields();

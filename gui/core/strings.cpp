@@ -58,6 +58,13 @@ std::u32string Utf8Chars(std::string_view s) {
     return out;
 }
 
+std::string ValidUtf8(std::string_view s) {
+    gchar* valid = g_utf8_make_valid(s.data(), static_cast<gssize>(s.size()));
+    std::string out(valid);
+    g_free(valid);
+    return out;
+}
+
 namespace {
 bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace

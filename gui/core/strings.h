@@ -15,6 +15,9 @@ std::string RoleKey(std::string_view s);
 void RoleKeyInto(std::string& out, std::string_view s);
 // The characters of UTF-8 text; they end where the text stops being valid.
 std::u32string Utf8Chars(std::string_view s);
+// The text with each byte that is not valid UTF-8 replaced by U+FFFD, for
+// text from outside (a file's name) that must be UTF-8 where it goes next.
+std::string ValidUtf8(std::string_view s);
 // Where the character after (or before) byte `at` of UTF-8 text starts:
 // the caret of a text field steps over whole characters. They stop at the
 // text's ends.

@@ -6,14 +6,17 @@
 # (default build/examples/vostrel-text-viewer). The window's title is the
 # viewer's caption; a click on "File" and one on "Open…" start the chooser,
 # here a stand-in first on PATH named zenity that answers with a fixture
-# text file; the page then shows the text (its picture changes); Alt+F
-# opens the File menu from the keyboard and Up, Return choose "Quit",
-# which ends the program with status 0. With VOSTREL_E2E_KEEP=<dir> the
-# screenshots are kept there.
+# text file; the page then shows the text (its picture changes) and the
+# title names the file; Alt+F opens the File menu from the keyboard and
+# Up, Return choose "Quit", which ends the program with status 0. Started
+# again with the fixture named on its command line, the viewer shows the
+# same page at once; started with a path that does not exist, it says so
+# on standard error and its window opens all the same. With
+# VOSTREL_E2E_KEEP=<dir> the screenshots are kept there.
 set -euo pipefail
 
 e2e_needs="Xvfb openbox xprop xdotool import convert compare"
-e2e_timeout=40
+e2e_timeout=70
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
@@ -21,7 +24,8 @@ viewer=$(realpath "${1:-$root/build/examples/vostrel-text-viewer}")
 [ -x "$viewer" ] || { echo "FAIL: no program at $viewer" >&2; exit 1; }
 
 readonly caption="Text Viewer"
-find_window() { id=$(xdotool search --onlyvisible --name "^$caption\$" 2>/dev/null | head -n 1); [ -n "$id" ]; }
+# The viewer's window, whatever file its title names.
+find_window() { id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$id" ]; }
 
 # The chooser stand-in notes how it was asked and answers with the fixture.
 fixture="$tmp/notes.txt"
@@ -58,6 +62,7 @@ page "$tmp/page-after.png"
 shoot "$tmp/file-shown.png"
 changed=$(differing_percent "$tmp/page-before.png" "$tmp/page-after.png")
 check "the page shows the chosen file's text ($changed% of it changed)" [ "$changed" -ge 3 ]
+check "the title names the file shown (got '$(title)')" [ "$(title)" = "notes.txt - $caption" ]
 
 # From the keyboard: Alt+F opens File on its first item; Up wraps to the
 # last, "Quit"; Return chooses it.
@@ -66,4 +71,28 @@ keys alt+f
 shoot "$tmp/file-menu-keys.png"
 keys Up Return
 check_ends_cleanly "File > Quit from the keyboard"
+
+# The file named on the command line is shown from the start.
+start_program "$viewer" "$fixture"
+check "started with a file, the title names it (got '$(title)')" [ "$(title)" = "notes.txt - $caption" ]
+page "$tmp/page-at-start.png"
+shoot "$tmp/file-at-start.png"
+same=$(differing_percent "$tmp/page-after.png" "$tmp/page-at-start.png")
+check "the page shows the file as File > Open did ($same% differs)" [ "$same" -eq 0 ]
+check "nothing was said on standard error" [ ! -s "$tmp/stderr" ]
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+keys alt+F4
+check_ends_cleanly "Alt+F4 with a file shown"
+
+# A path it cannot open is said, and the window is up all the same.
+start_program "$viewer" "$tmp/gone.txt"
+sleep 0.5
+shoot "$tmp/missing-file.png"
+check "a missing path is said on standard error (got '$(head -c 200 "$tmp/stderr")')" \
+    grep -qxF "vostrel-text-viewer: $tmp/gone.txt: gone.txt does not exist." "$tmp/stderr"
+check "… and the window stays up" kill -0 "$pid"
+check "… titled with the caption alone (got '$(title)')" [ "$(title)" = "$caption" ]
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+keys alt+F4
+check_ends_cleanly "Alt+F4 after a missing path"
 finish "text viewer"

@@ -2,6 +2,7 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <cstdint>
 
@@ -22,6 +23,29 @@ std::vector<std::string> XIconSizes(unsigned long window) {
     if (data) XFree(data);
     XCloseDisplay(display);
     return sizes;
+}
+
+TXText XWindowText(unsigned long window, const char* property) {
+    TXText result{"none", ""};
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) return {"no display", ""};
+    XTextProperty prop{};
+    if (XGetTextProperty(display, window, &prop, XInternAtom(display, property, False)) && prop.encoding != None) {
+        char* type = XGetAtomName(display, prop.encoding);
+        result.type = type;
+        XFree(type);
+        char** list = nullptr;
+        int count = 0;
+        const int status = Xutf8TextPropertyToTextList(display, &prop, &list, &count);
+        if (status < 0)
+            result.text = "(undecodable: " + std::to_string(status) + ")";
+        else
+            for (int i = 0; i < count; ++i) result.text += (i ? "\n" : "") + std::string(list[i]);
+        if (list) XFreeStringList(list);
+    }
+    if (prop.value) XFree(prop.value);
+    XCloseDisplay(display);
+    return result;
 }
 
 namespace {

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "examples/text_viewer/text_file.h"
 #include "examples/text_viewer/viewer_form.h"
 #include "examples/text_viewer/viewer_resources.h"
 #include "gui/core/keys.h"
@@ -154,7 +158,46 @@ TEST(TextViewer, ACancelledChoiceKeepsThePageAndAFileThatIsNotTextIsNotShown) {
     v.AltKey(vkF);
     v.window().KeyPress(vkReturn);
     EXPECT_EQ(v.form->lblText->Text(), "notes.txt is not a text file.");
-    EXPECT_EQ(v.form->lblStatus->Text(), "Nothing shown");
+    EXPECT_EQ(v.form->lblStatus->Text(), "notes.txt is not a text file.");
+}
+
+// A file named on the command line: shown with its name in the status line
+// and the window's title; any path it cannot show is said in the status line
+// (and returned, for standard error), with the window still up and the
+// title its own.
+TEST(TextViewer, ShowsAFileAtStartOrSaysWhyNot) {
+    Viewer v;
+    const std::filesystem::path dir = v.fixture.parent_path();
+    const std::string fifo = (dir / "pipe").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::ofstream(dir / "big.txt") << std::string(kViewerMaxFileBytes + 1, 'x');
+    std::ofstream(dir / "locked.txt") << "secret\n";
+    std::filesystem::permissions(dir / "locked.txt", std::filesystem::perms::none);
+    struct Case {
+        std::string path;
+        std::string said;  // empty: shown
+    };
+    std::vector<Case> cases = {
+        {(dir / "gone.txt").string(), "gone.txt does not exist."},
+        {dir.string(), dir.filename().string() + " is a folder, not a file."},
+        {fifo, "pipe is not a plain file."},
+        {(dir / "big.txt").string(), "big.txt is larger than 256 KiB; the viewer shows smaller files."},
+    };
+    // Permissions do not stop root.
+    if (::geteuid() != 0) cases.push_back({(dir / "locked.txt").string(), "locked.txt cannot be read."});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        v.form->ShowFile(v.fixture.string());
+        EXPECT_EQ(v.form->Caption(), "notes.txt - Text Viewer");
+        EXPECT_EQ(v.form->ShowFile(c.path), c.said);
+        EXPECT_EQ(v.form->lblStatus->Text(), c.said);
+        EXPECT_EQ(v.form->lblText->Text(), c.said);
+        EXPECT_EQ(v.form->Caption(), "Text Viewer");
+        EXPECT_TRUE(v.form->Visible());
+    }
+    EXPECT_EQ(v.form->ShowFile(v.fixture.string()), std::nullopt);
+    EXPECT_EQ(v.form->lblText->Text(), "bread\nolive oil\n");
+    EXPECT_EQ(v.form->lblStatus->Text(), "notes.txt");
 }
 
 namespace {

@@ -79,7 +79,8 @@ SDL_Window* CreateSdlWindow(const TForm& form, double unitsPerLogical) {
     Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (SdlOnWayland()) flags |= SDL_WINDOW_OPENGL;
     if (form.BorderStyle() == TFmxFormBorderStyle::None) flags |= SDL_WINDOW_BORDERLESS;
-    SDL_Window* w = SDL_CreateWindow(form.Caption().c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+    // No title yet: TForm::Show sets it next, through SetCaption.
+    SDL_Window* w = SDL_CreateWindow(nullptr, SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                                      std::max(1, DeviceSpan(form.ClientWidth(), unitsPerLogical)),
                                      std::max(1, DeviceSpan(form.ClientHeight(), unitsPerLogical)), flags);
     if (!w) throw ESdlError(std::string("cannot create a window: ") + SDL_GetError());
@@ -178,7 +179,9 @@ void TSdlWindow::Hide() {
     fShown = false;
 }
 
-void TSdlWindow::SetCaption(const std::string& caption) { SDL_SetWindowTitle(fWindow, caption.c_str()); }
+void TSdlWindow::SetCaption(const std::string& caption) {
+    if (!X11SetTitle(fWindow, caption)) SDL_SetWindowTitle(fWindow, caption.c_str());
+}
 
 // Moves go through the window manager and are confirmed later. Until the
 // confirmation of the last one arrives, the place asked for is the answer:

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "gui/core/strings.h"
+
 namespace vostrel {
 
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
@@ -76,7 +78,64 @@ std::optional<int32_t> FindIntSetting(std::string_view blob, std::string_view wa
     return std::nullopt;
 }
 
+// Whether a character is one the ICCCM's STRING and COMPOUND_TEXT carry as
+// themselves: Latin-1's graphic characters, tab and newline.
+bool IsLatin1Text(char32_t c) { return c == '\t' || c == '\n' || (c >= 0x20 && c < 0x7F) || (c >= 0xA0 && c <= 0xFF); }
+
+// WM_NAME's text: Latin-1 as STRING when that holds the title; otherwise
+// COMPOUND_TEXT, whose initial state is Latin-1 (ASCII left, Latin-1's
+// upper half right) and which carries each run beyond it as a UTF-8 segment
+// (ESC % G ... ESC % @), as Xlib's own encoder does in a UTF-8 locale and
+// its decoder reads in any. Xlib's encoder is not used: it follows the
+// process's locale, and in "C" drops what that locale's charsets lack.
+// Other control characters become '?'.
+struct TWmNameText {
+    bool compound = false;
+    std::string bytes;
+};
+TWmNameText WmNameText(const std::u32string& chars) {
+    TWmNameText out;
+    bool inUtf8 = false;
+    for (char32_t c : chars) {
+        if (c < 0x100 && !IsLatin1Text(c)) c = '?';
+        if (c < 0x100) {
+            if (inUtf8) out.bytes += "\x1b%@";
+            inUtf8 = false;
+            out.bytes += char(c);
+        } else {
+            if (!inUtf8) out.bytes += "\x1b%G";
+            inUtf8 = true;
+            out.compound = true;
+            AppendUtf8(out.bytes, c);
+        }
+    }
+    if (inUtf8) out.bytes += "\x1b%@";
+    return out;
+}
+
+void SetTextProperty(Display* display, Window xwindow, const char* property, const char* type,
+                     const std::string& bytes) {
+    XChangeProperty(display, xwindow, XInternAtom(display, property, False), XInternAtom(display, type, False), 8,
+                    PropModeReplace, reinterpret_cast<const unsigned char*>(bytes.data()), int(bytes.size()));
+}
+
 }  // namespace
+
+bool X11SetTitle(SDL_Window* window, const std::string& title) {
+    Display* display;
+    Window xwindow;
+    if (!X11Of(window, &display, &xwindow)) return false;
+    const std::string utf8 = ValidUtf8(title);
+    const std::u32string chars = Utf8Chars(utf8);
+    std::string ascii;
+    for (char32_t c : chars) ascii += c >= 0x20 && c < 0x7F ? char(c) : '?';
+    SDL_SetWindowTitle(window, ascii.c_str());
+    SetTextProperty(display, xwindow, "_NET_WM_NAME", "UTF8_STRING", utf8);
+    const TWmNameText wmName = WmNameText(chars);
+    SetTextProperty(display, xwindow, "WM_NAME", wmName.compound ? "COMPOUND_TEXT" : "STRING", wmName.bytes);
+    XFlush(display);
+    return true;
+}
 
 bool X11SetIconSet(SDL_Window* window, const std::vector<TIconImage>& icons) {
     Display* display;
@@ -209,6 +268,7 @@ void X11RemoveErrorFilter() {
 
 void X11InstallErrorFilter() {}
 void X11RemoveErrorFilter() {}
+bool X11SetTitle(SDL_Window*, const std::string&) { return false; }
 bool X11SetIconSet(SDL_Window*, const std::vector<TIconImage>&) { return false; }
 std::optional<int> X11DoubleClickMs(SDL_Window*) { return std::nullopt; }
 bool X11WatchSettings(SDL_Window*) { return false; }

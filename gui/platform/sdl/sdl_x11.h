@@ -22,6 +22,17 @@ struct TIconImage {
 // desktop shows the icon picks the nearest one.
 bool X11SetIconSet(SDL_Window* window, const std::vector<TIconImage>& icons);
 
+// Sets the window's title (UTF-8; bytes that are not are replaced) as its
+// readers take it: _NET_WM_NAME, UTF8_STRING, whatever its length, and for
+// readers that predate it WM_NAME, STRING where Latin-1 holds the title and
+// COMPOUND_TEXT otherwise. SDL 2 writes both through the C library's locale
+// (which stays "C" here): WM_NAME got raw UTF-8 typed STRING, and a
+// character outside the locale's charsets (a dash) cost the title its
+// _NET_WM_NAME, leaking SDL's conversion besides. So SDL is told only the
+// title's ASCII, which it carries in any locale, and the properties it
+// wrote are replaced. False off X11: the caller sets the title through SDL.
+bool X11SetTitle(SDL_Window* window, const std::string& title);
+
 // The X11 window id of an SDL window, for other programs to refer to it.
 std::optional<uint64_t> X11WindowId(SDL_Window* window);
 
