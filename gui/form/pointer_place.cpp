@@ -5,16 +5,19 @@
 namespace vostrel {
 
 void TPointerPlace::HandedOver() {
-    fKnown = false;
+    fTrusted = false;
+    fTold.reset();
     TFormDriver::PointerHandedOver(fForm);
 }
 
 TPointF TPointerPlace::ForButton(TPointF reported, TShiftState held) {
-    if (fKnown) return reported;
+    if (fTrusted) return reported;
     const std::optional<TPointF> now = fAsk ? fAsk() : std::nullopt;
     if (!now) return reported;
-    Moved(*now);
-    TFormDriver::MouseMove(fForm, now->X, now->Y, held);
+    if (!(fTold && *fTold == *now)) {
+        fTold = *now;
+        TFormDriver::MouseMove(fForm, now->X, now->Y, held);
+    }
     return *now;
 }
 

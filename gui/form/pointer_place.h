@@ -2,9 +2,9 @@
 // Where a window backend last told its form the pointer is, and whether
 // that still holds. Displays do not always say: a press given to the
 // window manager is followed by nothing, and SDL 2's X11 driver drops the
-// motion of an enter, then reports presses at the last place it had. A
-// press or release while the place is unknown asks the display where the
-// pointer is and tells the form of the move first.
+// motion of an enter, then reports presses at the last place a motion gave
+// it, until the next motion. Until then each press or release asks the
+// display where the pointer is, and the form hears of a move there first.
 #include <functional>
 #include <optional>
 
@@ -21,27 +21,25 @@ public:
 
     TPointerPlace(TForm& form, TAsk ask) : fForm(form), fAsk(std::move(ask)) {}
 
-    // The place the form was last told of.
-    TPointF At() const { return fAt; }
-    // A motion the display reported.
+    // A motion the display reported: its places can be trusted again.
     void Moved(TPointF at) {
-        fAt = at;
-        fKnown = true;
+        fTold = at;
+        fTrusted = true;
     }
     // The pointer came in and the display may not have said where.
-    void Entered() { fKnown = false; }
+    void Entered() { fTrusted = false; }
     // The platform gave a press to the window manager.
     void HandedOver();
     // The place of a press, release or wheel turn the display reports at
-    // `reported`: that one while the place is known, else the display's
-    // answer, told to the form as a move first.
+    // `reported`: that one while its places can be trusted, else the
+    // display's answer, told to the form as a move first when it is news.
     TPointF ForButton(TPointF reported, TShiftState held);
 
 private:
     TForm& fForm;
     TAsk fAsk;
-    TPointF fAt{};
-    bool fKnown = false;
+    std::optional<TPointF> fTold;  // the last place the form heard of
+    bool fTrusted = false;
 };
 
 }  // namespace vostrel

@@ -5,7 +5,9 @@
 #   tests/e2e/keyboard_e2e.sh --no-wm [path/to/vostrel]  with no window manager
 #
 # With openbox: F10 Down Down Right opens the "新建" cascade; Escape three
-# times closes it, the panel and leaves the bar; Alt+F opens "文件"; Tab to
+# times closes it, the panel and leaves the bar; Alt+F opens "文件"; with the
+# pointer resting on the title bar, F10 Down and a click there close the
+# menu and the program runs on; Tab to
 # chk1 and Space ticks it; Alt+F4 (the window manager's binding) ends the
 # program with status 0. With no window manager, Alt+F4 reaches the
 # program itself, which closes as its close button does.
@@ -59,6 +61,20 @@ check "a third Escape left the bar: Down opens nothing" is_background $file_pane
 keys alt+f
 check "Alt+F opens 文件" is_black $file_panel
 keys Escape Escape
+
+# The pointer resting on a control while the keyboard opens the menu: the
+# hover timer takes the control over; a click there closes the menu and the
+# program runs on.
+at 400 20 0.5
+keys F10
+sleep 0.3
+keys Down
+sleep 0.3
+check "with the pointer resting on the title bar, F10 Down opens 文件" is_black $file_panel
+xdotool click 1
+sleep 0.5
+check "… a click where the pointer rests closes the menu" is_background $file_panel
+check "… and the program runs on" kill -0 "$pid"
 
 # The sample controls lie in the maximised window (chk1 at 366,594).
 at 400 20 0.2

@@ -7,7 +7,10 @@
 # The pointer shows the resize direction over the edges and corners and the
 # plain arrow elsewhere; a drag from the right edge and one from the
 # bottom-left corner resize the window through the window manager; a press
-# on the close button in the top-right corner still closes the program.
+# in the top-right corner's outermost pixels resizes too, while the rest of
+# the close button's square still closes the program. A press the window
+# manager took for a resize, released outside the window, leaves nothing
+# behind: back in the window, a click on 文件 opens its menu.
 set -euo pipefail
 
 # shellcheck source=e2e_lib.sh
@@ -35,7 +38,10 @@ check "… the left edge shows the same arrow as the right" [ "$(cursor_at 0 200
 check "over the bottom edge another shape again" [ "$ns" != "$arrow" -a "$ns" != "$we" ]
 check "… the top edge over the title bar shows it too" [ "$(cursor_at 400 1)" = "$ns" ]
 check "the corner has its own shape" [ "$corner" != "$arrow" -a "$corner" != "$we" -a "$corner" != "$ns" ]
-check "the close button in the top-right corner keeps the arrow" [ "$(cursor_at 859 0)" = "$arrow" ]
+nesw=$(cursor_at 0 384)
+check "the top-right corner, over the close button, shows the bottom-left corner's shape" \
+    [ "$(cursor_at 859 0)" = "$nesw" -a "$nesw" != "$corner" -a "$nesw" != "$arrow" ]
+check "the close button's own square keeps the arrow" [ "$(cursor_at 844 16)" = "$arrow" ]
 check "back inside, the arrow" [ "$(cursor_at 400 200)" = "$arrow" ]
 
 # --- Resizing through the window manager.
@@ -62,9 +68,38 @@ drag_from 0 384 -50 40
 check "a drag of -50,40 from the bottom-left corner grows the window leftwards and down (got $(place))" \
     [ "$(place)" = "$((x - 50)),$y 1010x425" ]
 
-# --- The close button wins over the corner's zone (the window is wider now).
-width=$(geometry)
-at $((${width%x*} - 1)) 0
+# --- A resize whose release the window manager keeps: from 2 px inside the
+# bottom-right corner far up-left, to the smallest window, released outside.
+size=$(geometry)
+w=${size%x*} h=${size#*x}
+at $((w - 2)) $((h - 2)) 0.2
+xdotool mousedown 1
+sleep 0.3
+for _ in 1 2 3 4 5; do xdotool mousemove_relative -- -300 -150; sleep 0.08; done
+xdotool mouseup 1
+sleep 0.6
+check "the drag up-left shrank the window (to $(geometry))" [ "$(geometry)" != "$size" ]
+xdotool windowsize "$id" "$w" "$h"
+wait_for 5 geometry_is "$size" || true
+at 80 48
 xdotool click 1
-check_ends_cleanly "a click in the top-right corner"
+sleep 0.4
+check "back in the window, a click on 文件 opens its menu" is_black $file_panel
+xdotool click 1
+sleep 0.4
+check "… and a second click closes it" is_background $file_panel
+
+# --- The top-right corner: its outermost pixels resize, the rest of the
+# close button's square closes.
+read -r pos size <<<"$(place)"
+w=${size%x*}
+x=${pos%,*} y=${pos#*,}
+drag_from $((w - 1)) 0 40 -30
+check "a drag of 40,-30 from the top-right corner's outer pixel resizes the window (from $pos $size, got $(place))" \
+    [ "$(place)" = "$x,$((y - 30)) $((w + 40))x$((${size#*x} + 30))" ]
+check "… and the program runs on" kill -0 "$pid"
+width=$(geometry)
+at $((${width%x*} - 8)) 8
+xdotool click 1
+check_ends_cleanly "a click inside the close button's square"
 finish "window frame"

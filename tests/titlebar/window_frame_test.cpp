@@ -177,6 +177,11 @@ TEST(WindowFrame, APressTakenForAResizeLeavesNothingBehind) {
         EXPECT_TRUE(f.bar().rect_SMBG_File->Visible()) << "the click on 文件 opened its menu";
         EXPECT_EQ(f.form->Pressed(), nullptr);
         EXPECT_EQ(f.form->Hovered(), f.bar().lblFile);
+        // The display still knows no better until a motion: asked again.
+        f.Clock().Advance(600'000);
+        w.PointerDownHere(TMouseButton::mbLeft, TShiftState::ssLeft);
+        w.PointerUpHere(TMouseButton::mbLeft, TShiftState::None);
+        EXPECT_FALSE(f.bar().rect_SMBG_File->Visible()) << "a second click on 文件 closed it";
     }
 }
 

@@ -117,7 +117,7 @@ void TOffscreenWindow::PointerWheel(TPointF device, float steps, TShiftState shi
 }
 
 TPointF TOffscreenWindow::Told(TPointF device) {
-    fReal = device;
+    fReal = fReported = device;
     const TPointF p = Logical(device);
     fPointer.Moved(p);
     return p;
@@ -134,12 +134,12 @@ void TOffscreenWindow::PointerEnter(TPointF device) {
 }
 
 void TOffscreenWindow::PointerDownHere(TMouseButton button, TShiftState shift) {
-    const TPointF p = fPointer.ForButton(fPointer.At(), shift & ~ButtonShift(button));
+    const TPointF p = fPointer.ForButton(Logical(fReported), shift & ~ButtonShift(button));
     TFormDriver::MouseDown(fForm, button, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerUpHere(TMouseButton button, TShiftState shift) {
-    const TPointF p = fPointer.ForButton(fPointer.At(), shift | ButtonShift(button));
+    const TPointF p = fPointer.ForButton(Logical(fReported), shift | ButtonShift(button));
     TFormDriver::MouseUp(fForm, button, p.X, p.Y, shift);
 }
 

@@ -152,7 +152,8 @@ private:
     bool fRefusesStates = false;
     TCairoSurface fFrame;
     TPointerPlace fPointer;
-    TPointF fReal{};  // where the pointer really is (device pixels)
+    TPointF fReal{};      // where the pointer really is (device pixels)
+    TPointF fReported{};  // where the last motion the display reported put it
 };
 
 }  // namespace vostrel
