@@ -23,6 +23,15 @@ if [ -z "${VOSTREL_E2E_ON_XVFB:-}" ]; then
     exec ${e2e_timeout:+timeout "$e2e_timeout"} "$root/scripts/$launcher" "$0" "$@"
 fi
 
+# No leak check on Wayland: there SDL loads the OpenGL stack (Mesa) and
+# unloads it at exit, and what that keeps is reported from frames the
+# checker can no longer place or name, so it cannot be told from a leak of
+# the program's. The X11 tests (program_leaks among them) check for leaks;
+# the sanitizers' other checks stay on.
+if [ "${e2e_session:-}" = wayland ]; then
+    export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+fi
+
 # The window's scale comes from the virtual display alone, whatever the
 # caller's desktop says.
 unset VOSTREL_SCALE GDK_SCALE GDK_DPI_SCALE
@@ -158,3 +167,20 @@ finish() {
     fi
     echo "all checks passed: $1"
 }
+
+# Wayland: a virtual pointer (tests/e2e/virtual_pointer.cpp) as one device
+# for the whole run, mapped onto an extent of the given size;
+# ptr <command> sends it a command and waits until it is done.
+start_virtual_pointer() {  # start_virtual_pointer <path> <width> <height>
+    [ -x "$1" ] || die "no virtual_pointer at $1"
+    coproc PTR { "$1" "$2" "$3" 2>"$tmp/pointer.log"; }
+    helper_pid=$PTR_PID
+}
+ptr() {
+    echo "$*" >&"${PTR[1]}"
+    local ack
+    read -r -t 10 ack <&"${PTR[0]}" && [ "$ack" = ok ] || die "virtual pointer: no answer to '$*' ($(cat "$tmp/pointer.log"))"
+}
+# The program's window in sway's layout, "x y width height"; empty until shown.
+rect() { swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .rect | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1; }
+shown() { [ -n "$(rect)" ]; }

@@ -22,29 +22,16 @@ e2e_needs="grim jq"
 e2e_timeout=110
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
-# No leak check here: on Wayland SDL loads the OpenGL stack (Mesa) and
-# unloads it at exit, and what that keeps is reported from frames the
-# checker can no longer place or name, so it cannot be told from a leak of
-# the program's. The X11 tests (program_leaks among them) check for leaks;
-# the sanitizers' other checks stay on.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")
 pointer=$(realpath "${2:-$root/build/tests/virtual_pointer}")
 [ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
-[ -x "$pointer" ] || { echo "FAIL: no virtual_pointer at $pointer" >&2; exit 1; }
 
 # The layout of the one output (client points of the window: e2e_lib.sh).
 screen_w=1920 screen_h=1080
 
 # The pointer: one device for the whole run, each command answered once done.
-coproc PTR { "$pointer" "$screen_w" "$screen_h" 2>"$tmp/pointer.log"; }
-helper_pid=$PTR_PID
-ptr() {
-    echo "$*" >&"${PTR[1]}"
-    local ack
-    read -r -t 10 ack <&"${PTR[0]}" && [ "$ack" = ok ] || die "virtual pointer: no answer to '$*' ($(cat "$tmp/pointer.log"))"
-}
+start_virtual_pointer "$pointer" "$screen_w" "$screen_h"
 
 # Whether a move or resize from $1 to $2 ("x,y") covered the pointer's
 # travel $3, in steps of a fifth. The compositor takes over only once the
@@ -57,9 +44,6 @@ travelled() {
     [ "$dx,$dy" = "$tx,$ty" ] || [ "$dx,$dy" = "$((tx - tx / 5)),$((ty - ty / 5))" ]
 }
 
-# The window's rectangle in the layout, "x y width height", from sway's tree.
-rect() { swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .rect | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1; }
-shown() { [ -n "$(rect)" ]; }
 # Client point -> layout point, from the window's place now.
 at() {
     local x y w h

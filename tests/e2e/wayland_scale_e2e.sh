@@ -23,25 +23,16 @@ e2e_needs="grim jq"
 e2e_timeout=100
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
-# No leak check on Wayland: see wayland_e2e.sh.
-export ASAN_OPTIONS="detect_leaks=0${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")
 pointer=$(realpath "${2:-$root/build/tests/virtual_pointer}")
 [ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
-[ -x "$pointer" ] || { echo "FAIL: no virtual_pointer at $pointer" >&2; exit 1; }
 
 # The pointer's extent is mapped onto the layout's bounding box, which
 # changes with the scales and outputs: points are sent in steps of 1/6 of
 # a pixel of a 1920 x 1080 layout, and scaled from the box at each move.
 extent_w=11520 extent_h=6480
-coproc PTR { "$pointer" "$extent_w" "$extent_h" 2>"$tmp/pointer.log"; }
-helper_pid=$PTR_PID
-ptr() {
-    echo "$*" >&"${PTR[1]}"
-    local ack
-    read -r -t 10 ack <&"${PTR[0]}" && [ "$ack" = ok ] || die "virtual pointer: no answer to '$*' ($(cat "$tmp/pointer.log"))"
-}
+start_virtual_pointer "$pointer" "$extent_w" "$extent_h"
 
 scale=1
 output_scale() { scale=$1; swaymsg output HEADLESS-1 scale "$1" >/dev/null; }
@@ -49,8 +40,6 @@ output_scale() { scale=$1; swaymsg output HEADLESS-1 scale "$1" >/dev/null; }
 # whole, as grim cuts a region.
 px() { awk -v n="$1" -v s="$scale" 'BEGIN {printf "%d", n * s + 0.5}'; }
 span() { awk -v n="$1" -v s="$scale" 'BEGIN {printf "%d", n * s}'; }
-rect() { swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .rect | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1; }
-shown() { [ -n "$(rect)" ]; }
 # The pointer to a point of the layout.
 ptr_to() {
     local bw bh
