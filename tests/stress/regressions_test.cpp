@@ -85,7 +85,8 @@ TEST(Regressions, EveryKeptInputGivesWhatItsLineSays) {
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kDir)) {
         const std::string name = entry.path().filename().string();
-        if (name == "EXPECTED") continue;
+        // Step lists of the window stress: ctest replays each (stress_replay_*).
+        if (name == "EXPECTED" || entry.path().extension() == ".steps") continue;
         SCOPED_TRACE(name);
         const auto want = expected.find(name);
         ASSERT_NE(want, expected.end()) << "no line in EXPECTED for this file";

@@ -36,6 +36,16 @@ bool Reaches(const TFmxObject* o, const TFmxObject* root) {
 
 }  // namespace
 
+std::vector<std::string>& IgnoredInvariants() {
+    static std::vector<std::string> names;
+    return names;
+}
+
+bool Ignored(const char* name) {
+    const auto& names = IgnoredInvariants();
+    return !names.empty() && std::find(names.begin(), names.end(), name) != names.end();
+}
+
 void TSession::Check() {
     ++fCounts.checks;
     CheckInterception();

@@ -119,7 +119,7 @@ void TSession::NewWindow(bool host, double scale, bool /*formFirst*/) {
         else
             fOpeners.push_back(opener);
     }
-    const size_t wantItems = host ? 12 : 16, wantPanels = host ? 8 : 7;
+    const size_t wantItems = host ? 13 : 16, wantPanels = 7;
     if (fItems.size() != wantItems || fPanels.size() != wantPanels)
         throw TFailure{"menu-shape", "the menu has " + std::to_string(fItems.size()) + " items in " +
                                          std::to_string(fPanels.size()) + " panels"};

@@ -23,11 +23,15 @@ struct TFailure {
     std::string name, message;
 };
 
+// Invariants a run leaves unchecked (--ignore), to look past a known fault.
+std::vector<std::string>& IgnoredInvariants();
+bool Ignored(const char* name);
+
 // `what` is a chain of stream insertions, which parentheses would break.
 // NOLINTBEGIN(bugprone-macro-parentheses)
 #define STRESS_CHECK(name, cond, what)                                    \
     do {                                                                  \
-        if (!(cond)) {                                                    \
+        if (!(cond) && !Ignored(name)) {                                  \
             std::ostringstream m_;                                        \
             m_ << "invariant failed: " << #cond << "\n  " << what;        \
             throw TFailure{name, m_.str()};                               \

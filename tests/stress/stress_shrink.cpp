@@ -13,7 +13,7 @@
 
 namespace vostrel::stress {
 
-TOutcome Replay(const TSteps& steps) {
+TOutcome Replay(const TSteps& steps, const std::string& png) {
     TCounts counts;
     TSession session(counts);
     try {
@@ -21,6 +21,10 @@ TOutcome Replay(const TSteps& steps) {
         for (const TStep& st : steps) {
             session.Apply(st);
             session.Check();
+        }
+        if (!png.empty()) {
+            session.Apply({TStepKind::Paint});
+            cairo_surface_write_to_png(session.Window().Frame(), png.c_str());
         }
     } catch (const TFailure& f) {
         return {TOutcome::Kind::Broke, f.name, f.message};

@@ -16,8 +16,9 @@ struct TOutcome {
     std::string message;
 };
 
-// Replays `steps` from the first window, checking after each; in this process.
-TOutcome Replay(const TSteps& steps);
+// Replays `steps` from the first window, checking after each; in this
+// process. With `png`, the window as it then is is drawn there.
+TOutcome Replay(const TSteps& steps, const std::string& png = {});
 
 // The shortest list found that still breaks `name`; `tries` counts replays.
 TSteps Shrink(const TSteps& failing, const std::string& name, int& tries, double budgetSeconds);

@@ -51,7 +51,7 @@ TSteps TWalk::Next(TSession& s) {
     // something is half done.
     if (Chance(s.Busy() ? 1500 : 6000)) {
         const double scales[] = {1, 1, 1.5, 2};
-        out.push_back(Step(K::Window, scales[Below(4)], 0, Chance(2), 0, Chance(3) ? "host" : "main"));
+        out.push_back(Step(K::Window, scales[Below(4)], 0, Chance(2), 0, Chance(2) ? "host" : "main"));
         return out;
     }
     // Painting a whole window twice is dear under the sanitizers: now and then.
@@ -263,7 +263,7 @@ TPointF TWalk::Target(TSession& s) {
     const TPointF at = s.At();
     auto P = [](double x, double y) { return TPointF{float(x), float(y)}; };
     for (;;) {
-        switch (Weighted({12, 18, 8, 4, 8, 6, 10, 6, 4, 4, 8, 10})) {
+        switch (Weighted({12, 18, 14, 4, 8, 6, 10, 6, 4, 4, 8, 10})) {
         case 0: return PointIn(Pick(s.BarItems()));
         case 1: {
             auto items = Shown(s.Items());
@@ -271,9 +271,16 @@ TPointF TWalk::Target(TSession& s) {
             return PointIn(Pick(items));
         }
         case 2: {
+            // An opener, mostly one whose cascade is not open yet: deeper.
             auto openers = Shown(s.Openers());
             if (openers.empty()) continue;
-            return PointIn(Pick(openers));
+            std::vector<TControl*> closed;
+            for (TControl* o : openers)
+                if (!std::any_of(s.Panels().begin(), s.Panels().end(), [&](TRectangle* p) {
+                        return p->TagString() == o->Name() && ShownOnScreen(p);
+                    }))
+                    closed.push_back(o);
+            return PointIn(Pick(closed.empty() || Chance(3) ? openers : closed));
         }
         case 3: {
             // A panel's padding, off its items.

@@ -7,8 +7,9 @@
 // the main window and on one with a host's menu three levels deep. The
 // invariants are checked after every step (stress_checks.cpp).
 //
-//   vostrel_stress [--steps N] [--seed S] [--trace] [--keep DIR]
-//   vostrel_stress --replay FILE    (a kept step list must pass)
+//   vostrel_stress [--steps N] [--seed S] [--trace] [--keep DIR] [--ignore INVARIANT]...
+//   vostrel_stress [--ignore INVARIANT]... [--png OUT] --replay FILE
+//                                   (a kept step list must pass; OUT: the window after it)
 //   vostrel_stress --self-test      (each invariant broken on purpose is noticed)
 //
 // The seed also comes from VOSTREL_STRESS_SEED and the step count from
@@ -187,9 +188,9 @@ void KeepFailure(const TSteps& recorded, const TFailure& f, uint64_t seed, const
     std::fprintf(stderr, "kept as %s\n", file.string().c_str());
 }
 
-int Replay(const std::string& path) {
+int Replay(const std::string& path, const std::string& png) {
     const TSteps steps = ReadSteps(path);
-    const TOutcome o = stress::Replay(steps);
+    const TOutcome o = stress::Replay(steps, png);
     if (o.kind == TOutcome::Kind::Passed) {
         std::printf("replay of %s: %zu steps passed\n", path.c_str(), steps.size());
         return 0;
@@ -204,7 +205,7 @@ static int Main(int argc, char** argv) {
     long steps = 100000;
     uint64_t seed = 0;
     bool haveSeed = false, trace = false;
-    std::string keepDir = VOSTREL_STRESS_KEEP_DIR;
+    std::string keepDir = VOSTREL_STRESS_KEEP_DIR, png;
     if (const char* s = std::getenv("VOSTREL_STRESS_STEPS")) steps = ParseCount(s, "step count");
     if (const char* s = std::getenv("VOSTREL_STRESS_SEED")) seed = uint64_t(ParseCount(s, "seed")), haveSeed = true;
     for (int i = 1; i < argc; ++i) {
@@ -215,15 +216,19 @@ static int Main(int argc, char** argv) {
             seed = uint64_t(ParseCount(argv[++i], "seed")), haveSeed = true;
         else if (arg == "--keep" && i + 1 < argc)
             keepDir = argv[++i];
+        else if (arg == "--ignore" && i + 1 < argc)
+            IgnoredInvariants().push_back(argv[++i]);
         else if (arg == "--trace")
             trace = true;
         else if (arg == "--self-test")
             return SelfTest() ? 0 : 1;
+        else if (arg == "--png" && i + 1 < argc)
+            png = argv[++i];
         else if (arg == "--replay" && i + 1 < argc)
-            return Replay(argv[++i]);
+            return Replay(argv[++i], png);
         else {
             std::fprintf(stderr,
-                         "usage: vostrel_stress [--steps N] [--seed S] [--trace] [--keep DIR] | --replay FILE | "
+                         "usage: vostrel_stress [--steps N] [--seed S] [--trace] [--keep DIR] [--ignore NAME]... | [--png OUT] --replay FILE | "
                          "--self-test\n");
             return 2;
         }
