@@ -102,23 +102,41 @@ TPointF TOffscreenWindow::Logical(TPointF device) const {
 }
 
 void TOffscreenWindow::PointerMove(TPointF device, TShiftState shift) {
+    Told(device);
     const TPointF p = Logical(device);
     TFormDriver::MouseMove(fForm, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerDown(TMouseButton button, TPointF device, TShiftState shift) {
+    Told(device);
     const TPointF p = Logical(device);
     TFormDriver::MouseDown(fForm, button, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerUp(TMouseButton button, TPointF device, TShiftState shift) {
+    Told(device);
     const TPointF p = Logical(device);
     TFormDriver::MouseUp(fForm, button, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerWheel(TPointF device, float steps, TShiftState shift) {
+    Told(device);
     const TPointF p = Logical(device);
     TFormDriver::MouseWheel(fForm, p.X, p.Y, steps, shift);
+}
+
+void TOffscreenWindow::HandPressToWindowManager(TPointF device) { fReal = device; }
+
+void TOffscreenWindow::PointerEnter(TPointF device) { fReal = device; }
+
+void TOffscreenWindow::PointerDownHere(TMouseButton button, TShiftState shift) {
+    const TPointF p = Logical(fKnown);
+    TFormDriver::MouseDown(fForm, button, p.X, p.Y, shift);
+}
+
+void TOffscreenWindow::PointerUpHere(TMouseButton button, TShiftState shift) {
+    const TPointF p = Logical(fKnown);
+    TFormDriver::MouseUp(fForm, button, p.X, p.Y, shift);
 }
 
 bool TOffscreenWindow::KeyDown(TKeyCode key, TShiftState shift) { return TFormDriver::KeyDown(fForm, key, 0, shift); }

@@ -104,6 +104,17 @@ public:
     void PointerDown(TMouseButton button, TPointF device, TShiftState shift);
     void PointerUp(TMouseButton button, TPointF device, TShiftState shift);
     void PointerWheel(TPointF device, float steps, TShiftState shift);
+    // What a display does beyond plain moves and presses. A left press in a
+    // resize zone goes to the window manager: the release happens wherever
+    // it lets go, and none of it is reported. The pointer may come back in
+    // with an enter that carries no place (SDL 2's X11 driver drops the
+    // motion of an enter), and a press or release is then reported at the
+    // place the window last knew. The *Here calls press and release where
+    // the pointer really is, the way the display reports it.
+    void HandPressToWindowManager(TPointF device);
+    void PointerEnter(TPointF device);
+    void PointerDownHere(TMouseButton button, TShiftState shift);
+    void PointerUpHere(TMouseButton button, TShiftState shift);
     // Keys as a display reports them: a press (true when someone took it),
     // the text it typed, the release. KeyPress is the three in a row.
     bool KeyDown(TKeyCode key, TShiftState shift = TShiftState::None);
@@ -122,6 +133,10 @@ public:
 
 private:
     TPointF Logical(TPointF device) const;
+    void Told(TPointF device) { fKnown = fReal = device; }
+
+    TPointF fKnown{};  // the pointer's place as the form was last told (device pixels)
+    TPointF fReal{};   // where it really is
 
     TForm& fForm;
     TOffscreenPlatform& fPlatform;
