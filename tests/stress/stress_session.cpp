@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "gui/core/strings.h"
+#include "gui/core/weak.h"
 #include "gui/form/form_painter.h"
 #include "gui/paint/cairo_ptr.h"
 #include "titlebar/menu_builder.h"
@@ -52,6 +53,11 @@ void CollectControls(TFmxObject& o, std::vector<TControl*>& out) {
 
 constexpr TMouseButton kButtons[] = {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle};
 constexpr TWindowState kStates[] = {TWindowState::wsNormal, TWindowState::wsMaximized, TWindowState::wsMinimized};
+
+std::string NameOf(const TComponent* c) {
+    if (!c) return "(none)";
+    return c->Name().empty() ? "(unnamed)" : c->Name();
+}
 
 // The byte offset of character `chars` of UTF-8 text, or its end.
 size_t ByteOfChar(const std::string& text, int chars) {
@@ -191,14 +197,23 @@ void TSession::ApplyPointer(const TStep& st) {
         w.PointerMove(Device(st.x, st.y), fHeld);
         ++fCounts.moves;
         break;
-    case K::Press:
+    case K::Press: {
+        // Pressed and released where the pointer is, as the display reports
+        // it: at the place the window last knew.
         fHeld = fHeld | ButtonShift(kButtons[st.n]);
-        w.PointerDown(kButtons[st.n], Device(fAt.X, fAt.Y), fHeld);
+        const bool free = !Form().Captured();
+        TWeak<TControl> under;
+        under = free ? Form().ObjectAtPoint(fAt) : nullptr;
+        w.PointerDownHere(kButtons[st.n], fHeld);
         ++fCounts.presses;
+        STRESS_CHECK("press-where-pointer-is", !under || Form().Pressed() == under.Get(),
+                     "a press with the pointer over " << NameOf(under.Get()) << " at (" << fAt.X << ", " << fAt.Y
+                                                      << ") went to " << NameOf(Form().Pressed()));
         break;
+    }
     case K::Release:
         fHeld = fHeld & ~ButtonShift(kButtons[st.n]);
-        w.PointerUp(kButtons[st.n], Device(fAt.X, fAt.Y), fHeld);
+        w.PointerUpHere(kButtons[st.n], fHeld);
         ++fCounts.releases;
         break;
     case K::Wheel:
@@ -214,8 +229,17 @@ void TSession::ApplyPointer(const TStep& st) {
         ++fCounts.lostReleases;
         break;
     case K::WmPress:
+        // The window manager keeps the press and its release: the form hears
+        // nothing, and the pointer is elsewhere when it lets go.
+        fAt = {float(st.x), float(st.y)};
+        w.HandPressToWindowManager(Device(st.x, st.y));
+        ++fCounts.wmPresses;
+        break;
     case K::Enter:
-        throw TFailure{"harness", "the platform cannot hand a press to the window manager yet"};
+        fAt = {float(st.x), float(st.y)};
+        w.PointerEnter(Device(st.x, st.y));
+        ++fCounts.enters;
+        break;
     default: break;
     }
 }
@@ -272,7 +296,13 @@ void TSession::ApplyWindow(const TStep& st) {
     case K::State: Form().SetWindowState(kStates[st.n]); ++fCounts.stateChanges; break;
     case K::WmState: Window().WindowManagerSetsState(kStates[st.n]); ++fCounts.wmStateChanges; break;
     case K::Resize: TFormDriver::HandleResize(Form(), st.n, st.m); ++fCounts.resizes; break;
-    case K::Scale: Window().SetScale(st.x); ++fCounts.scaleChanges; break;
+    case K::Scale:
+        // The window went to another display; the pointer went with it, and
+        // the display reports where it now is.
+        Window().SetScale(st.x);
+        if (fAt.X >= 0 && fAt.Y >= 0) Window().PointerMove(Device(fAt.X, fAt.Y), fHeld);
+        ++fCounts.scaleChanges;
+        break;
     case K::Paint: PaintAndCompare(); break;
     case K::Window:
         DestroyWindow(st.n != 0);

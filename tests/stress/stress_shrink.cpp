@@ -23,7 +23,7 @@ TOutcome Replay(const TSteps& steps, const std::string& png) {
             session.Check();
         }
         if (!png.empty()) {
-            session.Apply({TStepKind::Paint});
+            session.Apply(*ParseStep("paint"));
             cairo_surface_write_to_png(session.Window().Frame(), png.c_str());
         }
     } catch (const TFailure& f) {

@@ -129,13 +129,18 @@ void TWalk::Pointer(TSession& s, TSteps& out) {
             out.push_back(Step(K::LoseRelease));
         break;
     case 9:
-        if (!handsPressesOver || s.HeldButtons() != TShiftState::None) break;
+        if (s.HeldButtons() != TShiftState::None) break;
         {
             // A press in a resize zone or the title bar's free area, handed to
             // the window manager; the pointer comes back later somewhere else.
             const float w = float(s.Form().ClientWidth()), h = float(s.Form().ClientHeight());
-            const TPointF corner = Chance(2) ? TPointF{w - float(Between(0, 3)), h - float(Between(0, 3))}
-                                             : TPointF{float(Between(0, 3)), float(Between(0, h))};
+            const TRectF bar = s.Bar().layTitleBar->AbsoluteRect();
+            const TPointF corner = Chance(3)  ? TPointF{w - float(Between(0, 3)), h - float(Between(0, 3))}
+                                   : Chance(2) ? TPointF{float(Between(0, 3)), float(Between(0, h))}
+                                               : TPointF{float(Between(bar.Left + 250, bar.Right - 110)),
+                                                         float(Between(bar.Top + 1, bar.Bottom - 1))};
+            // Only where the window's hit test gives the press away.
+            if (TFormDriver::FrameHitAt(s.Form(), corner) == TFrameHit::Normal) break;
             out.push_back(Step(K::Move, corner.X, corner.Y));
             out.push_back(Step(K::WmPress, corner.X, corner.Y));
             const TPointF back = Target(s);

@@ -15,9 +15,6 @@ public:
     explicit TWalk(uint64_t seed) : fGen(seed) {}
     // The steps of the next action, in order.
     TSteps Next(TSession& s);
-    // Whether the window may hand presses to the window manager and take
-    // the pointer back without a motion (the platform can model it).
-    bool handsPressesOver = false;
 
 private:
     int Below(int n) { return int(fGen() % uint64_t(n)); }
