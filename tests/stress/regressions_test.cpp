@@ -21,7 +21,7 @@ using namespace vostrel;
 
 namespace {
 
-const std::filesystem::path kDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "regressions";
+const std::filesystem::path kDir = VOSTREL_REGRESSIONS_DIR;
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);

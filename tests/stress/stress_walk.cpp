@@ -77,7 +77,7 @@ TSteps TWalk::Next(TSession& s) {
 int TWalk::AnyButton() { return Weighted({6, 2, 1}); }
 
 void TWalk::Pointer(TSession& s, TSteps& out) {
-    switch (Weighted({36, 9, 9, 10, 8, 3, 2, 2, 3, 2})) {
+    switch (Weighted({36, 9, 9, 10, 8, 3, 2, 2, 3, 2, 4})) {
     case 0: {
         const TPointF p = Target(s);
         out.push_back(Step(K::Move, p.X, p.Y));
@@ -147,6 +147,20 @@ void TWalk::Pointer(TSession& s, TSteps& out) {
             out.push_back(Step(K::Enter, back.X, back.Y));
         }
         break;
+    case 10: {
+        // Deeper: onto an opener whose cascade is closed, resting there
+        // until the hover timer opens it.
+        std::vector<TControl*> closed;
+        for (TControl* o : Shown(s.Openers()))
+            if (!std::any_of(s.Panels().begin(), s.Panels().end(),
+                             [&](TRectangle* p) { return p->TagString() == o->Name() && ShownOnScreen(p); }))
+                closed.push_back(o);
+        if (closed.empty()) break;
+        const TPointF p = PointIn(Pick(closed));
+        out.push_back(Step(K::Move, p.X, p.Y));
+        out.push_back(Step(K::Wait, Between(100, 250)));
+        break;
+    }
     }
 }
 
