@@ -48,6 +48,8 @@ bool Ignored(const char* name) {
 
 void TSession::Check() {
     ++fCounts.checks;
+    fAll.clear();
+    CollectControls(Form(), fAll);
     CheckInterception();
     CheckMenu();
     CheckPointerAndFocus();
@@ -68,9 +70,7 @@ void TSession::CheckInterception() {
                      "the frame saved an interception handler as " << NameOf(a.HoveredControl())
                                                                    << "'s own; running it calls itself");
 
-    std::vector<TControl*>& all = fScratch;
-    all.clear();
-    CollectControls(form, all);
+    const std::vector<TControl*>& all = fAll;
     TControl* intercepted = nullptr;
     fArrowsOf.clear();
     for (TControl* c : all) {
@@ -103,6 +103,7 @@ void TSession::CheckInterception() {
         STRESS_CHECK("arrows", THandlers::Of(arrow) == THandlers{}, "an arrow carries handlers");
         fArrowsOf.push_back(dynamic_cast<TControl*>(arrow->Parent()));
     }
+    fIntercepted = intercepted;
     if (intercepted) {
         STRESS_CHECK("timer-stopped", !Bar().tmrMenu->Enabled(), NameOf(intercepted) << " is intercepted while the timer still runs");
         STRESS_CHECK("intercepted-hovered", form.Hovered() == intercepted,
@@ -194,9 +195,7 @@ void TSession::CheckMenu() {
 
 void TSession::CheckPointerAndFocus() {
     TForm& form = Form();
-    std::vector<TControl*>& all = fScratch;
-    all.clear();
-    CollectControls(form, all);
+    const std::vector<TControl*>& all = fAll;
     auto inTree = [&all](const TControl* c) { return std::find(all.begin(), all.end(), c) != all.end(); };
 
     // The form's pointers name controls of this window.
@@ -222,7 +221,7 @@ void TSession::CountCoverage() {
     TitleBarAccess a = Access();
     TForm& form = Form();
     fCounts.sawMenuOpen += a.MenuOpen();
-    fCounts.sawIntercepting += InterceptedControl() != nullptr;
+    fCounts.sawIntercepting += fIntercepted != nullptr;
     fCounts.sawMaximised += form.WindowState() == TWindowState::wsMaximized;
     fCounts.sawMinimised += form.WindowState() == TWindowState::wsMinimized;
     fCounts.sawScaled += Scale() != 1;

@@ -91,7 +91,6 @@ void TSession::NewWindow(bool host, double scale, bool /*formFirst*/) {
     ++fCounts.windows;
     fHeld = TShiftState::None;
     fAt = {-1, -1};
-    fPainted = false;
 
     // Handlers as construction and the first style application left them.
     fSnapshot.clear();
@@ -155,23 +154,12 @@ TControl* TSession::Named(const std::string& name) {
     return nullptr;
 }
 
-TControl* TSession::InterceptedControl() {
-    TitleBarAccess a = Access();
-    const TNotifyEvent click = a.InterceptedClick(), leave = a.InterceptedMouseLeave();
-    fScratch.clear();
-    CollectControls(Form(), fScratch);
-    for (TControl* c : fScratch)
-        if (c->OnClick == click || c->OnMouseLeave == leave) return c;
-    return nullptr;
-}
-
 bool TSession::Busy() {
-    return Access().MenuOpen() || InterceptedControl() || Access().MouseDowned() || Bar().GlowEffect1->Enabled() ||
+    return Access().MenuOpen() || fIntercepted || Access().MouseDowned() || Bar().GlowEffect1->Enabled() ||
            Bar().InnerGlowEffect->Enabled();
 }
 
 void TSession::Apply(const TStep& st) {
-    fPainted = false;
     switch (st.kind) {
     case K::Move: case K::Press: case K::Release: case K::Wheel: case K::Leave: case K::LoseRelease:
     case K::WmPress: case K::Enter:

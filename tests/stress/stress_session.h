@@ -91,15 +91,11 @@ public:
     const std::vector<TControl*>& Openers() const { return fOpeners; }
     const std::vector<TControl*>& BarItems() const { return fBarItems; }
     const std::vector<TControl*>& Samples() const { return fSamples; }
-    // The control carrying the interception handlers, if one does.
-    TControl* InterceptedControl();
-    // Busy: a menu open, a control intercepted, a drag armed or a glow lit.
+    // Busy, as the last check left it: a menu open, a control intercepted,
+    // a drag armed or a glow lit.
     bool Busy();
     // Finds a control of the window by name.
     TControl* Named(const std::string& name);
-
-    // Self-test: a window to break on purpose.
-    void NewWindowForTest() { NewWindow(false, 1, true); }
 
 private:
     void NewWindow(bool host, double scale, bool formFirst);
@@ -123,9 +119,9 @@ private:
     double fScale = 1;
     TShiftState fHeld = TShiftState::None;
     TPointF fAt{-1, -1};
-    bool fPainted = false;  // the last step painted: compare the picture
     std::unordered_map<TControl*, THandlers> fSnapshot;
-    std::vector<TControl*> fScratch, fArrowsOf;
+    std::vector<TControl*> fAll, fScratch, fArrowsOf;  // fAll: the window's controls at the last check
+    TControl* fIntercepted = nullptr;                  // as the last check found it
     std::vector<TRectangle*> fItems, fPanels;
     std::vector<TControl*> fOpeners, fTopPanels, fBarItems, fSamples;
 };
