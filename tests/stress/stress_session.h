@@ -48,7 +48,7 @@ struct TCounts {
          a11yClicks = 0, a11yValues = 0, a11yTexts = 0, checks = 0;
     double windowSeconds = 0;  // making windows
     // States seen after a step, to show the walk reached them.
-    long sawMenuOpen = 0, sawIntercepting = 0, sawCascadeOpen = 0, sawThirdLevel = 0, sawMenuFromKeys = 0,
+    long sawMenuOpen = 0, sawIntercepting = 0, sawCascadeOpen = 0, sawThirdLevel = 0,
          sawMaximised = 0, sawMinimised = 0, sawScaled = 0, sawFocus = 0, sawCaptured = 0;
 };
 
