@@ -348,6 +348,11 @@ void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
     RoleKeyInto(tag, hovered->StyleName());
     const bool opener = tag == RoleTag::Item && EnsureCascadeArrow(hovered, false);
     if (tag == RoleTag::MenuBarItem || tag == RoleTag::Panel || tag == RoleTag::Separator || opener) return;
+    // The keyboard arms the timer too, also while a control still carries
+    // the interceptors: its own handlers go back first, so that what is
+    // saved is always a control's own and never the interceptor itself.
+    if (f_HoveredControl && f_HoveredControl->OnClick == TNotifyEvent(this, &TfraTitleBar::InterceptedClick))
+        RestoreInterceptedHandlers();
     f_HoveredControl = hovered;
     f_SavedClickEvent = hovered->OnClick;
     f_SavedMouseLeaveEvent = hovered->OnMouseLeave;

@@ -144,6 +144,11 @@ private:
     void MouseDown(TMouseButton button, float x, float y, TShiftState shift);
     void MouseUp(TMouseButton button, float x, float y, TShiftState shift);
     void MouseLeaveWindow();
+    // The platform gave a press to the window manager (a move or a resize).
+    // The window manager keeps the pointer until it lets go, wherever that
+    // is, and reports none of it: nothing may stay pressed, captured or
+    // hovered on the press's account.
+    void PointerHandedOver();
     // A wheel turn at a client point: the control under it (or the
     // captured one) and then its parents are offered it until one uses it.
     void MouseWheel(float x, float y, float steps, TShiftState shift);
@@ -196,6 +201,9 @@ private:
     bool FocusedTakesKeys() const;
     bool IsDoubleClick(TMouseButton button, TPointF p, int64_t now);
     TFrameHit FrameHitFor(TPointF client, const TControl* hit) const;
+    // Nothing, a control that drags the window, or a backdrop spanning the
+    // client area: what an edge's resize zone may take presses from.
+    bool IsWindowSurface(const TControl* hit) const;
     int64_t Now() const;
 
     std::string fCaption;

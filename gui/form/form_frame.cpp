@@ -2,13 +2,16 @@
 // manager (resize zones along the edges of a borderless window, and the
 // areas that drag the window where only the window manager can move it).
 //
-// Who wins where a resize zone meets the controls: the zone takes a press
-// only where the control under the point is the window's own surface —
-// nothing, a control that drags the window, or a backdrop that spans the
-// whole client area. Anything laid over that (a caption button in the
-// corner, an open menu panel, an edit at the edge) keeps its presses.
-// A maximised (or minimised) window, and one the window manager frames,
-// has no zones.
+// Who wins where a resize zone meets the controls: an edge's zone takes a
+// press only where the control under the point is the window's own
+// surface — nothing, a control that drags the window, or a backdrop that
+// spans the whole client area. Anything laid over that (an open menu
+// panel, an edit at the edge, a caption button along the top) keeps its
+// presses. A corner's zone takes every press: a user aims at the corner to
+// resize, so a close button there keeps the rest of its square, and not
+// the outermost pixels. A maximised (or minimised) window, and one the
+// window manager frames, has no zones: the close button then reaches the
+// screen's corner.
 #include "gui/form/application.h"
 #include "gui/form/form.h"
 #include "gui/form/window_frame.h"
@@ -47,17 +50,19 @@ TCursor FrameHitCursor(TFrameHit hit) {
 
 TFrameHit TForm::FrameHitAt(TPointF client) const { return FrameHitFor(client, ObjectAtPoint(client)); }
 
+bool TForm::IsWindowSurface(const TControl* hit) const {
+    if (!hit || hit->DragsWindow()) return true;
+    const TRectF r = hit->AbsoluteRect();
+    return r.Left <= 0 && r.Top <= 0 && r.Right >= float(fClientWidth) && r.Bottom >= float(fClientHeight);
+}
+
 TFrameHit TForm::FrameHitFor(TPointF client, const TControl* hit) const {
     const auto width = float(fClientWidth), height = float(fClientHeight);
-    const bool drags = hit && hit->DragsWindow();
     if (fBorderStyle == TFmxFormBorderStyle::None && WindowState() == TWindowState::wsNormal) {
         const TFrameHit zone = ResizeZoneAt(client.X, client.Y, width, height);
-        if (zone != TFrameHit::Normal) {
-            const TRectF r = hit ? hit->AbsoluteRect() : TRectF{};
-            const bool backdrop = hit && r.Left <= 0 && r.Top <= 0 && r.Right >= width && r.Bottom >= height;
-            if (!hit || drags || backdrop) return zone;
-        }
+        if (zone != TFrameHit::Normal && (IsCorner(zone) || IsWindowSurface(hit))) return zone;
     }
+    const bool drags = hit && hit->DragsWindow();
     TApplication* app = Application();
     if (drags && app && !app->Platform().CanPlaceWindows()) return TFrameHit::Drag;
     return TFrameHit::Normal;

@@ -15,6 +15,7 @@ public:
     static void MouseDown(TForm& f, TMouseButton b, float x, float y, TShiftState shift) { f.MouseDown(b, x, y, shift); }
     static void MouseUp(TForm& f, TMouseButton b, float x, float y, TShiftState shift) { f.MouseUp(b, x, y, shift); }
     static void MouseLeaveWindow(TForm& f) { f.MouseLeaveWindow(); }
+    static void PointerHandedOver(TForm& f) { f.PointerHandedOver(); }
     static void MouseWheel(TForm& f, float x, float y, float steps, TShiftState shift) {
         f.MouseWheel(x, y, steps, shift);
     }

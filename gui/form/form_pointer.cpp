@@ -72,7 +72,11 @@ void TForm::MouseMove(float x, float y, TShiftState shift) {
     }
     TPointF local{};
     TControl* target = ObjectAtPoint({x, y}, &local);
-    const TCursor frame = FrameHitCursor(FrameHitFor({x, y}, target));
+    const TFrameHit hit = FrameHitFor({x, y}, target);
+    // A press here goes to the window manager: the control beneath (the
+    // close button under a corner's zone) is not under the pointer for it.
+    if (IsResize(hit) && !IsWindowSurface(target)) target = nullptr;
+    const TCursor frame = FrameHitCursor(hit);
     const bool frameChanged = frame != fFrameCursor;
     fFrameCursor = frame;
     TControl* before = fHovered;
@@ -156,6 +160,17 @@ void TForm::MouseLeaveWindow() {
     fFrameCursor = crDefault;
     SetHovered(nullptr);
     UpdateCursor();
+}
+
+void TForm::PointerHandedOver() {
+    THandlerScope scope(*this);
+    fButtonsDown = TShiftState::None;
+    fPressed = nullptr;
+    if (fCaptured) {
+        fCaptured = nullptr;
+        if (fHandle) fHandle->SetCapture(false);
+    }
+    MouseLeaveWindow();
 }
 
 void TForm::CursorChanged(TControl* control) {

@@ -33,5 +33,9 @@ TFrameHit ResizeZoneAt(float x, float y, float width, float height);
 TCursor FrameHitCursor(TFrameHit hit);
 
 inline bool IsResize(TFrameHit hit) { return hit >= TFrameHit::ResizeTopLeft; }
+inline bool IsCorner(TFrameHit hit) {
+    return hit == TFrameHit::ResizeTopLeft || hit == TFrameHit::ResizeTopRight || hit == TFrameHit::ResizeBottomRight ||
+           hit == TFrameHit::ResizeBottomLeft;
+}
 
 }  // namespace vostrel

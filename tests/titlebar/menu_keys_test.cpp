@@ -236,6 +236,36 @@ TEST(MenuKeys, TheTimerTakesAClickElsewhereAsForAMenuOpenedByAPress) {
     }
 }
 
+// The pointer rests on a control while the keyboard enters and opens the
+// menu, each arming the timer again with the control already taken over:
+// what the timer saves is still the control's own click, and a click there
+// closes the menu and runs that click once.
+TEST(MenuKeys, ArmingTheTimerAgainOverATakenControlKeepsItsOwnClick) {
+    for (const char* keys : {"F10 tick Down tick", "Alt tick Down tick", "Alt+F tick Esc Down tick",
+                             "F10 tick Down tick Right tick Left tick", "Alt+F tick Right tick Right tick"}) {
+        SCOPED_TRACE(keys);
+        KeyMenu m;
+        ClickLog button;
+        TButton* resting = m.form->btn5;
+        const TNotifyEvent own(&button, &ClickLog::Clicked);
+        resting->OnClick = own;
+        m.p.MoveTo(resting);
+        m.Run(keys);
+        EXPECT_EQ(m.a.SavedClick(), own);
+        m.p.Click();
+        EXPECT_EQ(button.ran, std::vector<std::string>{"btn5"});
+        EXPECT_EQ(m.Panels(), std::vector<std::string>{});
+        EXPECT_EQ(resting->OnClick, own);
+        // And after it, a pointer opening and a click elsewhere as ever.
+        m.p.ClickOn(m.b.lblFile);
+        m.p.MoveTo(resting);
+        m.Run("tick");
+        m.p.Click();
+        EXPECT_EQ(button.ran, (std::vector<std::string>{"btn5", "btn5"}));
+        EXPECT_EQ(resting->OnClick, own);
+    }
+}
+
 // The frame's bytes as painted last.
 std::vector<unsigned char> Pixels(cairo_surface_t* frame) {
     cairo_surface_flush(frame);

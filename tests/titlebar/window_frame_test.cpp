@@ -57,7 +57,11 @@ const Case kCases[] = {
     {{0, 384}, H::ResizeBottomLeft, H::ResizeBottomLeft, "the bottom-left corner"},
     {{859, 384}, H::ResizeBottomRight, H::ResizeBottomRight, "the bottom-right corner"},
     {{850, 383}, H::ResizeBottomRight, H::ResizeBottomRight, "the bottom-right corner's reach along the bottom"},
-    {{859, 0}, H::Normal, H::Normal, "the top-right corner: the close button wins"},
+    {{859, 0}, H::ResizeTopRight, H::ResizeTopRight, "the top-right corner, over the close button"},
+    {{849, 3}, H::ResizeTopRight, H::ResizeTopRight, "the top-right corner's reach along the top"},
+    {{856, 11}, H::ResizeTopRight, H::ResizeTopRight, "the top-right corner's reach along the right"},
+    {{847, 3}, H::Normal, H::Normal, "the top band past the corner's reach: the close button keeps it"},
+    {{855, 4}, H::Normal, H::Normal, "the close button inside the corner's band"},
     {{820, 1}, H::Normal, H::Normal, "the top edge over the maximise button"},
     {{-1, 200}, H::Normal, H::Normal, "outside the window"},
     {{860, 200}, H::Normal, H::Normal, "outside the window on the right"},
@@ -87,7 +91,30 @@ TEST(WindowFrame, MaximisedOrFramedWindowsHaveNoResizeZonesButStillDrag) {
             EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, at), H::Normal) << at.X << "," << at.Y;
         EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, {400, 0}), H::Drag);
         EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, {400, 20}), H::Drag);
+        if (maximise) {
+            EXPECT_EQ(TFormDriver::FrameHitAt(*f.form, {w - 1, 0}), H::Normal) << "the close button's corner";
+        }
     }
+}
+
+// Over a corner's zone the close button beneath is not under the pointer:
+// it does not light, and the arrow is the corner's. Maximised, the close
+// button reaches the screen's corner and lights there.
+TEST(WindowFrame, TheTopRightCornerIsTheFramesUntilMaximised) {
+    Frame f(false);
+    TLabel* close = f.bar().lblCloseBtn;
+    f.p.MoveTo({859, 0});
+    EXPECT_EQ(f.form->Hovered(), nullptr);
+    EXPECT_FALSE(f.bar().InnerGlowEffect->Enabled());
+    EXPECT_EQ(f.window().Cursor(), crSizeNESW);
+    f.p.MoveTo({850, 10});
+    EXPECT_EQ(f.form->Hovered(), close);
+    EXPECT_TRUE(f.bar().InnerGlowEffect->Enabled());
+    f.form->SetWindowState(TWindowState::wsMaximized);
+    const float w = float(f.form->ClientWidth());
+    f.p.MoveTo({w - 1, 0});
+    EXPECT_EQ(f.form->Hovered(), close);
+    EXPECT_EQ(f.window().Cursor(), crDefault);
 }
 
 TEST(WindowFrame, AnOpenMenuPanelAtTheEdgeKeepsItsPresses) {
@@ -111,7 +138,8 @@ TEST(WindowFrame, TheCursorShowsTheResizeDirection) {
     const Step steps[] = {
         {{400, 200}, crDefault}, {{0, 200}, crSizeWE},     {{859, 200}, crSizeWE},   {{400, 384}, crSizeNS},
         {{400, 1}, crSizeNS},    {{400, 20}, crDefault},   {{1, 1}, crSizeNWSE},     {{859, 384}, crSizeNWSE},
-        {{0, 384}, crSizeNESW},  {{859, 40}, crSizeWE},  {{859, 0}, crDefault},    {{400, 200}, crDefault},
+        {{0, 384}, crSizeNESW},  {{859, 40}, crSizeWE},  {{859, 0}, crSizeNESW},   {{844, 16}, crDefault},
+        {{400, 200}, crDefault},
     };
     for (const Step& s : steps) {
         f.p.MoveTo(s.at);
@@ -123,6 +151,33 @@ TEST(WindowFrame, TheCursorShowsTheResizeDirection) {
     f.form->SetWindowState(TWindowState::wsMaximized);
     f.p.MoveTo({0, 200});
     EXPECT_EQ(f.window().Cursor(), crDefault) << "maximised";
+}
+
+}  // namespace
+
+namespace {
+
+// A press the window manager took for a resize: its release happens
+// elsewhere and is never reported; the pointer comes back in without a
+// motion. Whatever the program remembers of that press must not steer the
+// next one: a click where the pointer now is, on 文件, opens its menu.
+TEST(WindowFrame, APressTakenForAResizeLeavesNothingBehind) {
+    for (const TPointF corner : {TPointF{857, 383}, TPointF{400, 384}, TPointF{0, 200}}) {
+        Frame f(false);
+        SCOPED_TRACE(std::to_string(corner.X) + "," + std::to_string(corner.Y));
+        TOffscreenWindow& w = f.window();
+        w.PointerMove(corner, TShiftState::None);
+        ASSERT_NE(TFormDriver::FrameHitAt(*f.form, corner), H::Normal);
+        w.HandPressToWindowManager(corner);
+        f.form->SetClientSize(299, 64);
+        f.form->SetClientSize(860, 385);
+        w.PointerEnter(Pointer::Centre(f.bar().lblFile));
+        w.PointerDownHere(TMouseButton::mbLeft, TShiftState::ssLeft);
+        w.PointerUpHere(TMouseButton::mbLeft, TShiftState::None);
+        EXPECT_TRUE(f.bar().rect_SMBG_File->Visible()) << "the click on 文件 opened its menu";
+        EXPECT_EQ(f.form->Pressed(), nullptr);
+        EXPECT_EQ(f.form->Hovered(), f.bar().lblFile);
+    }
 }
 
 }  // namespace

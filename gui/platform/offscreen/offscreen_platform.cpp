@@ -42,7 +42,8 @@ void TOffscreenPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
     }
 }
 
-TOffscreenWindow::TOffscreenWindow(TForm& form, TOffscreenPlatform& platform) : fForm(form), fPlatform(platform) {
+TOffscreenWindow::TOffscreenWindow(TForm& form, TOffscreenPlatform& platform)
+    : fForm(form), fPlatform(platform), fPointer(form, [this] { return std::optional(Logical(fReal)); }) {
     fDevicePos = fPlace.Ask({100, 100}, Scale(), {0, 0});
 }
 
@@ -102,40 +103,49 @@ TPointF TOffscreenWindow::Logical(TPointF device) const {
 }
 
 void TOffscreenWindow::PointerMove(TPointF device, TShiftState shift) {
-    Told(device);
-    const TPointF p = Logical(device);
+    const TPointF p = Told(device);
     TFormDriver::MouseMove(fForm, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerDown(TMouseButton button, TPointF device, TShiftState shift) {
-    Told(device);
-    const TPointF p = Logical(device);
+    const TPointF p = Told(device);
     TFormDriver::MouseDown(fForm, button, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerUp(TMouseButton button, TPointF device, TShiftState shift) {
-    Told(device);
-    const TPointF p = Logical(device);
+    const TPointF p = Told(device);
     TFormDriver::MouseUp(fForm, button, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerWheel(TPointF device, float steps, TShiftState shift) {
-    Told(device);
-    const TPointF p = Logical(device);
+    const TPointF p = Told(device);
     TFormDriver::MouseWheel(fForm, p.X, p.Y, steps, shift);
 }
 
-void TOffscreenWindow::HandPressToWindowManager(TPointF device) { fReal = device; }
+TPointF TOffscreenWindow::Told(TPointF device) {
+    fReal = device;
+    const TPointF p = Logical(device);
+    fPointer.Moved(p);
+    return p;
+}
 
-void TOffscreenWindow::PointerEnter(TPointF device) { fReal = device; }
+void TOffscreenWindow::HandPressToWindowManager(TPointF device) {
+    fReal = device;
+    fPointer.HandedOver();
+}
+
+void TOffscreenWindow::PointerEnter(TPointF device) {
+    fReal = device;
+    fPointer.Entered();
+}
 
 void TOffscreenWindow::PointerDownHere(TMouseButton button, TShiftState shift) {
-    const TPointF p = Logical(fKnown);
+    const TPointF p = fPointer.ForButton(fPointer.At(), shift & ~ButtonShift(button));
     TFormDriver::MouseDown(fForm, button, p.X, p.Y, shift);
 }
 
 void TOffscreenWindow::PointerUpHere(TMouseButton button, TShiftState shift) {
-    const TPointF p = Logical(fKnown);
+    const TPointF p = fPointer.ForButton(fPointer.At(), shift | ButtonShift(button));
     TFormDriver::MouseUp(fForm, button, p.X, p.Y, shift);
 }
 

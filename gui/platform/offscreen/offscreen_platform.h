@@ -3,6 +3,7 @@
 #include <functional>
 #include <vector>
 #include "gui/core/events.h"
+#include "gui/form/pointer_place.h"
 #include "gui/paint/cairo_ptr.h"
 #include "gui/platform/backend.h"
 #include "gui/platform/window_scale.h"
@@ -133,10 +134,8 @@ public:
 
 private:
     TPointF Logical(TPointF device) const;
-    void Told(TPointF device) { fKnown = fReal = device; }
-
-    TPointF fKnown{};  // the pointer's place as the form was last told (device pixels)
-    TPointF fReal{};   // where it really is
+    // A place the display reported with the event itself.
+    TPointF Told(TPointF device);
 
     TForm& fForm;
     TOffscreenPlatform& fPlatform;
@@ -156,6 +155,8 @@ private:
     bool fRefusesStates = false;
     double fScale = 0;  // 0: the platform's
     TCairoSurface fFrame;
+    TPointerPlace fPointer;
+    TPointF fReal{};  // where the pointer really is (device pixels)
 };
 
 }  // namespace vostrel

@@ -377,6 +377,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             fButtonsHeld = e.motion.state;
             if (TSdlWindow* w = find(e.motion.windowID)) {
                 const TPointF p = w->ClientPointer(e.motion.x, e.motion.y);
+                w->Pointer().Moved(p);
                 w->lastGlobal = w->RecentlyMoved() ? std::optional(TSdlWindow::GlobalPointer()) : std::nullopt;
                 TFormDriver::MouseMove(w->Form(), p.X, p.Y, ShiftState(fButtonsHeld));
             }
@@ -391,14 +392,17 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             auto button = MouseButton(e.button.button);
             TSdlWindow* w = find(e.button.windowID);
             if (!button || !w) break;
+            // Where SDL may not know (pointer_place.h), the place is asked for.
+            const TShiftState others = ShiftState(fButtonsHeld & ~SDL_BUTTON(e.button.button));
             if (down) {
-                const TPointF p = w->ClientPointer(e.button.x, e.button.y);
+                const TPointF p = w->Pointer().ForButton(w->ClientPointer(e.button.x, e.button.y), others);
                 TFormDriver::MouseDown(w->Form(), *button, p.X, p.Y, ShiftState(fButtonsHeld));
             } else {
                 // SDL drops a motion whose window coordinates equal the last
                 // ones, which happens when the window has just followed the
                 // pointer; catch up on where it really is before the release.
-                const TPointF p = w->ClientPointer(e.button.x, e.button.y);
+                const TPointF p = w->Pointer().ForButton(w->ClientPointer(e.button.x, e.button.y),
+                                                         others | ShiftState(SDL_BUTTON(e.button.button)));
                 if (w->RecentlyMoved() && w->lastGlobal && !(*w->lastGlobal == TSdlWindow::GlobalPointer()))
                     TFormDriver::MouseMove(w->Form(), p.X, p.Y, ShiftState(fButtonsHeld | SDL_BUTTON(e.button.button)));
                 TFormDriver::MouseUp(w->Form(), *button, p.X, p.Y, ShiftState(fButtonsHeld));
@@ -410,7 +414,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 const float steps = float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
-                const TPointF p = w->ClientPointer(x, y);
+                const TPointF p = w->Pointer().ForButton(w->ClientPointer(x, y), ShiftState(fButtonsHeld));
                 TFormDriver::MouseWheel(w->Form(), p.X, p.Y, steps, ShiftState(fButtonsHeld));
             }
             break;
@@ -439,6 +443,10 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             TForm& form = w->Form();
             switch (e.window.event) {
                 case SDL_WINDOWEVENT_LEAVE: TFormDriver::MouseLeaveWindow(form); break;
+                // X11's enter says where, but SDL 2 drops that motion.
+                case SDL_WINDOWEVENT_ENTER: w->Pointer().Entered(); break;
+                // SDL gave a press to the window manager (a resize zone).
+                case SDL_WINDOWEVENT_HIT_TEST: w->Pointer().HandedOver(); break;
                 case SDL_WINDOWEVENT_MOVED: w->Moved({e.window.data1, e.window.data2}); break;
                 case SDL_WINDOWEVENT_SIZE_CHANGED: w->Resized(e.window.data1, e.window.data2); break;
                 // On Wayland the output's scale is known once the window is
@@ -464,7 +472,10 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
         default:
             // A press the window manager took to move the window.
             if (auto taken = TakenPress(e); taken && !InputBlocked())
-                if (TSdlWindow* w = find(taken->windowId)) DeliverTakenPress(w->Form(), *taken, w->UnitsPerLogical());
+                if (TSdlWindow* w = find(taken->windowId)) {
+                    DeliverTakenPress(w->Form(), *taken, w->UnitsPerLogical());
+                    w->Pointer().HandedOver();
+                }
             break;
     }
 }

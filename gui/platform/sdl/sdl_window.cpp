@@ -86,7 +86,15 @@ SDL_Window* CreateSdlWindow(const TForm& form, double unitsPerLogical) {
 }  // namespace
 
 TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
-    : fForm(form), fPlatform(platform), fScale(platform.Scale()) {
+    : fForm(form),
+      fPlatform(platform),
+      fScale(platform.Scale()),
+      fPointer(form, [this]() -> std::optional<TPointF> {
+          const auto at = X11PointerInWindow(fWindow);
+          const double k = UnitsPerLogical();
+          if (!at) return std::nullopt;
+          return TPointF{float(at->first / k), float(at->second / k)};
+      }) {
     fWindow = CreateSdlWindow(form, fScale);
     // The desktop's scale is read through the first window. When the window
     // has not the size that gives, it is made anew at that size rather than

@@ -5,6 +5,7 @@
 
 #include <string>
 #include <memory>
+#include "gui/form/pointer_place.h"
 #include "gui/paint/cairo_ptr.h"
 #include "gui/platform/sdl/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_platform.h"
@@ -70,6 +71,8 @@ public:
     // during a drag, for catching up on motion SDL did not report.
     std::optional<TWindowPos> lastGlobal;
     static TWindowPos GlobalPointer();
+    // What the form was last told of the pointer's place (pointer_place.h).
+    TPointerPlace& Pointer() { return fPointer; }
     // Draws the form's damage into the window surface and presents it
     // together with anything an expose lost. True when it presented.
     bool Paint(int64_t nowMicros);
@@ -116,6 +119,7 @@ private:
     std::optional<int64_t> fStateCheckAt;
     bool fOversizeReported = false;
     std::optional<TWindowPos> fOversizeAsked;
+    TPointerPlace fPointer;
 };
 
 }  // namespace vostrel

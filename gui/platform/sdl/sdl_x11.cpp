@@ -96,6 +96,18 @@ bool X11SetIconSet(SDL_Window* window, const std::vector<TIconImage>& icons) {
     return true;
 }
 
+std::optional<std::pair<int, int>> X11PointerInWindow(SDL_Window* window) {
+    Display* display = nullptr;
+    Window xwindow = 0;
+    if (!X11Of(window, &display, &xwindow)) return std::nullopt;
+    Window root = 0, child = 0;
+    int rootX = 0, rootY = 0, x = 0, y = 0;
+    unsigned mask = 0;
+    // False when the pointer is on another screen: nothing to say then.
+    if (!XQueryPointer(display, xwindow, &root, &child, &rootX, &rootY, &x, &y, &mask)) return std::nullopt;
+    return std::pair{x, y};
+}
+
 std::optional<uint64_t> X11WindowId(SDL_Window* window) {
     Display* display;
     Window xwindow;
@@ -204,6 +216,7 @@ bool X11IsSettingsChange(const SDL_SysWMmsg*) { return false; }
 std::optional<int32_t> X11IntSetting(SDL_Window*, const char*) { return std::nullopt; }
 std::optional<std::string> X11Resources(SDL_Window*) { return std::nullopt; }
 std::optional<uint64_t> X11WindowId(SDL_Window*) { return std::nullopt; }
+std::optional<std::pair<int, int>> X11PointerInWindow(SDL_Window*) { return std::nullopt; }
 
 #endif
 

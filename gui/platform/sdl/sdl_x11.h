@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct SDL_Window;
@@ -23,6 +24,10 @@ bool X11SetIconSet(SDL_Window* window, const std::vector<TIconImage>& icons);
 
 // The X11 window id of an SDL window, for other programs to refer to it.
 std::optional<uint64_t> X11WindowId(SDL_Window* window);
+
+// Where the pointer is, relative to the window's client area (device
+// pixels), asked of the server: SDL's own idea of it can be stale.
+std::optional<std::pair<int, int>> X11PointerInWindow(SDL_Window* window);
 
 // The desktop's double-click time (XSETTINGS Net/DoubleClickTime), when a
 // settings manager runs.
