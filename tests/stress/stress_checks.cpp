@@ -104,8 +104,15 @@ void TSession::CheckInterception() {
         fArrowsOf.push_back(dynamic_cast<TControl*>(arrow->Parent()));
     }
     fIntercepted = intercepted;
+    // The pointer's ways stop the timer as they take a control; only a key
+    // or an assistive action, which leave the pointer resting where it is,
+    // arm it again over a taken control, and its tick gives the control its
+    // own handlers back before taking it anew.
+    const bool timerRuns = Bar().tmrMenu->Enabled();
+    if (!timerRuns) fArmedBesidePointer = false;
     if (intercepted) {
-        STRESS_CHECK("timer-stopped", !Bar().tmrMenu->Enabled(), NameOf(intercepted) << " is intercepted while the timer still runs");
+        STRESS_CHECK("timer-stopped", !timerRuns || fArmedBesidePointer,
+                     NameOf(intercepted) << " is intercepted while the timer still runs, armed by no key or assistive action");
         STRESS_CHECK("intercepted-hovered", form.Hovered() == intercepted,
                      NameOf(intercepted) << " is intercepted but the form hovers " << NameOf(form.Hovered()));
     }

@@ -90,7 +90,8 @@ void TSession::NewWindow(bool host, double scale, bool /*formFirst*/) {
     fCounts.windowSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     ++fCounts.windows;
     fHeld = TShiftState::None;
-    fAt = {-1, -1};
+    fAt = {0, 0};  // where the offscreen window's pointer starts
+    fArmedBesidePointer = false;
 
     // Handlers as construction and the first style application left them.
     fSnapshot.clear();
@@ -186,6 +187,11 @@ void TSession::ApplyPointer(const TStep& st) {
         ++fCounts.moves;
         break;
     case K::Press: {
+        // Outside the window, with no button held, a press is another
+        // window's business.
+        const bool outside = fAt.X < 0 || fAt.Y < 0 || fAt.X >= float(Form().ClientWidth()) ||
+                             fAt.Y >= float(Form().ClientHeight());
+        if (outside && HeldButtons() == TShiftState::None) break;
         // Pressed and released where the pointer is, as the display reports
         // it: at the place the window last knew.
         fHeld = fHeld | ButtonShift(kButtons[st.n]);
@@ -213,6 +219,14 @@ void TSession::ApplyPointer(const TStep& st) {
         ++fCounts.windowLeaves;
         break;
     case K::LoseRelease:
+        // While the form holds a press, the display's implicit grab brings
+        // the release to the window after all (a cut-down list can put this
+        // step where the walk never would).
+        if (Form().Pressed() || Form().Captured()) {
+            for (int b = 0; b < 3; ++b)
+                if (Held(kButtons[b])) ApplyPointer({K::Release, 0, 0, b, 0, {}});
+            break;
+        }
         fHeld = fHeld & ~AnyButton;
         ++fCounts.lostReleases;
         break;
@@ -235,6 +249,7 @@ void TSession::ApplyPointer(const TStep& st) {
 void TSession::ApplyKeys(const TStep& st) {
     TOffscreenWindow& w = Window();
     const auto mods = TShiftState(unsigned(st.m));
+    fArmedBesidePointer = true;
     switch (st.kind) {
     case K::Key: w.KeyPress(TKeyCode(st.n), mods); ++fCounts.keys; break;
     case K::KeyDown: w.KeyDown(TKeyCode(st.n), mods); ++fCounts.keys; break;
@@ -246,6 +261,7 @@ void TSession::ApplyKeys(const TStep& st) {
 }
 
 void TSession::ApplyAccess(const TStep& st) {
+    fArmedBesidePointer = true;
     if (st.kind == K::A11yText || st.kind == K::A11yInsert) {
         TEdit& e = *Bar().edtTest;
         if (st.kind == K::A11yText)
@@ -288,7 +304,7 @@ void TSession::ApplyWindow(const TStep& st) {
         // The window went to another display; the pointer went with it, and
         // the display reports where it now is.
         Window().SetScale(st.x);
-        if (fAt.X >= 0 && fAt.Y >= 0) Window().PointerMove(Device(fAt.X, fAt.Y), fHeld);
+        Window().PointerMove(Device(fAt.X, fAt.Y), fHeld);
         ++fCounts.scaleChanges;
         break;
     case K::Paint: PaintAndCompare(); break;

@@ -118,10 +118,11 @@ private:
     bool fHost = false;
     double fScale = 1;
     TShiftState fHeld = TShiftState::None;
-    TPointF fAt{-1, -1};
+    TPointF fAt{0, 0};
     std::unordered_map<TControl*, THandlers> fSnapshot;
     std::vector<TControl*> fAll, fScratch, fArrowsOf;  // fAll: the window's controls at the last check
     TControl* fIntercepted = nullptr;                  // as the last check found it
+    bool fArmedBesidePointer = false;  // a key or assistive action came since the hover timer last stood still
     std::vector<TRectangle*> fItems, fPanels;
     std::vector<TControl*> fOpeners, fTopPanels, fBarItems, fSamples;
 };
