@@ -143,8 +143,13 @@ void TWalk::Pointer(TSession& s, TSteps& out) {
             if (TFormDriver::FrameHitAt(s.Form(), corner) == TFrameHit::Normal) break;
             out.push_back(Step(K::Move, corner.X, corner.Y));
             out.push_back(Step(K::WmPress, corner.X, corner.Y));
-            const TPointF back = Target(s);
-            out.push_back(Step(K::Enter, back.X, back.Y));
+            // Back in somewhere inside the window.
+            for (int tries = 0; tries < 20; ++tries) {
+                const TPointF back = Target(s);
+                if (back.X < 0 || back.Y < 0 || back.X >= w || back.Y >= h) continue;
+                out.push_back(Step(K::Enter, back.X, back.Y));
+                break;
+            }
         }
         break;
     case 10: {

@@ -178,12 +178,13 @@ void KeepFailure(const TSteps& recorded, const TFailure& f, uint64_t seed, const
     std::filesystem::path file = std::filesystem::path(keepDir) / ("stress-" + f.name + ".steps");
     if (std::filesystem::exists(file))
         file = std::filesystem::path(keepDir) / ("stress-" + f.name + "-" + std::to_string(seed) + ".steps");
-    std::string first = f.message.substr(0, f.message.find('\n'));
+    // What the short list itself breaks (the same invariant, maybe at other controls).
+    const TOutcome now = stress::Replay(shortest);
     const std::string header =
         "Steps of the window stress (tests/stress/stress_steps.h: one step a line, '#' a comment),\n"
         "replayed from a fresh main window by `vostrel_stress --replay`; they must pass.\n"
-        "Found with seed " + std::to_string(seed) + " after " + std::to_string(recorded.size()) +
-        " steps; they broke '" + f.name + "':\n" + f.message;
+        "Cut down from " + std::to_string(recorded.size()) + " steps of seed " + std::to_string(seed) +
+        "; they broke '" + f.name + "':\n" + (now.message.empty() ? f.message : now.message);
     WriteSteps(file.string(), header, shortest);
     std::fprintf(stderr, "kept as %s\n", file.string().c_str());
 }
