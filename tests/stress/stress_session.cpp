@@ -206,6 +206,8 @@ void TSession::ApplyPointer(const TStep& st) {
         break;
     }
     case K::Release:
+        // A display reports no release of a button it never saw go down.
+        if (!Held(kButtons[st.n])) break;
         fHeld = fHeld & ~ButtonShift(kButtons[st.n]);
         w.PointerUpHere(kButtons[st.n], fHeld);
         ++fCounts.releases;
