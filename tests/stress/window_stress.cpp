@@ -56,9 +56,9 @@ void ApplyAll(TSession& s, std::initializer_list<const char*> lines) {
     for (const char* l : lines) s.Apply(Parse(l));
 }
 
-std::string Where(TSession& s, const TControl* c) {
+// A move onto a control's centre.
+std::string Where(const TControl* c) {
     const TRectF r = c->AbsoluteRect();
-    (void)s;
     return "move " + std::to_string((r.Left + r.Right) / 2) + " " + std::to_string((r.Top + r.Bottom) / 2);
 }
 
@@ -70,7 +70,7 @@ bool SelfTest() {
         std::function<void(TSession&)> apply;
     };
     auto openFile = [](TSession& s) {
-        s.Apply(Parse(Where(s, s.Bar().lblFile).c_str()));
+        s.Apply(Parse(Where(s.Bar().lblFile).c_str()));
         ApplyAll(s, {"press left", "release left"});
     };
     const std::vector<Fault> faults = {
@@ -104,7 +104,7 @@ bool SelfTest() {
         {"the timer running while a control is intercepted",
          [openFile](TSession& s) {
              openFile(s);
-             s.Apply(Parse(Where(s, s.Bar().rect_ITEM_FileSave).c_str()));
+             s.Apply(Parse(Where(s.Bar().rect_ITEM_FileSave).c_str()));
              s.Apply(Parse("wait 100"));
              s.Bar().tmrMenu->SetEnabled(true);
          }},
