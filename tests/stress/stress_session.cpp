@@ -200,7 +200,11 @@ void TSession::ApplyPointer(const TStep& st) {
         under = free ? Form().ObjectAtPoint(fAt) : nullptr;
         w.PointerDownHere(kButtons[st.n], fHeld);
         ++fCounts.presses;
-        STRESS_CHECK("press-where-pointer-is", !under || Form().Pressed() == under.Get(),
+        // The press may first tell the form where the pointer is, and what
+        // that opens (a cascade beside its opener) may then lie there.
+        TControl* pressed = Form().Pressed();
+        STRESS_CHECK("press-where-pointer-is",
+                     !under || pressed == under.Get() || (pressed && pressed->AbsoluteRect().Contains(fAt)),
                      "a press with the pointer over " << NameOf(under.Get()) << " at (" << fAt.X << ", " << fAt.Y
                                                       << ") went to " << NameOf(Form().Pressed()));
         break;
