@@ -97,7 +97,8 @@ void TSession::NewWindow(bool host, double scale, bool /*formFirst*/) {
     fSnapshot.clear();
     std::vector<TControl*> all;
     CollectControls(Form(), all);
-    all.push_back(Access().HighlightBar());
+    TitleBarAccess access = Access();
+    all.push_back(access.HighlightBar());
     for (TControl* c : all) fSnapshot[c] = THandlers::Of(c);
 
     // The menu as its roles describe it, whichever menu it is.

@@ -218,7 +218,7 @@ static int Main(int argc, char** argv) {
         else if (arg == "--keep" && i + 1 < argc)
             keepDir = argv[++i];
         else if (arg == "--ignore" && i + 1 < argc)
-            IgnoredInvariants().push_back(argv[++i]);
+            IgnoredInvariants().emplace_back(argv[++i]);
         else if (arg == "--trace")
             trace = true;
         else if (arg == "--self-test")
