@@ -121,6 +121,16 @@ bool SameValue(const std::optional<TAccessibleValue>& a, const std::optional<TAc
     return a->current == b->current && a->minimum == b->minimum && a->maximum == b->maximum && a->step == b->step;
 }
 
+// A menu bar's selection: the menus open or under the keyboard.
+std::vector<const TFmxObject*> SelectedChildren(const TAccessibleTree& t, const TAccessibleNode& n) {
+    std::vector<const TFmxObject*> ids;
+    for (int c : n.children) {
+        const TAccessibleNode& k = t.Nodes()[static_cast<size_t>(c)];
+        if (Has(k.states, TAccessibleState::Selected) || Has(k.states, TAccessibleState::Expanded)) ids.push_back(k.id);
+    }
+    return ids;
+}
+
 const TFmxObject* FocusedId(const TAccessibleTree& t) {
     for (const TAccessibleNode& n : t.Nodes())
         if (Has(n.states, TAccessibleState::Focused)) return n.id;
@@ -151,6 +161,17 @@ TAccessibleTree TAccessibleTree::Build(const TForm& form) {
     frame.bounds = TRectF::FromSize(0, 0, static_cast<float>(form.ClientWidth()), static_cast<float>(form.ClientHeight()));
     tree.fNodes.push_back(std::move(frame));
     TBuilder(form, tree.fNodes).AddChildrenOf(form, 0);
+    // An owner may give the keyboard's place to a node of its own (the menu
+    // item the keys are on) while a control keeps the form's focus: the
+    // accessible focus is then that node alone.
+    const TFmxObject* focused = static_cast<const TFmxObject*>(form.Focused());
+    auto& nodes = tree.fNodes;
+    const bool claimed = std::any_of(nodes.begin(), nodes.end(), [&](const TAccessibleNode& n) {
+        return n.id != focused && Has(n.states, TAccessibleState::Focused);
+    });
+    if (claimed)
+        for (TAccessibleNode& n : nodes)
+            if (n.id == focused) n.states = n.states & ~TAccessibleState::Focused;
     return tree;
 }
 
@@ -186,6 +207,9 @@ std::vector<TAccessibleEvent> DiffAccessibleTrees(const TAccessibleTree& before,
         }
         if (!SameRect(a.bounds, b.bounds)) events.push_back({K::BoundsChanged, a.id});
         if (!SameValue(a.value, b.value)) events.push_back({K::ValueChanged, a.id});
+
+        if (a.role == TAccessibleRole::MenuBar && SelectedChildren(after, a) != SelectedChildren(before, b))
+            events.push_back({K::SelectionChanged, a.id});
 
         const auto was = childIds(before, b), is = childIds(after, a);
         if (was == is) continue;

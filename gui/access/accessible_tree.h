@@ -38,7 +38,8 @@ private:
 };
 
 struct TAccessibleEvent {
-    enum class Kind { Focus, StateChanged, ChildAdded, ChildRemoved, NameChanged, BoundsChanged, ValueChanged };
+    // SelectionChanged: which of a menu bar's children are selected changed.
+    enum class Kind { Focus, StateChanged, ChildAdded, ChildRemoved, NameChanged, BoundsChanged, ValueChanged, SelectionChanged };
     Kind kind;
     const TFmxObject* id;              // the node the event is about (for Child*: the parent)
     TAccessibleState state{};          // StateChanged: the one bit that changed

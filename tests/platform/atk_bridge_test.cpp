@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/controls/edit.h"
+#include "gui/core/keys.h"
 #include "gui/platform/atk/atk_bridge.h"
 #include "tests/support/app_fixture.h"
 
@@ -39,7 +40,8 @@ struct BridgeWindow : MainWindow {
         app->SetTitle("Vostrel");
         bridge = std::make_unique<TAtkBridge>(*app);
         for (const char* e : {"ATK:AtkObject:state-change", "ATK:AtkObject:children-changed",
-                              "ATK:AtkObject:property-change", "ATK:AtkComponent:bounds-changed"})
+                              "ATK:AtkObject:property-change", "ATK:AtkComponent:bounds-changed",
+                              "ATK:AtkSelection:selection-changed", "ATK:AtkWindow:activate"})
             listeners.push_back(atk_add_global_event_listener(Hear, e));
         gHeard.clear();
     }
@@ -233,6 +235,145 @@ TEST(AtkBridge, EditTextIsReadAndEditedInCharacters) {
     EXPECT_EQ(from, 1);
     EXPECT_EQ(to, 4);
     g_free(selected);
+}
+
+// What a key listener (a screen reader's, through atk-bridge) was shown,
+// and what the window had done with the key by then.
+struct KeyHeard {
+    bool press;
+    guint keyval;
+    std::string string;
+    bool menuEnteredBefore;
+};
+struct KeyListener {
+    std::vector<KeyHeard> heard;
+    bool take = false;
+    TfraTitleBar* bar = nullptr;
+    static gint Hear(AtkKeyEventStruct* e, gpointer data) {
+        auto* self = static_cast<KeyListener*>(data);
+        self->heard.push_back({e->type == ATK_KEY_EVENT_PRESS, e->keyval, e->string ? e->string : "",
+                               TitleBarAccess(*self->bar).HighlightBar()->Visible()});
+        return self->take;
+    }
+};
+
+// Every press and release goes to the listeners before the window sees it,
+// and one they take goes no further, nor does the text it types.
+TEST(AtkBridge, KeyListenersHearEveryKeyFirstAndMayTakeIt) {
+    for (bool take : {false, true}) {
+        BridgeWindow w;
+        w.window().SetActive(true);
+        KeyListener listener;
+        listener.take = take;
+        listener.bar = &w.bar();
+        const guint id = atk_add_key_event_listener(KeyListener::Hear, &listener);
+        ASSERT_NE(id, 0u);
+        w.window().KeyPress(vkF10);
+        ASSERT_EQ(listener.heard.size(), 2u) << take;
+        EXPECT_TRUE(listener.heard[0].press);
+        EXPECT_FALSE(listener.heard[1].press);
+        EXPECT_EQ(listener.heard[0].keyval, 0xffc7u) << "XK_F10";
+        EXPECT_EQ(listener.heard[0].string, "F10");
+        EXPECT_FALSE(listener.heard[0].menuEnteredBefore) << "heard before the window handled it";
+        EXPECT_EQ(TitleBarAccess(w.bar()).HighlightBar()->Visible(), !take) << take;
+
+        TEdit* edit = w.bar().edtTest;
+        edit->SetVisible(true);
+        w.form->SetFocused(edit);
+        if (!take) w.window().KeyPress(vkF10);  // out of the menu bar again
+        w.window().KeyPress('A', TShiftState::None, "a");
+        EXPECT_EQ(listener.heard.back().keyval, guint('a'));
+        EXPECT_EQ(edit->Text(), take ? "" : "a") << take;
+
+        atk_remove_key_event_listener(id);
+        listener.heard.clear();
+        w.window().KeyPress(vkF10);
+        EXPECT_TRUE(listener.heard.empty()) << "removed listeners hear nothing";
+    }
+}
+
+G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+std::vector<AtkObject*> gFocusTracked;
+void TrackFocus(AtkObject* o) { gFocusTracked.push_back(o); }
+
+// The menu from the keyboard moves the accessible focus as a toolkit's
+// menus do: to the bar's label, to each item, into a cascade and out, and
+// back to the focused control when the menu is left; the menu bar tells
+// of its selection changing. One focused node at a time.
+TEST(AtkBridge, MenuKeysMoveTheAccessibleFocus) {
+    BridgeWindow w;
+    w.window().SetActive(true);
+    w.form->SetFocused(w.form->btn4);
+    w.bridge->Update();
+    const guint tracker = atk_add_focus_tracker(TrackFocus);
+    struct Step {
+        TKeyCode key;
+        const char* focus;  // the component's name
+        AtkRole role;
+        bool selectionChanged;
+    };
+    const Step steps[] = {
+        {vkF10, "lblFile", ATK_ROLE_MENU, true},
+        {vkRight, "lblEdit", ATK_ROLE_MENU, true},
+        {vkLeft, "lblFile", ATK_ROLE_MENU, true},
+        {vkDown, "rect_ITEM_FileOpen", ATK_ROLE_MENU, false},  // 打开 opens a cascade
+        {vkDown, "rect_ITEM_FileNew", ATK_ROLE_MENU, false},
+        {vkRight, "rect_ITEM_NewCopy", ATK_ROLE_MENU_ITEM, false},
+        {vkDown, "rect_ITEM_NewCut", ATK_ROLE_MENU_ITEM, false},
+        {vkLeft, "rect_ITEM_FileNew", ATK_ROLE_MENU, false},
+        {vkEscape, "lblFile", ATK_ROLE_MENU, false},
+        {vkEscape, "btn4", ATK_ROLE_PUSH_BUTTON, true},
+    };
+    for (const Step& s : steps) {
+        gHeard.clear();
+        gFocusTracked.clear();
+        w.window().KeyPress(s.key);
+        w.bridge->Update();
+        const TFmxObject* expected = dynamic_cast<TFmxObject*>(w.form->FindComponent(s.focus));
+        if (!expected) expected = dynamic_cast<TFmxObject*>(w.bar().FindComponent(s.focus));
+        ASSERT_NE(expected, nullptr) << s.focus;
+        AtkObject* o = w.Of(expected);
+        ASSERT_NE(o, nullptr) << s.focus;
+        EXPECT_EQ(atk_object_get_role(o), s.role) << s.focus;
+        EXPECT_TRUE(BridgeWindow::HasState(o, ATK_STATE_FOCUSED)) << s.focus;
+        EXPECT_TRUE(w.Heard("state-change::focused", expected)) << s.focus;
+        ASSERT_EQ(gFocusTracked.size(), 1u) << s.focus;
+        EXPECT_EQ(gFocusTracked[0], o) << s.focus;
+        int focused = 0;
+        for (const TAccessibleNode& n : w.bridge->Tree().Nodes()) focused += Has(n.states, TAccessibleState::Focused);
+        EXPECT_EQ(focused, 1) << s.focus;
+        EXPECT_EQ(w.Heard("selection-changed", w.bar().lblFile->Parent()), s.selectionChanged) << s.focus;
+    }
+    atk_remove_focus_tracker(tracker);
+}
+G_GNUC_END_IGNORE_DEPRECATIONS
+
+// A bridge that comes up while the window has the keyboard announces it as
+// activated (window:activate and the active state) with its focus, so a
+// screen reader that starts the bridge hears the frame at once.
+TEST(AtkBridge, StartAnnouncesTheActiveFrameAndItsFocus) {
+    for (bool active : {true, false}) {
+        MainWindow m;
+        m.window().SetActive(active);
+        m.form->SetFocused(m.form->btn4);
+        m.app->SetTitle("Vostrel");
+        TAtkBridge bridge(*m.app);
+        std::vector<guint> ids;
+        for (const char* e : {"ATK:AtkObject:state-change", "ATK:AtkWindow:activate"})
+            ids.push_back(atk_add_global_event_listener(Hear, e));
+        gHeard.clear();
+        EXPECT_TRUE(ATK_IS_WINDOW(bridge.Object(m.form)));
+        bridge.AnnounceStart();
+        auto heard = [&](const std::string& signal, const TFmxObject* c) {
+            for (const auto& h : gHeard)
+                if (h.signal == signal && h.object == bridge.Object(c)) return true;
+            return false;
+        };
+        EXPECT_EQ(heard("activate", m.form), active);
+        EXPECT_EQ(heard("state-change::active", m.form), active);
+        EXPECT_EQ(heard("state-change::focused", m.form->btn4), active);
+        for (guint id : ids) atk_remove_global_event_listener(id);
+    }
 }
 
 // A registered source is served by the offscreen loop: its descriptor

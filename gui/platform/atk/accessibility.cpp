@@ -87,6 +87,7 @@ void TAccessibility::Wanted(bool wanted) {
             return;
         }
         adaptor.up = true;
+        fBridge->AnnounceStart();
         fApp.OnPassDone = TNotifyEvent(this, &TAccessibility::PassDoneHook);
     } else if (!wanted && fBridge) {
         fApp.OnPassDone = nullptr;
