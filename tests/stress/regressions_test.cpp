@@ -21,7 +21,7 @@ using namespace vostrel;
 
 namespace {
 
-const std::filesystem::path kDir = std::filesystem::path(__FILE__).parent_path().parent_path() / "regressions";
+const std::filesystem::path kDir = VOSTREL_REGRESSIONS_DIR;
 
 std::string ReadAll(const std::filesystem::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -85,7 +85,8 @@ TEST(Regressions, EveryKeptInputGivesWhatItsLineSays) {
     int replayed = 0;
     for (const auto& entry : std::filesystem::directory_iterator(kDir)) {
         const std::string name = entry.path().filename().string();
-        if (name == "EXPECTED") continue;
+        // Step lists of the window stress: ctest replays each (stress_replay_*).
+        if (name == "EXPECTED" || entry.path().extension() == ".steps") continue;
         SCOPED_TRACE(name);
         const auto want = expected.find(name);
         ASSERT_NE(want, expected.end()) << "no line in EXPECTED for this file";

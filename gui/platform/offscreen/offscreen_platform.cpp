@@ -93,6 +93,12 @@ void TOffscreenWindow::WindowManagerSetsState(TWindowState s) {
     TFormDriver::HandleStateChanged(fForm);
 }
 
+void TOffscreenWindow::SetScale(double scale) {
+    if (scale == Scale()) return;
+    fScale = scale;
+    fFrame.reset();
+}
+
 TPointF TOffscreenWindow::Logical(TPointF device) const {
     return {float(device.X / Scale()), float(device.Y / Scale())};
 }

@@ -75,7 +75,10 @@ public:
     void SetCursor(TCursor c) override { fCursor = c; }
     void SetCapture(bool c) override { fCaptured = c; }
     void Invalidate(const TRectF& r) override;
-    double Scale() const override { return fPlatform.Scale(); }
+    double Scale() const override { return fScale > 0 ? fScale : fPlatform.Scale(); }
+    // The window moves to a display of another scale: its logical size
+    // stays, and the next paint draws everything anew at the new scale.
+    void SetScale(double scale);
 
     // A window manager that ignores the program's state requests; it still
     // answers (later, through the input queue) with the state as it is.
@@ -151,6 +154,7 @@ private:
     TWindowPos fMinimum{};
     bool fRefusesStates = false;
     bool fSnoopTookPress = false;  // a key listener took the last press
+    double fScale = 0;  // 0: the platform's
     TCairoSurface fFrame;
     TPointerPlace fPointer;
     TPointF fReal{};      // where the pointer really is (device pixels)
