@@ -105,26 +105,27 @@ TEST(AtkBridge, RootFrameAndInterfacesFollowTheNodes) {
 
 // Device pixels: the logical bounds times the scale, and on the screen
 // plus where the window's client area is, at each scale.
+// btn1 lies inside the window: a point beyond its edge finds nothing.
 TEST(AtkBridge, ExtentsAreDevicePixelsAtEveryScale) {
     for (double scale : {1.0, 1.5, 2.0}) {
         BridgeWindow w(scale);
         w.window().PlaceAt({300, 200});
         w.bridge->Update();
-        const TRectF r = w.form->btn4->AbsoluteRect();
+        const TRectF r = w.form->btn1->AbsoluteRect();
         gint x, y, wd, ht;
-        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn4)), &x, &y, &wd, &ht, ATK_XY_WINDOW);
+        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn1)), &x, &y, &wd, &ht, ATK_XY_WINDOW);
         EXPECT_NEAR(x, r.Left * scale, 1) << scale;
         EXPECT_NEAR(y, r.Top * scale, 1) << scale;
         EXPECT_NEAR(wd, r.Width() * scale, 1) << scale;
         EXPECT_NEAR(ht, r.Height() * scale, 1) << scale;
         gint sx, sy;
-        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn4)), &sx, &sy, nullptr, nullptr, ATK_XY_SCREEN);
+        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn1)), &sx, &sy, nullptr, nullptr, ATK_XY_SCREEN);
         EXPECT_EQ(sx, x + 300) << scale;
         EXPECT_EQ(sy, y + 200) << scale;
         // A hit test at that screen point finds the button.
         AtkObject* hit = atk_component_ref_accessible_at_point(ATK_COMPONENT(w.Of(w.form)), sx + 2, sy + 2,
                                                                ATK_XY_SCREEN);
-        EXPECT_EQ(hit, w.Of(w.form->btn4)) << scale;
+        EXPECT_EQ(hit, w.Of(w.form->btn1)) << scale;
         if (hit) g_object_unref(hit);
     }
 }

@@ -199,6 +199,14 @@ void TAtkBridge::Emit(const TAccessibleEvent& e) {
                 g_value_unset(&values.new_value);
             }
             break;
+        // The signals that carry their text: a removal's text is gone from
+        // the entry by the time atk-bridge could ask for it.
+        case K::TextInserted:
+        case K::TextRemoved:
+            g_signal_emit_by_name(object, e.kind == K::TextInserted ? "text-insert" : "text-remove", e.index,
+                                  gint(g_utf8_strlen(e.text.c_str(), glong(e.text.size()))), e.text.c_str());
+            break;
+        case K::CaretMoved: g_signal_emit_by_name(object, "text-caret-moved", e.index); break;
     }
 }
 
