@@ -238,6 +238,46 @@ TEST(AtkBridge, EditTextIsReadAndEditedInCharacters) {
     g_free(selected);
 }
 
+// What an entry's text signals carried: the signal, offset, length, text.
+std::vector<std::string> gTextHeard;
+gboolean HearText(GSignalInvocationHint* hint, guint count, const GValue* params, gpointer) {
+    GSignalQuery q;
+    g_signal_query(hint->signal_id, &q);
+    std::string s = std::string(q.signal_name) + " " + std::to_string(g_value_get_int(&params[1]));
+    if (count > 3) s += " " + std::to_string(g_value_get_int(&params[2])) + " " + g_value_get_string(&params[3]);
+    gTextHeard.push_back(s);
+    return TRUE;
+}
+
+// Typing is echoed and the caret read: each change of the entry goes out
+// as the signals that carry their own text, offsets in characters.
+TEST(AtkBridge, EntryChangesAndCaretMovesAreSignalled) {
+    BridgeWindow w;
+    TEdit* edit = w.bar().edtTest;
+    edit->SetVisible(true);
+    edit->SetText("管理abc");
+    w.bridge->Update();
+    std::vector<guint> ids;
+    for (const char* e : {"ATK:AtkText:text-insert", "ATK:AtkText:text-remove", "ATK:AtkText:text-caret-moved"})
+        ids.push_back(atk_add_global_event_listener(HearText, e));
+    gTextHeard.clear();
+    edit->SetSelection(6, 6);  // after 理
+    w.bridge->Update();
+    TKeyCode key = vkNone;
+    char32_t ch = U'器';
+    edit->KeyDown(key, ch, {});
+    w.bridge->Update();
+    for (int i = 0; i < 2; ++i) {  // the edit takes each key (sets it to none)
+        key = vkBack;
+        ch = 0;
+        edit->KeyDown(key, ch, {});
+    }
+    w.bridge->Update();
+    for (guint id : ids) atk_remove_global_event_listener(id);
+    EXPECT_EQ(gTextHeard, (std::vector<std::string>{"text-caret-moved 2", "text-insert 2 1 器", "text-caret-moved 3",
+                                                    "text-remove 1 2 理器", "text-caret-moved 1"}));
+}
+
 // What a key listener (a screen reader's, through atk-bridge) was shown,
 // and what the window had done with the key by then.
 struct KeyHeard {
