@@ -5,7 +5,13 @@
 # Keys are sent as a user presses them, and after each step the words Orca
 # spoke since the step began must hold the expected text:
 #
-#   tests/e2e/screen_reader_e2e.sh path/to/vostrel [path/to/vostrel-text-viewer]
+#   tests/e2e/screen_reader_e2e.sh path/to/vostrel [path/to/vostrel-text-viewer [path/to/entry_host]]
+#
+# The main window's controls without text of their own are read by role
+# and state, never by component name; the caption buttons are reached and
+# clicked through Orca's flat review. The text viewer, when given, is named
+# at start and its menu read; the entry host (a window whose labelled text
+# field has the keyboard), when given, shows typing and the caret read.
 #
 # Skipped (77) when Orca, speech-dispatcher or espeak-ng is not installed,
 # or Orca does not come up.
@@ -29,6 +35,7 @@ unset NO_AT_BRIDGE AT_SPI_BUS_ADDRESS VOSTREL_ACCESSIBILITY
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")
 viewer=${2:-}
+entry_host=${3:-}
 [ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
 
 # A home of the test's own; speech to ALSA's null device, since with no
@@ -92,7 +99,62 @@ step "Escape" "AddList push button" "Escape leaves the bar for the control"
 step "Tab Tab Tab" "chk1 check box not checked" "Tab to a check box"
 step "space" "checked" "Space toggles it"
 step "KP_Enter" "chk1 check box checked" "where am I"
-step "Tab Tab Tab Tab Tab Tab" "horizontal scroll bar 0" "Tab to the scroll bar"
+step "Tab Tab" "Expander1 toggle button expanded" "Tab to the expander"
+step "space" "collapsed" "Space folds it"
+step "Tab Tab Tab Tab" "horizontal scroll bar 0" "Tab past the list to the scroll bar"
 step "Right" "1" "Right moves it, and its value is read"
+step "Tab" "toggle button not pressed" "Tab to a switch without text"
+# The slider lies below the window's edge: grown, the window shows it.
+find_window
+xdotool windowsize "$id" 1600 950
+sleep 1
+step "Tab Tab" "horizontal slider 0" "Tab to the slider"
+step "Right" "XXX" "Right moves the slider"
 step "Insert+KP_Enter" "Vostrel 管理器" "Orca's title command"
+
+# Flat review: the top line holds the caption buttons; KP_6 moves to the
+# next word, KP_/ clicks it (maximise, then restore).
+step "Insert+KP_Home" "最小化 最大化 关闭" "flat review's top line"
+step "KP_Right" "最大化" "the next word is the maximise button"
+maximised() { xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+xdotool key KP_Divide
+check "flat review's click maximises the window" wait_for 5 maximised
+restored() { ! maximised; }
+xdotool key KP_Divide
+check "a second click there restores it" wait_for 5 restored
+
+# No component name in anything Orca said of the main window.
+for name in trckbr1 swtch1 swtch2 ScrollBar1 lb1 pb1 pnl1 pnl2 img1 fraTitleBar CalloutPanel1; do
+    # shellcheck disable=SC2317
+    silent() { ! said_since 0 | grep -qF -- "$name"; }
+    check "Orca never says the component name $name" silent
+done
+kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+
+if [ -n "$viewer" ]; then
+    find_window() { id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$id" ]; }
+    from=$(mark)
+    start_program "$viewer"
+    viewer_starts() { said_since "$from" | grep -qF "Text Viewer"; }
+    check "at the viewer's start Orca says its frame's name" wait_for 8 viewer_starts
+    step "F10" "File menu" "F10 enters the viewer's menu bar"
+    step "Down" "Open" "Down reads the viewer's first item"
+    step "Right" "Help menu" "Right to the viewer's next menu"
+    kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
+fi
+
+if [ -n "$entry_host" ]; then
+    find_window() { id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$id" ]; }
+    from=$(mark)
+    start_program "$entry_host"
+    host_starts() { said_since "$from" | grep -qF "姓名 text"; }
+    check "the entry is named by its label at start" wait_for 8 host_starts
+    step "a b c" "c" "typing"
+    inserted() { grep -q "object:text-changed:insert" "$log"; }
+    check "Orca hears the typed text inserted" inserted
+    step "Left" "c" "Left reads the character at the caret"
+    step "Home" "a" "Home reads the first character"
+    step "End BackSpace" "c" "BackSpace reads what it deleted"
+    step "KP_Up" "ab" "Orca's current line reads the entry's text"
+fi
 finish "screen reader"
