@@ -62,13 +62,14 @@ sleep 1
 # What Orca said from byte $1 of its log on, one utterance a line.
 said_since() { tail -c +"$(($1 + 1))" "$log" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/p"; }
 mark() { stat -c %s "$log"; }
-# step <keys> <expected words> [<description>]: sends the keys (xdotool
-# names, several split at spaces) and waits up to 5 s for Orca to say them.
-step() {
-    local keys=$1 words=$2 what=${3:-$1} from
-    from=$(mark)
-    for k in $keys; do xdotool key --clearmodifiers "$k"; sleep 0.15; done
-    spoke() { said_since "$from" | grep -qF -- "$words"; }
+# heard <from> <expected words> <description>: waits up to 5 s for Orca to
+# say the words since byte <from> of its log. Words starting with ^ are a
+# whole utterance's pattern (a single character is found in too many words).
+heard() {
+    local from=$1 words=$2 what=$3
+    spoke() {
+        if [[ $words == ^* ]]; then said_since "$from" | grep -qE -- "$words'"; else said_since "$from" | grep -qF -- "$words"; fi
+    }
     if wait_for 5 spoke; then
         echo "ok   $what: Orca says \"$words\""
     else
@@ -76,6 +77,14 @@ step() {
         said_since "$from" | sed 's/^/       /' >&2
         failures=$((failures + 1))
     fi
+}
+# step <keys> <expected words> [<description>]: sends the keys (xdotool
+# names, several split at spaces) and waits for Orca to say the words.
+step() {
+    local keys=$1 words=$2 what=${3:-$1} from
+    from=$(mark)
+    for k in $keys; do xdotool key --clearmodifiers "$k"; sleep 0.15; done
+    heard "$from" "$words" "$what"
 }
 
 from=$(mark)
@@ -104,21 +113,27 @@ step "space" "collapsed" "Space folds it"
 step "Tab Tab Tab Tab" "horizontal scroll bar 0" "Tab past the list to the scroll bar"
 step "Right" "1" "Right moves it, and its value is read"
 step "Tab" "toggle button not pressed" "Tab to a switch without text"
+step "Insert+KP_Enter" "Vostrel 管理器" "Orca's title command"
+
 # The slider lies below the window's edge: grown, the window shows it.
 find_window
 xdotool windowsize "$id" 1600 950
 sleep 1
 step "Tab Tab" "horizontal slider 0" "Tab to the slider"
-step "Right" "XXX" "Right moves the slider"
-step "Insert+KP_Enter" "Vostrel 管理器" "Orca's title command"
+# Orca keeps the last value it spoke (1, the scroll bar's) and skips an
+# equal one, whatever the control: the slider's first step is silent.
+step "Right Right" "^2(\.0)?" "Right moves the slider, and its value is read"
 
 # Flat review: the top line holds the caption buttons; KP_6 moves to the
-# next word, KP_/ clicks it (maximise, then restore).
+# next word, KP_/ clicks it (maximise, then, found again where it moved,
+# restore).
 step "Insert+KP_Home" "最小化 最大化 关闭" "flat review's top line"
 step "KP_Right" "最大化" "the next word is the maximise button"
 maximised() { xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
 xdotool key KP_Divide
 check "flat review's click maximises the window" wait_for 5 maximised
+sleep 0.5
+step "Shift+Tab Insert+KP_Home KP_Right" "还原" "the button, moved, is now named restore (a focus move renews the review)"
 restored() { ! maximised; }
 xdotool key KP_Divide
 check "a second click there restores it" wait_for 5 restored
@@ -147,14 +162,14 @@ if [ -n "$entry_host" ]; then
     find_window() { id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$id" ]; }
     from=$(mark)
     start_program "$entry_host"
-    host_starts() { said_since "$from" | grep -qF "姓名 text"; }
-    check "the entry is named by its label at start" wait_for 8 host_starts
-    step "a b c" "c" "typing"
-    inserted() { grep -q "object:text-changed:insert" "$log"; }
+    heard "$from" "姓名" "at start the entry is named by its label"
+    typed=$(mark)
+    step "a b c" "^c ?" "typing (Orca's own key echo)"
+    inserted() { tail -c +"$((typed + 1))" "$log" | grep -q "object:text-changed:insert"; }
     check "Orca hears the typed text inserted" inserted
-    step "Left" "c" "Left reads the character at the caret"
-    step "Home" "a" "Home reads the first character"
-    step "End BackSpace" "c" "BackSpace reads what it deleted"
-    step "KP_Up" "ab" "Orca's current line reads the entry's text"
+    step "Left" "^c" "Left reads the character at the caret"
+    step "Home" "^a" "Home reads the first character"
+    step "End BackSpace" "^c" "BackSpace reads what it deleted"
+    step "KP_Up" "姓名 ab" "flat review's line reads the label and the entry's text"
 fi
 finish "screen reader"

@@ -227,6 +227,21 @@ TEST(AtkBridge, EditTextIsReadAndEditedInCharacters) {
     atk_editable_text_delete_text(ATK_EDITABLE_TEXT(o), 0, 1);
     EXPECT_EQ(edit->Text(), "理器的abc");
 
+    // What a reader asks for as the caret moves: the character, the word, the line.
+    edit->SetText("理器 的 abc");
+    struct Piece { gint offset; AtkTextGranularity granularity; const char* text; gint start, end; };
+    for (const Piece& p : {Piece{1, ATK_TEXT_GRANULARITY_CHAR, "器", 1, 2}, Piece{8, ATK_TEXT_GRANULARITY_CHAR, "", 8, 8},
+                           Piece{1, ATK_TEXT_GRANULARITY_WORD, "理器 ", 0, 3}, Piece{2, ATK_TEXT_GRANULARITY_WORD, "理器 ", 0, 3},
+                           Piece{6, ATK_TEXT_GRANULARITY_WORD, "abc", 5, 8}, Piece{3, ATK_TEXT_GRANULARITY_LINE, "理器 的 abc", 0, 8}}) {
+        gint from = -1, to = -1;
+        gchar* got = atk_text_get_string_at_offset(ATK_TEXT(o), p.offset, p.granularity, &from, &to);
+        EXPECT_STREQ(got, p.text) << p.offset << " " << p.granularity;
+        EXPECT_EQ(from, p.start) << p.offset;
+        EXPECT_EQ(to, p.end) << p.offset;
+        g_free(got);
+    }
+    edit->SetText("理器的abc");
+
     EXPECT_TRUE(atk_text_set_caret_offset(ATK_TEXT(o), 2));
     EXPECT_EQ(atk_text_get_caret_offset(ATK_TEXT(o)), 2);
     EXPECT_TRUE(atk_text_set_selection(ATK_TEXT(o), 0, 1, 4));

@@ -228,6 +228,46 @@ gunichar CharacterAt(AtkText* t, gint offset) {
     if (!e || offset < 0 || offset >= Chars(e->Text())) return 0;
     return g_utf8_get_char(e->Text().c_str() + Bytes(e->Text(), offset));
 }
+// The piece of the entry around a character offset, as a screen reader asks
+// for it when the caret moves: the character, the word (with the spaces
+// after it, up to the next word) or the whole line.
+gchar* StringAt(AtkText* t, gint offset, AtkTextGranularity granularity, gint* start, gint* end) {
+    *start = *end = 0;
+    vostrel::TEdit* e = EditOf(t);
+    if (!e) return g_strdup("");
+    const std::string& s = e->Text();
+    const gint n = gint(Chars(s));
+    gint from = 0, to = n;
+    if (granularity == ATK_TEXT_GRANULARITY_CHAR) {
+        if (offset < 0 || offset >= n) {
+            *start = *end = std::clamp(offset, 0, n);
+            return g_strdup("");
+        }
+        from = offset;
+        to = offset + 1;
+    } else if (granularity == ATK_TEXT_GRANULARITY_WORD) {
+        // A word runs from where one begins to where the next begins.
+        auto space = [&](gint i) { return g_unichar_isspace(g_utf8_get_char(s.c_str() + Bytes(s, i))) != 0; };
+        auto begins = [&](gint i) { return i < n && !space(i) && (i == 0 || space(i - 1)); };
+        from = std::clamp(offset, 0, n);
+        while (from > 0 && !begins(from)) --from;
+        to = std::min(from + 1, n);
+        while (to < n && !begins(to)) ++to;
+    }
+    *start = from;
+    *end = to;
+    const size_t a = Bytes(s, from), b = Bytes(s, to);
+    return g_strndup(s.c_str() + a, b - a);
+}
+
+// The older form of the same question, still what some readers ask.
+gchar* TextAt(AtkText* t, gint offset, AtkTextBoundary boundary, gint* start, gint* end) {
+    AtkTextGranularity g = ATK_TEXT_GRANULARITY_LINE;
+    if (boundary == ATK_TEXT_BOUNDARY_CHAR) g = ATK_TEXT_GRANULARITY_CHAR;
+    if (boundary == ATK_TEXT_BOUNDARY_WORD_START || boundary == ATK_TEXT_BOUNDARY_WORD_END) g = ATK_TEXT_GRANULARITY_WORD;
+    return StringAt(t, offset, g, start, end);
+}
+
 gint NSelections(AtkText* t) {
     vostrel::TEdit* e = EditOf(t);
     return e && e->SelLength() > 0 ? 1 : 0;
@@ -269,6 +309,10 @@ void TextInit(AtkTextIface* i) {
     i->get_character_count = CharacterCount;
     i->get_caret_offset = CaretOffset;
     i->get_character_at_offset = CharacterAt;
+    i->get_string_at_offset = StringAt;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    i->get_text_at_offset = TextAt;
+    G_GNUC_END_IGNORE_DEPRECATIONS
     i->get_n_selections = NSelections;
     i->get_selection = GetSelection;
 }
