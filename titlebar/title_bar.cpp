@@ -56,6 +56,9 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
     lblCloseBtn->SetAccessibleName("关闭");
     rectUserImage->SetAccessibleRole(TAccessibleRole::Image);
     rectUserImage->SetAccessibleName("用户头像");
+    // The bar itself is no panel to the user: its parts are read in the
+    // window's own place, and the caption as the window's name.
+    SetAccessibleRole(TAccessibleRole::None);
     // The caption is the window's name; the label is not read a second time.
     lblTitleText->SetAccessibleRole(TAccessibleRole::None);
     if (auto* form = dynamic_cast<TForm*>(Owner())) form->SetAccessibleNameFrom(lblTitleText);

@@ -415,8 +415,15 @@ TControl* TfraTitleBar::HighlightedMenuItem() const {
 void TfraTitleBar::MenuAccessibleStates(TObject* Sender, TAccessibleState& states) {
     auto* control = dynamic_cast<TControl*>(Sender);
     if (!control) return;
-    states |= TAccessibleState::Selectable;
+    states |= TAccessibleState::Selectable | TAccessibleState::Focusable;
     if (control == HighlightedMenuItem() || control == HighlightedBarLabel()) states |= TAccessibleState::Selected;
+    // While the menu has the keyboard, the keys' place is the focus: the lit
+    // item, else the bar's label (the focused control gives it up meanwhile).
+    if (MenuHasKeyboard()) {
+        TControl* place = HighlightedMenuItem();
+        if (!place) place = HighlightedBarLabel();
+        if (control == place) states |= TAccessibleState::Focused;
+    }
     if (control->AccessibleRole() != TAccessibleRole::Menu) return;
     states |= TAccessibleState::Expandable;
     for (const TRectangle* panel : f_AccessiblePanels)

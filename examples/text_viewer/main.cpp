@@ -14,6 +14,9 @@
 #include "gui/platform/sdl/first_frame_report.h"
 #include "gui/platform/sdl/sdl_platform.h"
 #include "titlebar/use_title_bar.h"
+#ifdef VOSTREL_HAVE_ATK
+#include "gui/platform/atk/accessibility.h"
+#endif
 
 using namespace vostrel;
 
@@ -43,6 +46,10 @@ int main(int argc, char** argv) {
         if (commandLine.File)
             if (const auto why = frmViewer->ShowFile(*commandLine.File))
                 std::fprintf(stderr, "vostrel-text-viewer: %s: %s\n", commandLine.File->c_str(), why->c_str());
+#ifdef VOSTREL_HAVE_ATK
+        // Read by screen readers as the main program is; nothing until one listens.
+        TAccessibility accessibility(application);
+#endif
         application.Run();
     } catch (const ELayoutError& e) {
         std::fprintf(stderr, "vostrel-text-viewer: %s\n", e.what());

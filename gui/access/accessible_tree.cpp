@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include "gui/controls/control.h"
+#include "gui/controls/edit.h"
 #include "gui/controls/styled_control.h"
 #include "gui/form/form.h"
 
@@ -15,6 +16,19 @@ bool VisibleChain(const TControl& c) {
     for (const TControl* p = &c; p; p = p->ParentControl())
         if (!p->Visible()) return false;
     return true;
+}
+
+// Whether any of the control lies where the window shows it: inside the
+// client area and inside every ancestor that clips its children. A control
+// without area counts where it sits.
+bool OnScreen(const TControl& c, const TForm& form) {
+    const TRectF r = c.AbsoluteRect();
+    TRectF clip = TRectF::FromSize(0, 0, static_cast<float>(form.ClientWidth()), static_cast<float>(form.ClientHeight()));
+    for (const TControl* p = c.ParentControl(); p; p = p->ParentControl())
+        if (p->ClipChildren()) clip = clip.Intersect(p->AbsoluteRect());
+    const TRectF seen = r.Intersect(clip);
+    if (seen.Right < seen.Left || seen.Bottom < seen.Top) return false;
+    return !seen.IsEmpty() || r.IsEmpty();
 }
 
 // A menu's panels hang wherever they are drawn from; an assistive
@@ -49,6 +63,31 @@ void SortInReadingOrder(std::vector<const TControl*>& controls) {
                          [&](const TControl* a, const TControl* b) { return rect(a).Left < rect(b).Left; });
         row = end;
     }
+}
+
+// UTF-8: every byte that is not a continuation byte starts a character.
+int CharCount(std::string_view s) {
+    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
+}
+
+// An entry's change as one removal and one insertion: what lies between
+// the unchanged start and the unchanged end, cut at character boundaries.
+void DiffText(const TFmxObject* id, const std::string& was, const std::string& is,
+              std::vector<TAccessibleEvent>& events) {
+    auto starts = [](const std::string& s, size_t i) { return i >= s.size() || (s[i] & 0xC0) != 0x80; };
+    size_t head = 0;
+    while (head < was.size() && head < is.size() && was[head] == is[head]) ++head;
+    while (head > 0 && !(starts(was, head) && starts(is, head))) --head;
+    size_t tail = 0;
+    while (tail < was.size() - head && tail < is.size() - head && was[was.size() - 1 - tail] == is[is.size() - 1 - tail])
+        ++tail;
+    while (tail > 0 && !(starts(was, was.size() - tail) && starts(is, is.size() - tail))) --tail;
+    const int at = CharCount(std::string_view(was).substr(0, head));
+    using K = TAccessibleEvent::Kind;
+    if (std::string gone = was.substr(head, was.size() - head - tail); !gone.empty())
+        events.push_back({K::TextRemoved, id, {}, false, nullptr, at, std::move(gone)});
+    if (std::string came = is.substr(head, is.size() - head - tail); !came.empty())
+        events.push_back({K::TextInserted, id, {}, false, nullptr, at, std::move(came)});
 }
 
 class TBuilder {
@@ -93,14 +132,21 @@ private:
         n.name = c.AccessibleName();
         TAccessibleState s = c.AccessibleStates();
         c.OnAccessibleStates(const_cast<TControl*>(&c), s);
-        if (fForm.Visible() && c.Shown()) s |= TAccessibleState::Showing;
-        if (VisibleChain(c)) s |= TAccessibleState::Visible;
+        // As toolkits do, neither bit is set for a control scrolled or
+        // placed out of the window's sight.
+        const bool seen = OnScreen(c, fForm);
+        if (fForm.Visible() && c.Shown() && seen) s |= TAccessibleState::Showing;
+        if (VisibleChain(c) && seen) s |= TAccessibleState::Visible;
         if (c.AbsoluteEnabled()) s |= TAccessibleState::Sensitive | TAccessibleState::Enabled;
         if (static_cast<const TControl*>(fForm.Focused()) == &c) s |= TAccessibleState::Focused;
         n.states = s;
         n.bounds = c.AbsoluteRect();
         if (TAccessibleValue v; c.AccessibleValue(v)) n.value = v;
         n.clickable = c.HasAccessibleClick();
+        if (const auto* edit = dynamic_cast<const TEdit*>(&c)) {
+            n.text = edit->Text();
+            n.caret = CharCount(std::string_view(edit->Text()).substr(0, edit->CaretPosition()));
+        }
         n.parent = parent;
         return n;
     }
@@ -119,6 +165,16 @@ bool SameValue(const std::optional<TAccessibleValue>& a, const std::optional<TAc
     if (a.has_value() != b.has_value()) return false;
     if (!a) return true;
     return a->current == b->current && a->minimum == b->minimum && a->maximum == b->maximum && a->step == b->step;
+}
+
+// A menu bar's selection: the menus open or under the keyboard.
+std::vector<const TFmxObject*> SelectedChildren(const TAccessibleTree& t, const TAccessibleNode& n) {
+    std::vector<const TFmxObject*> ids;
+    for (int c : n.children) {
+        const TAccessibleNode& k = t.Nodes()[static_cast<size_t>(c)];
+        if (Has(k.states, TAccessibleState::Selected) || Has(k.states, TAccessibleState::Expanded)) ids.push_back(k.id);
+    }
+    return ids;
 }
 
 const TFmxObject* FocusedId(const TAccessibleTree& t) {
@@ -151,6 +207,17 @@ TAccessibleTree TAccessibleTree::Build(const TForm& form) {
     frame.bounds = TRectF::FromSize(0, 0, static_cast<float>(form.ClientWidth()), static_cast<float>(form.ClientHeight()));
     tree.fNodes.push_back(std::move(frame));
     TBuilder(form, tree.fNodes).AddChildrenOf(form, 0);
+    // An owner may give the keyboard's place to a node of its own (the menu
+    // item the keys are on) while a control keeps the form's focus: the
+    // accessible focus is then that node alone.
+    const TFmxObject* focused = static_cast<const TFmxObject*>(form.Focused());
+    auto& nodes = tree.fNodes;
+    const bool claimed = std::any_of(nodes.begin(), nodes.end(), [&](const TAccessibleNode& n) {
+        return n.id != focused && Has(n.states, TAccessibleState::Focused);
+    });
+    if (claimed)
+        for (TAccessibleNode& n : nodes)
+            if (n.id == focused) n.states = n.states & ~TAccessibleState::Focused;
     return tree;
 }
 
@@ -186,6 +253,11 @@ std::vector<TAccessibleEvent> DiffAccessibleTrees(const TAccessibleTree& before,
         }
         if (!SameRect(a.bounds, b.bounds)) events.push_back({K::BoundsChanged, a.id});
         if (!SameValue(a.value, b.value)) events.push_back({K::ValueChanged, a.id});
+        if (a.text && b.text && *a.text != *b.text) DiffText(a.id, *b.text, *a.text, events);
+        if (a.text && a.caret != b.caret) events.push_back({K::CaretMoved, a.id, {}, false, nullptr, a.caret});
+
+        if (a.role == TAccessibleRole::MenuBar && SelectedChildren(after, a) != SelectedChildren(before, b))
+            events.push_back({K::SelectionChanged, a.id});
 
         const auto was = childIds(before, b), is = childIds(after, a);
         if (was == is) continue;

@@ -20,6 +20,8 @@ struct TAccessibleNode {
     TRectF bounds;                    // window (client) coordinates, logical pixels
     std::optional<TAccessibleValue> value;
     bool clickable = false;
+    std::optional<std::string> text;  // an entry's content (UTF-8)
+    int caret = -1;                   // an entry's caret, in characters
     int parent = -1;                  // index in nodes; -1 for the frame
     std::vector<int> children;        // indices, in reading order
 };
@@ -38,13 +40,20 @@ private:
 };
 
 struct TAccessibleEvent {
-    enum class Kind { Focus, StateChanged, ChildAdded, ChildRemoved, NameChanged, BoundsChanged, ValueChanged };
+    // SelectionChanged: which of a menu bar's children are selected changed.
+    // TextInserted, TextRemoved: `text` at character `index` (an entry's
+    // change, told as what went and then what came); CaretMoved: to `index`.
+    enum class Kind {
+        Focus, StateChanged, ChildAdded, ChildRemoved, NameChanged, BoundsChanged, ValueChanged, SelectionChanged,
+        TextInserted, TextRemoved, CaretMoved,
+    };
     Kind kind;
     const TFmxObject* id;              // the node the event is about (for Child*: the parent)
     TAccessibleState state{};          // StateChanged: the one bit that changed
     bool on = false;                   // StateChanged: its new value
     const TFmxObject* child = nullptr; // Child*: the child
-    int index = -1;                    // Child*: its index
+    int index = -1;                    // Child*: its index; Text*, CaretMoved: the character offset
+    std::string text = {};             // Text*: what was inserted or removed
 };
 
 // The events that take an assistive technology from `before` to `after`.

@@ -1,4 +1,5 @@
 #include "gui/controls/control.h"
+#include "gui/controls/label.h"
 
 #include <cmath>
 #include "gui/controls/control_align.h"
@@ -226,12 +227,19 @@ void TControl::ApplyStyleLookup() {
 
 TAccessibleRole TControl::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::None); }
 
-std::string TControl::AccessibleName() const { return fAccessibleNameSet ? fAccessibleName : Name(); }
+std::string TControl::AccessibleName() const { return GivenNameOr({}); }
 
 std::string TControl::GivenNameOr(const std::string& own) const {
     if (fAccessibleNameSet) return fAccessibleName;
-    return own.empty() ? Name() : own;
+    if (!own.empty()) return own;
+    // The label's own text, not its AccessibleName: two empty labels
+    // naming each other must not ask each other forever.
+    if (fAccessibleLabel && fAccessibleLabel != this)
+        if (std::string text = fAccessibleLabel->ReadText(); !text.empty()) return text;
+    return fHint;
 }
+
+void TControl::SetAccessibleLabel(TLabel* label) { fAccessibleLabel = label; }
 
 TAccessibleState TControl::AccessibleStates() const { return TAccessibleState::None; }
 

@@ -11,6 +11,7 @@
 namespace vostrel {
 
 class TCanvas;
+class TLabel;
 
 enum class TAlignLayout {
     None, Top, Left, Right, Bottom, MostTop, MostBottom, MostLeft, MostRight,
@@ -178,9 +179,17 @@ public:
     // the role or the name, which then win over the class's.
     virtual TAccessibleRole AccessibleRole() const;
     void SetAccessibleRole(TAccessibleRole r) { fAccessibleRole = r; fAccessibleRoleSet = true; }
-    // Text controls: their text; else the control's Name().
+    // A name given by an owner; else the control's own text (text
+    // controls); else the text of the label that names it; else its hint;
+    // else none, never the component's Name(), which no user reads.
     virtual std::string AccessibleName() const;
     void SetAccessibleName(std::string name) { fAccessibleName = std::move(name); fAccessibleNameSet = true; }
+    // The label whose FocusControl this is (TLabel keeps it current).
+    TLabel* AccessibleLabel() const { return fAccessibleLabel; }
+    void SetAccessibleLabel(TLabel* label);
+    // A short description; read as the name when nothing else names it.
+    const std::string& Hint() const { return fHint; }
+    void SetHint(std::string hint) { fHint = std::move(hint); }
     // The class's own bits (Checked, Expanded, Focusable...); the tree adds
     // Showing, Visible, Sensitive, Enabled and Focused from the control's place.
     virtual TAccessibleState AccessibleStates() const;
@@ -272,6 +281,8 @@ private:
     bool fAccessibleNameSet = false;
     std::string fAccessibleName;
     TWeak<TControl> fAccessibleParent;
+    TWeak<TLabel> fAccessibleLabel;
+    std::string fHint;
 };
 
 }  // namespace vostrel

@@ -40,6 +40,7 @@ void RegisterControlClasses(TClassRegistry& r) {
         .Prop("Cursor", [](TControl& c, const LayoutValue& v) { c.SetCursor(CursorOf(v)); })
         .Prop("AutoCapture", [](TControl& c, const LayoutValue& v) { c.SetAutoCapture(ValueBool(v)); })
         .Prop("Enabled", [](TControl& c, const LayoutValue& v) { c.SetEnabled(ValueBool(v)); })
+        .Prop("Hint", [](TControl& c, const LayoutValue& v) { c.SetHint(ValueString(v)); })
         .Event("OnClick", &TControl::OnClick)
         .Event("OnDblClick", &TControl::OnDblClick)
         .Event("OnMouseEnter", &TControl::OnMouseEnter)

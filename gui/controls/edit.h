@@ -13,8 +13,8 @@ namespace vostrel {
 class TEdit : public TStyledControl {
 public:
     explicit TEdit(TComponent* owner);
-    // An entry is named by its Name(): its text is its content, read
-    // through Text() and the caret and selection below.
+    // An entry is named like any control (a label, a hint): its text is
+    // its content, read through Text() and the caret and selection below.
     TAccessibleRole AccessibleRole() const override;
     TAccessibleState AccessibleStates() const override;
     const std::string& Text() const { return fText; }

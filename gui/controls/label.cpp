@@ -72,11 +72,18 @@ void TLabel::Paint(TCanvas& canvas) {
 
 TAccessibleRole TLabel::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Label); }
 
-// Spaces that only place the text are not read.
-std::string TLabel::AccessibleName() const {
+std::string TLabel::AccessibleName() const { return GivenNameOr(ReadText()); }
+
+std::string TLabel::ReadText() const {
     const size_t first = fText.find_first_not_of(" \t\r\n");
     const size_t last = fText.find_last_not_of(" \t\r\n");
-    return GivenNameOr(first == std::string::npos ? std::string() : fText.substr(first, last - first + 1));
+    return first == std::string::npos ? std::string() : fText.substr(first, last - first + 1);
+}
+
+void TLabel::SetFocusControl(TControl* control) {
+    if (fFocusControl && fFocusControl->AccessibleLabel() == this) fFocusControl->SetAccessibleLabel(nullptr);
+    fFocusControl = control;
+    if (control) control->SetAccessibleLabel(this);
 }
 
 }  // namespace vostrel

@@ -14,6 +14,12 @@ public:
     explicit TLabel(TComponent* owner);
     TAccessibleRole AccessibleRole() const override;
     std::string AccessibleName() const override;
+    // The text as read aloud: without the spaces that only place it.
+    std::string ReadText() const;
+    // The control this label names: an assistive technology reads the
+    // label's text as that control's name.
+    TControl* FocusControl() const { return fFocusControl; }
+    void SetFocusControl(TControl* control);
     const std::string& Text() const { return fText; }
     void SetText(const std::string& t);
     TTextSettings& TextSettings() { return fTextSettings; }
@@ -41,6 +47,7 @@ private:
     TTextSettings fTextSettings;
     TStyledSettings fStyledSettings = AllStyledSettings;
     bool fAutoSize = false;
+    TWeak<TControl> fFocusControl;
 };
 
 }  // namespace vostrel

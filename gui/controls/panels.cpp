@@ -133,11 +133,13 @@ void TExpander::Paint(TCanvas& canvas) {
 
 TAccessibleRole TPanel::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Panel); }
 
-TAccessibleRole TExpander::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Panel); }
+// A header that folds the content: a toggle, pressed while open, as
+// toolkits expose their expanders.
+TAccessibleRole TExpander::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::ToggleButton); }
 
 TAccessibleState TExpander::AccessibleStates() const {
     return TTextControl::AccessibleStates() | TAccessibleState::Expandable |
-           (fExpanded ? TAccessibleState::Expanded : TAccessibleState::None);
+           (fExpanded ? TAccessibleState::Expanded | TAccessibleState::Checked : TAccessibleState::None);
 }
 
 // The middle of the whole control may lie on the content, where a press

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,20 @@ namespace vostrel {
 
 class TForm;
 class IFileChooser;
+
+// A key as the window system reported it, before the program makes a
+// TKeyCode of it: what a listener outside the program (an assistive
+// technology) is shown. X11's terms, which AT-SPI speaks.
+struct TRawKey {
+    bool press = true;
+    uint32_t keysym = 0;     // X keysym
+    uint16_t keycode = 0;    // the hardware code (X11's: evdev + 8); 0 when unknown
+    uint32_t modifiers = 0;  // X11's modifier mask (ShiftMask, ControlMask, Mod1Mask...)
+    std::string text;        // what the key types, UTF-8; empty for none
+    uint32_t time = 0;       // milliseconds, the window system's clock
+};
+// Answers true when it took the key: the program never sees it.
+using TKeySnoop = std::function<bool(const TRawKey&)>;
 
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 
@@ -86,7 +101,22 @@ public:
     void RemoveEventSource(IEventSource& source) { std::erase(fEventSources, &source); }
     const std::vector<IEventSource*>& EventSources() const { return fEventSources; }
 
+    // Shown every key press and release before the program handles it (an
+    // assistive technology's key listeners); a key it takes goes no further,
+    // nor does the text it would have typed.
+    void SetKeySnoop(TKeySnoop snoop) {
+        fKeySnoop = std::move(snoop);
+        KeySnoopChanged();
+    }
+    bool SnoopKey(const TRawKey& key) const { return fKeySnoop && fKeySnoop(key); }
+    bool HasKeySnoop() const { return bool(fKeySnoop); }
+
+protected:
+    // The platform starts or stops asking the window system for raw keys.
+    virtual void KeySnoopChanged() {}
+
 private:
+    TKeySnoop fKeySnoop;
     bool fInputBlocked = false;
     std::vector<IEventSource*> fEventSources;
 };

@@ -52,61 +52,62 @@ std::string Dump(const TAccessibleTree& t) {
 }
 
 // Roles and names in reading order, one row per node, depth by indent:
-// the title bar (the picture and the menu bar, which lie together on its
-// left, with every menu, its items and cascades whether open or not; then
-// the caption buttons left to right), then the sample controls as seen,
-// rows top to bottom. Hidden controls
-// (the title bar's tip and test controls) and role-less ones (layouts,
-// shapes, the caption label, each item's own label and picture) are absent.
+// the title bar's parts in the window's own place (the picture and the menu
+// bar, which lie together on its left, with every menu, its items and
+// cascades whether open or not; then the caption buttons left to right),
+// then the sample controls as seen, rows top to bottom. Hidden controls
+// (the title bar's tip and test controls) and role-less ones (the title bar
+// itself, layouts, shapes, the caption label, each item's own label and
+// picture) are absent. A control with no text of its own and no label or
+// hint naming it has no name: never its component name.
 TEST(AccessibleTreeTest, MainWindowReadsAsDrawn) {
     MainWindow w;
     EXPECT_EQ(Dump(TAccessibleTree::Build(*w.form)),
               "frame \"Vostrel 管理器\"\n"
-              "  panel \"fraTitleBar\"\n"
-              "    image \"用户头像\"\n"
-              "    menu bar \"\"\n"
-              "      menu \"文件\"\n"
-              "        menu \"打开\"\n"
-              "          menu item \"打开-复制\"\n"
-              "          menu \"打开-剪切\"\n"
-              "            menu item \"剪切-关于\"\n"
-              "          menu \"打开-删除\"\n"
-              "            menu item \"删除-关于\"\n"
-              "        menu \"新建\"\n"
-              "          menu item \"新建-复制\"\n"
-              "          menu item \"新建-剪切\"\n"
-              "          menu item \"新建-删除\"\n"
-              "        menu item \"保存\"\n"
-              "        menu item \"退出\"\n"
-              "      menu \"编辑\"\n"
-              "        menu item \"复制\"\n"
-              "        menu item \"剪切\"\n"
-              "        menu item \"选择全部\"\n"
-              "      menu \"帮助\"\n"
-              "        menu item \"关于\"\n"
-              "    push button \"最小化\"\n"
-              "    push button \"最大化\"\n"
-              "    push button \"关闭\"\n"
+              "  image \"用户头像\"\n"
+              "  menu bar \"\"\n"
+              "    menu \"文件\"\n"
+              "      menu \"打开\"\n"
+              "        menu item \"打开-复制\"\n"
+              "        menu \"打开-剪切\"\n"
+              "          menu item \"剪切-关于\"\n"
+              "        menu \"打开-删除\"\n"
+              "          menu item \"删除-关于\"\n"
+              "      menu \"新建\"\n"
+              "        menu item \"新建-复制\"\n"
+              "        menu item \"新建-剪切\"\n"
+              "        menu item \"新建-删除\"\n"
+              "      menu item \"保存\"\n"
+              "      menu item \"退出\"\n"
+              "    menu \"编辑\"\n"
+              "      menu item \"复制\"\n"
+              "      menu item \"剪切\"\n"
+              "      menu item \"选择全部\"\n"
+              "    menu \"帮助\"\n"
+              "      menu item \"关于\"\n"
+              "  push button \"最小化\"\n"
+              "  push button \"最大化\"\n"
+              "  push button \"关闭\"\n"
               "  push button \"打开新样式\"\n"
-              "  scroll bar \"ScrollBar1\"\n"
-              "  list \"lb1\"\n"
+              "  scroll bar \"\"\n"
+              "  list \"\"\n"
               "  push button \"btn4\"\n"
               "  push button \"btn5\"\n"
-              "  panel \"pnl1\"\n"
+              "  panel \"\"\n"
               "  check box \"chk1\"\n"
               "  check box \"chk2\"\n"
-              "  slider \"trckbr1\"\n"
+              "  slider \"\"\n"
               "  radio button \"RadioButton2\"\n"
-              "  progress bar \"pb1\"\n"
-              "  toggle button \"swtch2\"\n"
-              "  panel \"CalloutPanel1\"\n"
+              "  progress bar \"\"\n"
+              "  toggle button \"\"\n"
+              "  panel \"\"\n"
               "  radio button \"RadioButton1\"\n"
               "  push button \"btn3\"\n"
               "  label \"退出\"\n"
-              "    image \"img1\"\n"
-              "  toggle button \"swtch1\"\n"
-              "  panel \"Expander1\"\n"
-              "  panel \"pnl2\"\n"
+              "    image \"\"\n"
+              "  toggle button \"\"\n"
+              "  toggle button \"Expander1\"\n"
+              "  panel \"\"\n"
               "  push button \"AddList\"\n");
 }
 

@@ -102,9 +102,9 @@ if not check("its one child is the frame 'Vostrel 管理器'",
 
 TABLE = [
     # role, name, parent role, parent name
-    ("panel", None, "frame", "Vostrel 管理器"),
-    ("image", "用户头像", "panel", None),
-    ("menu bar", None, "panel", None),
+    # The title bar is no node of its own: its parts sit under the frame.
+    ("image", "用户头像", "frame", "Vostrel 管理器"),
+    ("menu bar", None, "frame", "Vostrel 管理器"),
     ("menu", "文件", "menu bar", None),
     ("menu", "编辑", "menu bar", None),
     ("menu", "帮助", "menu bar", None),
@@ -117,18 +117,20 @@ TABLE = [
     ("menu item", "剪切", "menu", "编辑"),
     ("menu item", "复制", "menu", "编辑"),
     ("menu item", "关于", "menu", "帮助"),
-    ("push button", "最小化", "panel", None),
-    ("push button", "最大化", "panel", None),
-    ("push button", "关闭", "panel", None),
+    ("push button", "最小化", "frame", "Vostrel 管理器"),
+    ("push button", "最大化", "frame", "Vostrel 管理器"),
+    ("push button", "关闭", "frame", "Vostrel 管理器"),
     ("push button", "AddList", None, None),
     ("push button", "打开新样式", None, None),
     ("check box", "chk1", None, None),
     ("radio button", "RadioButton1", None, None),
-    ("toggle button", "swtch1", None, None),
-    ("slider", "trckbr1", None, None),
-    ("scroll bar", "ScrollBar1", None, None),
-    ("progress bar", "pb1", None, None),
-    ("list", "lb1", None, None),
+    # Without text, label or hint: no name, never the component's.
+    ("toggle button", "", None, None),
+    ("slider", "", None, None),
+    ("scroll bar", "", None, None),
+    ("progress bar", "", None, None),
+    ("list", "", None, None),
+    ("toggle button", "Expander1", None, None),
 ]
 
 nodes = list(walk(frame))
@@ -153,8 +155,8 @@ for role, name, parent_role, parent_name in TABLE:
     where = " under %s '%s'" % (parent_role, parent_name or "") if parent_role else ""
     if not check("%s '%s'%s" % (role, name or "", where), bool(found)):
         print("     seen: " + ", ".join("%s '%s'" % (o.getRoleName(), o.name) for o in nodes if o.getRoleName() == role))
-check("the title bar comes first under the frame", frame.childCount > 1 and matches(frame[0], "panel", None)
-      and any(matches(c, "menu bar", None) for c in frame[0]))
+check("the title bar's parts come first under the frame", frame.childCount > 1 and matches(frame[0], "image", "用户头像")
+      and matches(frame[1], "menu bar", None))
 
 file_menu = find(frame, "menu", "文件")
 open_item = find(frame, "menu", "打开")
@@ -220,10 +222,10 @@ check("… the frame's bounds change to the whole screen",
 check("… announced as bounds-changed", until(1000, lambda: seen("object:bounds-changed")))
 check("… and the button is now named 还原", until(1000, lambda: find(frame, "push button", "还原") is not None))
 
-slider = find(frame, "slider", "trckbr1")
+slider = find(frame, "slider", "")
 value = slider.queryValue()
 low, high, now = value.minimumValue, value.maximumValue, value.currentValue
-check("trckbr1 reads a value in its range (%g in %g..%g)" % (now, low, high), low <= now <= high and low < high)
+check("the slider reads a value in its range (%g in %g..%g)" % (now, low, high), low <= now <= high and low < high)
 target = low + (high - low) * (0.8 if now < (low + high) / 2 else 0.2)
 e = slider.queryComponent().getExtents(pyatspi.WINDOW_COORDS)
 shoot(scratch + "/track-before.png")

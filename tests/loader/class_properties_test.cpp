@@ -133,6 +133,7 @@ std::vector<TPropCase> Cases() {
         P("TLayout", "Cursor", "crHandPoint", As<TControl>([](TControl& ctl) { return int(ctl.Cursor()); })),
         P("TLayout", "AutoCapture", "True", As<TControl>([](TControl& ctl) { return ctl.AutoCapture(); })),
         P("TLayout", "Enabled", "False", As<TControl>([](TControl& ctl) { return ctl.Enabled(); })),
+        P("TLayout", "Hint", "\"x\"", As<TControl>([](TControl& ctl) { return ctl.Hint(); })),
         P("TLayout", "OnClick", "N", Event(&TControl::OnClick)),
         P("TLayout", "OnDblClick", "N", Event(&TControl::OnDblClick)),
         P("TLayout", "OnMouseEnter", "N", Event(&TControl::OnMouseEnter)),
@@ -160,6 +161,8 @@ std::vector<TPropCase> Cases() {
         // Labels.
         P("TLabel", "StyledSettings", "[Size]", As<TLabel>([](TLabel& l) { return int(l.StyledSettings()); })),
         P("TLabel", "AutoSize", "True", As<TLabel>([](TLabel& l) { return l.AutoSize(); })),
+        // The one object in the form is the label: it names itself.
+        P("TLabel", "FocusControl", "o", As<TLabel>([](TLabel& l) { return l.FocusControl() == &l; })),
         // Pictures.
         P("TImage", "Bitmap", "picture(\"visualization.png\")", As<TImage>([](TImage& i) { return i.Bitmap().Width(); })),
         P("TImage", "WrapMode", "Tile", As<TImage>([](TImage& i) { return int(i.WrapMode()); })),

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "gui/controls/edit.h"
+#include "gui/core/keys.h"
 #include "gui/platform/atk/atk_bridge.h"
 #include "tests/support/app_fixture.h"
 
@@ -39,7 +40,8 @@ struct BridgeWindow : MainWindow {
         app->SetTitle("Vostrel");
         bridge = std::make_unique<TAtkBridge>(*app);
         for (const char* e : {"ATK:AtkObject:state-change", "ATK:AtkObject:children-changed",
-                              "ATK:AtkObject:property-change", "ATK:AtkComponent:bounds-changed"})
+                              "ATK:AtkObject:property-change", "ATK:AtkComponent:bounds-changed",
+                              "ATK:AtkSelection:selection-changed", "ATK:AtkWindow:activate"})
             listeners.push_back(atk_add_global_event_listener(Hear, e));
         gHeard.clear();
     }
@@ -103,26 +105,27 @@ TEST(AtkBridge, RootFrameAndInterfacesFollowTheNodes) {
 
 // Device pixels: the logical bounds times the scale, and on the screen
 // plus where the window's client area is, at each scale.
+// btn1 lies inside the window: a point beyond its edge finds nothing.
 TEST(AtkBridge, ExtentsAreDevicePixelsAtEveryScale) {
     for (double scale : {1.0, 1.5, 2.0}) {
         BridgeWindow w(scale);
         w.window().PlaceAt({300, 200});
         w.bridge->Update();
-        const TRectF r = w.form->btn4->AbsoluteRect();
+        const TRectF r = w.form->btn1->AbsoluteRect();
         gint x, y, wd, ht;
-        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn4)), &x, &y, &wd, &ht, ATK_XY_WINDOW);
+        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn1)), &x, &y, &wd, &ht, ATK_XY_WINDOW);
         EXPECT_NEAR(x, r.Left * scale, 1) << scale;
         EXPECT_NEAR(y, r.Top * scale, 1) << scale;
         EXPECT_NEAR(wd, r.Width() * scale, 1) << scale;
         EXPECT_NEAR(ht, r.Height() * scale, 1) << scale;
         gint sx, sy;
-        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn4)), &sx, &sy, nullptr, nullptr, ATK_XY_SCREEN);
+        atk_component_get_extents(ATK_COMPONENT(w.Of(w.form->btn1)), &sx, &sy, nullptr, nullptr, ATK_XY_SCREEN);
         EXPECT_EQ(sx, x + 300) << scale;
         EXPECT_EQ(sy, y + 200) << scale;
         // A hit test at that screen point finds the button.
         AtkObject* hit = atk_component_ref_accessible_at_point(ATK_COMPONENT(w.Of(w.form)), sx + 2, sy + 2,
                                                                ATK_XY_SCREEN);
-        EXPECT_EQ(hit, w.Of(w.form->btn4)) << scale;
+        EXPECT_EQ(hit, w.Of(w.form->btn1)) << scale;
         if (hit) g_object_unref(hit);
     }
 }
@@ -224,6 +227,21 @@ TEST(AtkBridge, EditTextIsReadAndEditedInCharacters) {
     atk_editable_text_delete_text(ATK_EDITABLE_TEXT(o), 0, 1);
     EXPECT_EQ(edit->Text(), "理器的abc");
 
+    // What a reader asks for as the caret moves: the character, the word, the line.
+    edit->SetText("理器 的 abc");
+    struct Piece { gint offset; AtkTextGranularity granularity; const char* text; gint start, end; };
+    for (const Piece& p : {Piece{1, ATK_TEXT_GRANULARITY_CHAR, "器", 1, 2}, Piece{8, ATK_TEXT_GRANULARITY_CHAR, "", 8, 8},
+                           Piece{1, ATK_TEXT_GRANULARITY_WORD, "理器 ", 0, 3}, Piece{2, ATK_TEXT_GRANULARITY_WORD, "理器 ", 0, 3},
+                           Piece{6, ATK_TEXT_GRANULARITY_WORD, "abc", 5, 8}, Piece{3, ATK_TEXT_GRANULARITY_LINE, "理器 的 abc", 0, 8}}) {
+        gint from = -1, to = -1;
+        gchar* got = atk_text_get_string_at_offset(ATK_TEXT(o), p.offset, p.granularity, &from, &to);
+        EXPECT_STREQ(got, p.text) << p.offset << " " << p.granularity;
+        EXPECT_EQ(from, p.start) << p.offset;
+        EXPECT_EQ(to, p.end) << p.offset;
+        g_free(got);
+    }
+    edit->SetText("理器的abc");
+
     EXPECT_TRUE(atk_text_set_caret_offset(ATK_TEXT(o), 2));
     EXPECT_EQ(atk_text_get_caret_offset(ATK_TEXT(o)), 2);
     EXPECT_TRUE(atk_text_set_selection(ATK_TEXT(o), 0, 1, 4));
@@ -233,6 +251,185 @@ TEST(AtkBridge, EditTextIsReadAndEditedInCharacters) {
     EXPECT_EQ(from, 1);
     EXPECT_EQ(to, 4);
     g_free(selected);
+}
+
+// What an entry's text signals carried: the signal, offset, length, text.
+std::vector<std::string> gTextHeard;
+gboolean HearText(GSignalInvocationHint* hint, guint count, const GValue* params, gpointer) {
+    GSignalQuery q;
+    g_signal_query(hint->signal_id, &q);
+    std::string s = std::string(q.signal_name) + " " + std::to_string(g_value_get_int(&params[1]));
+    if (count > 3) s += " " + std::to_string(g_value_get_int(&params[2])) + " " + g_value_get_string(&params[3]);
+    gTextHeard.push_back(s);
+    return TRUE;
+}
+
+// Typing is echoed and the caret read: each change of the entry goes out
+// as the signals that carry their own text, offsets in characters.
+TEST(AtkBridge, EntryChangesAndCaretMovesAreSignalled) {
+    BridgeWindow w;
+    TEdit* edit = w.bar().edtTest;
+    edit->SetVisible(true);
+    edit->SetText("管理abc");
+    w.bridge->Update();
+    std::vector<guint> ids;
+    for (const char* e : {"ATK:AtkText:text-insert", "ATK:AtkText:text-remove", "ATK:AtkText:text-caret-moved"})
+        ids.push_back(atk_add_global_event_listener(HearText, e));
+    gTextHeard.clear();
+    edit->SetSelection(6, 6);  // after 理
+    w.bridge->Update();
+    TKeyCode key = vkNone;
+    char32_t ch = U'器';
+    edit->KeyDown(key, ch, {});
+    w.bridge->Update();
+    for (int i = 0; i < 2; ++i) {  // the edit takes each key (sets it to none)
+        key = vkBack;
+        ch = 0;
+        edit->KeyDown(key, ch, {});
+    }
+    w.bridge->Update();
+    for (guint id : ids) atk_remove_global_event_listener(id);
+    EXPECT_EQ(gTextHeard, (std::vector<std::string>{"text-caret-moved 2", "text-insert 2 1 器", "text-caret-moved 3",
+                                                    "text-remove 1 2 理器", "text-caret-moved 1"}));
+}
+
+// What a key listener (a screen reader's, through atk-bridge) was shown,
+// and what the window had done with the key by then.
+struct KeyHeard {
+    bool press;
+    guint keyval;
+    std::string string;
+    bool menuEnteredBefore;
+};
+struct KeyListener {
+    std::vector<KeyHeard> heard;
+    bool take = false;
+    TfraTitleBar* bar = nullptr;
+    static gint Hear(AtkKeyEventStruct* e, gpointer data) {
+        auto* self = static_cast<KeyListener*>(data);
+        self->heard.push_back({e->type == ATK_KEY_EVENT_PRESS, e->keyval, e->string ? e->string : "",
+                               TitleBarAccess(*self->bar).HighlightBar()->Visible()});
+        return self->take;
+    }
+};
+
+// Every press and release goes to the listeners before the window sees it,
+// and one they take goes no further, nor does the text it types.
+TEST(AtkBridge, KeyListenersHearEveryKeyFirstAndMayTakeIt) {
+    for (bool take : {false, true}) {
+        BridgeWindow w;
+        w.window().SetActive(true);
+        KeyListener listener;
+        listener.take = take;
+        listener.bar = &w.bar();
+        const guint id = atk_add_key_event_listener(KeyListener::Hear, &listener);
+        ASSERT_NE(id, 0u);
+        w.window().KeyPress(vkF10);
+        ASSERT_EQ(listener.heard.size(), 2u) << take;
+        EXPECT_TRUE(listener.heard[0].press);
+        EXPECT_FALSE(listener.heard[1].press);
+        EXPECT_EQ(listener.heard[0].keyval, 0xffc7u) << "XK_F10";
+        EXPECT_EQ(listener.heard[0].string, "F10");
+        EXPECT_FALSE(listener.heard[0].menuEnteredBefore) << "heard before the window handled it";
+        EXPECT_EQ(TitleBarAccess(w.bar()).HighlightBar()->Visible(), !take) << take;
+
+        TEdit* edit = w.bar().edtTest;
+        edit->SetVisible(true);
+        w.form->SetFocused(edit);
+        if (!take) w.window().KeyPress(vkF10);  // out of the menu bar again
+        w.window().KeyPress('A', TShiftState::None, "a");
+        EXPECT_EQ(listener.heard.back().keyval, guint('a'));
+        EXPECT_EQ(edit->Text(), take ? "" : "a") << take;
+
+        atk_remove_key_event_listener(id);
+        listener.heard.clear();
+        w.window().KeyPress(vkF10);
+        EXPECT_TRUE(listener.heard.empty()) << "removed listeners hear nothing";
+    }
+}
+
+G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+std::vector<AtkObject*> gFocusTracked;
+void TrackFocus(AtkObject* o) { gFocusTracked.push_back(o); }
+
+// The menu from the keyboard moves the accessible focus as a toolkit's
+// menus do: to the bar's label, to each item, into a cascade and out, and
+// back to the focused control when the menu is left; the menu bar tells
+// of its selection changing. One focused node at a time.
+TEST(AtkBridge, MenuKeysMoveTheAccessibleFocus) {
+    BridgeWindow w;
+    w.window().SetActive(true);
+    w.form->SetFocused(w.form->btn4);
+    w.bridge->Update();
+    const guint tracker = atk_add_focus_tracker(TrackFocus);
+    struct Step {
+        TKeyCode key;
+        const char* focus;  // the component's name
+        AtkRole role;
+        bool selectionChanged;
+    };
+    const Step steps[] = {
+        {vkF10, "lblFile", ATK_ROLE_MENU, true},
+        {vkRight, "lblEdit", ATK_ROLE_MENU, true},
+        {vkLeft, "lblFile", ATK_ROLE_MENU, true},
+        {vkDown, "rect_ITEM_FileOpen", ATK_ROLE_MENU, false},  // 打开 opens a cascade
+        {vkDown, "rect_ITEM_FileNew", ATK_ROLE_MENU, false},
+        {vkRight, "rect_ITEM_NewCopy", ATK_ROLE_MENU_ITEM, false},
+        {vkDown, "rect_ITEM_NewCut", ATK_ROLE_MENU_ITEM, false},
+        {vkLeft, "rect_ITEM_FileNew", ATK_ROLE_MENU, false},
+        {vkEscape, "lblFile", ATK_ROLE_MENU, false},
+        {vkEscape, "btn4", ATK_ROLE_PUSH_BUTTON, true},
+    };
+    for (const Step& s : steps) {
+        gHeard.clear();
+        gFocusTracked.clear();
+        w.window().KeyPress(s.key);
+        w.bridge->Update();
+        const TFmxObject* expected = dynamic_cast<TFmxObject*>(w.form->FindComponent(s.focus));
+        if (!expected) expected = dynamic_cast<TFmxObject*>(w.bar().FindComponent(s.focus));
+        ASSERT_NE(expected, nullptr) << s.focus;
+        AtkObject* o = w.Of(expected);
+        ASSERT_NE(o, nullptr) << s.focus;
+        EXPECT_EQ(atk_object_get_role(o), s.role) << s.focus;
+        EXPECT_TRUE(BridgeWindow::HasState(o, ATK_STATE_FOCUSED)) << s.focus;
+        EXPECT_TRUE(w.Heard("state-change::focused", expected)) << s.focus;
+        ASSERT_EQ(gFocusTracked.size(), 1u) << s.focus;
+        EXPECT_EQ(gFocusTracked[0], o) << s.focus;
+        int focused = 0;
+        for (const TAccessibleNode& n : w.bridge->Tree().Nodes()) focused += Has(n.states, TAccessibleState::Focused);
+        EXPECT_EQ(focused, 1) << s.focus;
+        EXPECT_EQ(w.Heard("selection-changed", w.bar().lblFile->Parent()), s.selectionChanged) << s.focus;
+    }
+    atk_remove_focus_tracker(tracker);
+}
+G_GNUC_END_IGNORE_DEPRECATIONS
+
+// A bridge that comes up while the window has the keyboard announces it as
+// activated (window:activate and the active state) with its focus, so a
+// screen reader that starts the bridge hears the frame at once.
+TEST(AtkBridge, StartAnnouncesTheActiveFrameAndItsFocus) {
+    for (bool active : {true, false}) {
+        MainWindow m;
+        m.window().SetActive(active);
+        m.form->SetFocused(m.form->btn4);
+        m.app->SetTitle("Vostrel");
+        TAtkBridge bridge(*m.app);
+        std::vector<guint> ids;
+        for (const char* e : {"ATK:AtkObject:state-change", "ATK:AtkWindow:activate"})
+            ids.push_back(atk_add_global_event_listener(Hear, e));
+        gHeard.clear();
+        EXPECT_TRUE(ATK_IS_WINDOW(bridge.Object(m.form)));
+        bridge.AnnounceStart();
+        auto heard = [&](const std::string& signal, const TFmxObject* c) {
+            for (const auto& h : gHeard)
+                if (h.signal == signal && h.object == bridge.Object(c)) return true;
+            return false;
+        };
+        EXPECT_EQ(heard("activate", m.form), active);
+        EXPECT_EQ(heard("state-change::active", m.form), active);
+        EXPECT_EQ(heard("state-change::focused", m.form->btn4), active);
+        for (guint id : ids) atk_remove_global_event_listener(id);
+    }
 }
 
 // A registered source is served by the offscreen loop: its descriptor

@@ -15,6 +15,8 @@ namespace vostrel {
 
 namespace {
 
+constexpr int kAnnounceDelayMs = 300;
+
 // atk-bridge brings libatspi, a libdbus connection and X input extensions
 // with it: loaded when someone listens, never at start-up.
 struct TAdaptor {
@@ -57,6 +59,7 @@ TAccessibility::~TAccessibility() {
     if (fGlib) fApp.Platform().RemoveEventSource(*fGlib);
     fGlib.reset();
     delete fDefer;
+    delete fAnnounce;
 }
 
 void TAccessibility::ServeGlib() {
@@ -77,6 +80,11 @@ void TAccessibility::PassDoneHook(TObject*) {
     if (fBridge) fBridge->Update();
 }
 
+void TAccessibility::Announce(TObject*) {
+    fAnnounce->SetEnabled(false);
+    if (fBridge) fBridge->AnnounceStart();
+}
+
 void TAccessibility::Wanted(bool wanted) {
     TAdaptor& adaptor = Adaptor();
     if (wanted && !fBridge) {
@@ -87,8 +95,17 @@ void TAccessibility::Wanted(bool wanted) {
             return;
         }
         adaptor.up = true;
+        // atk-bridge learns which events the listeners want from an answer
+        // that comes later; an announcement sent before it would be dropped.
+        if (!fAnnounce) {
+            fAnnounce = new TTimer(&fApp);
+            fAnnounce->SetInterval(kAnnounceDelayMs);
+            fAnnounce->OnTimer = TNotifyEvent(this, &TAccessibility::Announce);
+        }
+        fAnnounce->SetEnabled(true);
         fApp.OnPassDone = TNotifyEvent(this, &TAccessibility::PassDoneHook);
     } else if (!wanted && fBridge) {
+        if (fAnnounce) fAnnounce->SetEnabled(false);
         fApp.OnPassDone = nullptr;
         if (adaptor.up && adaptor.cleanup) adaptor.cleanup();
         adaptor.up = false;

@@ -29,9 +29,11 @@ private:
     void Wanted(bool wanted);
     void ServeGlib();
     void PassDoneHook(TObject* sender);
+    void Announce(TObject* sender);
 
     TApplication& fApp;
     TTimer* fDefer = nullptr;
+    TTimer* fAnnounce = nullptr;
     std::unique_ptr<TGlibEventSource> fGlib;
     std::unique_ptr<TAtStatusWatch> fWatch;
     std::unique_ptr<TAtkBridge> fBridge;

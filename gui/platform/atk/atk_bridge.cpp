@@ -16,6 +16,7 @@ TAtkBridge* TAtkBridge::sCurrent = nullptr;
 TAtkBridge::TAtkBridge(TApplication& app) : fApp(app) {
     sCurrent = this;
     HookAtkUtil();
+    KeyListenersChanged();
     fRoot = NewApplicationObject();
     if (TForm* form = Form()) {
         const TAccessibleTree tree = TAccessibleTree::Build(*form);
@@ -29,6 +30,7 @@ TAtkBridge::TAtkBridge(TApplication& app) : fApp(app) {
 }
 
 TAtkBridge::~TAtkBridge() {
+    fApp.Platform().SetKeySnoop(nullptr);
     // Objects an assistive technology still holds answer as defunct.
     fTree = {};
     for (auto& [id, object] : fObjects) {
@@ -38,6 +40,23 @@ TAtkBridge::~TAtkBridge() {
     fObjects.clear();
     g_object_unref(fRoot);
     sCurrent = nullptr;
+}
+
+void TAtkBridge::KeyListenersChanged() {
+    if (HasKeyListeners())
+        fApp.Platform().SetKeySnoop([](const TRawKey& key) { return SendKeyToListeners(key); });
+    else
+        fApp.Platform().SetKeySnoop(nullptr);
+}
+
+void TAtkBridge::AnnounceStart() {
+    if (fTree.Nodes().empty() || !Has(fTree.Nodes()[0].states, TAccessibleState::Active)) return;
+    Emit({TAccessibleEvent::Kind::StateChanged, fTree.Nodes()[0].id, TAccessibleState::Active, true});
+    for (const TAccessibleNode& n : fTree.Nodes())
+        if (Has(n.states, TAccessibleState::Focused)) {
+            Emit({TAccessibleEvent::Kind::StateChanged, n.id, TAccessibleState::Focused, true});
+            Emit({TAccessibleEvent::Kind::Focus, n.id});
+        }
 }
 
 TForm* TAtkBridge::Form() const { return fApp.MainForm(); }
@@ -145,7 +164,11 @@ void TAtkBridge::Emit(const TAccessibleEvent& e) {
         case K::StateChanged:
             if (AtkStateType t = AtkStateFor(e.state); t != ATK_STATE_INVALID)
                 atk_object_notify_state_change(object, t, e.on);
+            // The frame's activation is also the window's own signal (window:activate).
+            if (e.state == TAccessibleState::Active && ATK_IS_WINDOW(object))
+                g_signal_emit_by_name(object, e.on ? "activate" : "deactivate");
             break;
+        case K::SelectionChanged: g_signal_emit_by_name(object, "selection-changed"); break;
         case K::ChildAdded:
         case K::ChildRemoved:
             if (AtkObject* child = Object(e.child))
@@ -176,6 +199,14 @@ void TAtkBridge::Emit(const TAccessibleEvent& e) {
                 g_value_unset(&values.new_value);
             }
             break;
+        // The signals that carry their text: a removal's text is gone from
+        // the entry by the time atk-bridge could ask for it.
+        case K::TextInserted:
+        case K::TextRemoved:
+            g_signal_emit_by_name(object, e.kind == K::TextInserted ? "text-insert" : "text-remove", e.index,
+                                  gint(g_utf8_strlen(e.text.c_str(), glong(e.text.size()))), e.text.c_str());
+            break;
+        case K::CaretMoved: g_signal_emit_by_name(object, "text-caret-moved", e.index); break;
     }
 }
 

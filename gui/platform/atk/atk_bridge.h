@@ -31,6 +31,12 @@ public:
     // Runs the clicks asked for since the last pass, takes a snapshot and
     // sends what changed.
     void Update();
+    // Once atk-bridge is up: a window that already has the keyboard is
+    // announced as just activated, with its focus, as the desktop would
+    // have told a listener that was there when it got it.
+    void AnnounceStart();
+    // Key listeners came or went: the platform shows keys to them or stops.
+    void KeyListenersChanged();
 
     AtkObject* Root() const { return fRoot; }
     const TAccessibleTree& Tree() const { return fTree; }

@@ -8,6 +8,11 @@
 #include "gui/controls/edit.h"
 #include "gui/platform/atk/atk_bridge.h"
 
+#ifdef VOSTREL_HAVE_X11
+// Xlib's header is not included for this one lookup: its macros (None) clash.
+extern "C" char* XKeysymToString(unsigned long keysym);
+#endif
+
 using vostrel::TAccessibleNode;
 using vostrel::TAccessibleRole;
 using vostrel::TAccessibleState;
@@ -27,6 +32,8 @@ typedef VsAccessible VsValueAccessible;
 typedef VsAccessibleClass VsValueAccessibleClass;
 typedef VsAccessible VsTextAccessible;
 typedef VsAccessibleClass VsTextAccessibleClass;
+typedef VsAccessible VsFrameAccessible;
+typedef VsAccessibleClass VsFrameAccessibleClass;
 typedef VsAccessible VsMenuBarAccessible;
 typedef VsAccessibleClass VsMenuBarAccessibleClass;
 struct VsApplication {
@@ -221,6 +228,46 @@ gunichar CharacterAt(AtkText* t, gint offset) {
     if (!e || offset < 0 || offset >= Chars(e->Text())) return 0;
     return g_utf8_get_char(e->Text().c_str() + Bytes(e->Text(), offset));
 }
+// The piece of the entry around a character offset, as a screen reader asks
+// for it when the caret moves: the character, the word (with the spaces
+// after it, up to the next word) or the whole line.
+gchar* StringAt(AtkText* t, gint offset, AtkTextGranularity granularity, gint* start, gint* end) {
+    *start = *end = 0;
+    vostrel::TEdit* e = EditOf(t);
+    if (!e) return g_strdup("");
+    const std::string& s = e->Text();
+    const gint n = gint(Chars(s));
+    gint from = 0, to = n;
+    if (granularity == ATK_TEXT_GRANULARITY_CHAR) {
+        if (offset < 0 || offset >= n) {
+            *start = *end = std::clamp(offset, 0, n);
+            return g_strdup("");
+        }
+        from = offset;
+        to = offset + 1;
+    } else if (granularity == ATK_TEXT_GRANULARITY_WORD) {
+        // A word runs from where one begins to where the next begins.
+        auto space = [&](gint i) { return g_unichar_isspace(g_utf8_get_char(s.c_str() + Bytes(s, i))) != 0; };
+        auto begins = [&](gint i) { return i < n && !space(i) && (i == 0 || space(i - 1)); };
+        from = std::clamp(offset, 0, n);
+        while (from > 0 && !begins(from)) --from;
+        to = std::min(from + 1, n);
+        while (to < n && !begins(to)) ++to;
+    }
+    *start = from;
+    *end = to;
+    const size_t a = Bytes(s, from), b = Bytes(s, to);
+    return g_strndup(s.c_str() + a, b - a);
+}
+
+// The older form of the same question, still what some readers ask.
+gchar* TextAt(AtkText* t, gint offset, AtkTextBoundary boundary, gint* start, gint* end) {
+    AtkTextGranularity g = ATK_TEXT_GRANULARITY_LINE;
+    if (boundary == ATK_TEXT_BOUNDARY_CHAR) g = ATK_TEXT_GRANULARITY_CHAR;
+    if (boundary == ATK_TEXT_BOUNDARY_WORD_START || boundary == ATK_TEXT_BOUNDARY_WORD_END) g = ATK_TEXT_GRANULARITY_WORD;
+    return StringAt(t, offset, g, start, end);
+}
+
 gint NSelections(AtkText* t) {
     vostrel::TEdit* e = EditOf(t);
     return e && e->SelLength() > 0 ? 1 : 0;
@@ -262,6 +309,10 @@ void TextInit(AtkTextIface* i) {
     i->get_character_count = CharacterCount;
     i->get_caret_offset = CaretOffset;
     i->get_character_at_offset = CharacterAt;
+    i->get_string_at_offset = StringAt;
+    G_GNUC_BEGIN_IGNORE_DEPRECATIONS
+    i->get_text_at_offset = TextAt;
+    G_GNUC_END_IGNORE_DEPRECATIONS
     i->get_n_selections = NSelections;
     i->get_selection = GetSelection;
 }
@@ -319,6 +370,8 @@ void SelectionInit(AtkSelectionIface* i) {
     i->ref_selection = RefSelection;
 }
 
+void WindowInit(AtkWindowIface*) {}
+
 // ---- the application and ATK's root -------------------------------------------------
 
 gint AppNChildren(AtkObject*) {
@@ -340,6 +393,29 @@ AtkObject* UtilRoot() {
     TAtkBridge* b = TAtkBridge::Current();
     return b ? b->Root() : nullptr;
 }
+// Key listeners (a screen reader's, through atk-bridge): every key goes to
+// them before the program handles it.
+struct TKeyListener {
+    guint id;
+    AtkKeySnoopFunc func;
+    gpointer data;
+};
+std::vector<TKeyListener>& KeyListeners() {
+    static std::vector<TKeyListener> listeners;
+    return listeners;
+}
+guint AddKeyListener(AtkKeySnoopFunc func, gpointer data) {
+    static guint lastId = 0;
+    if (!func) return 0;
+    KeyListeners().push_back({++lastId, func, data});
+    if (TAtkBridge* b = TAtkBridge::Current()) b->KeyListenersChanged();
+    return lastId;
+}
+void RemoveKeyListener(guint id) {
+    std::erase_if(KeyListeners(), [id](const TKeyListener& l) { return l.id == id; });
+    if (TAtkBridge* b = TAtkBridge::Current()) b->KeyListenersChanged();
+}
+
 const gchar* ToolkitName() { return "vostrel"; }
 const gchar* ToolkitVersion() { return "1.0"; }
 
@@ -361,6 +437,8 @@ static void vs_value_accessible_class_init(VsValueAccessibleClass*) {}
 static void vs_value_accessible_init(VsValueAccessible*) {}
 static void vs_text_accessible_class_init(VsTextAccessibleClass*) {}
 static void vs_text_accessible_init(VsTextAccessible*) {}
+static void vs_frame_accessible_class_init(VsFrameAccessibleClass*) {}
+static void vs_frame_accessible_init(VsFrameAccessible*) {}
 static void vs_menu_bar_accessible_class_init(VsMenuBarAccessibleClass*) {}
 static void vs_menu_bar_accessible_init(VsMenuBarAccessible*) {}
 static void vs_application_class_init(VsApplicationClass* k) {
@@ -376,6 +454,8 @@ static void vs_util_class_init(VsUtilClass*) {
     base->get_root = UtilRoot;
     base->get_toolkit_name = ToolkitName;
     base->get_toolkit_version = ToolkitVersion;
+    base->add_key_event_listener = AddKeyListener;
+    base->remove_key_event_listener = RemoveKeyListener;
 }
 static void vs_util_init(VsUtil*) {}
 
@@ -388,6 +468,10 @@ G_DEFINE_TYPE_WITH_CODE(VsValueAccessible, vs_value_accessible, vs_accessible_ge
 G_DEFINE_TYPE_WITH_CODE(VsTextAccessible, vs_text_accessible, vs_accessible_get_type(),
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_TEXT, TextInit)
                             G_IMPLEMENT_INTERFACE(ATK_TYPE_EDITABLE_TEXT, EditableTextInit))
+// AtkWindow has no methods: its activate and deactivate signals are what
+// atk-bridge sends as window:activate and window:deactivate.
+G_DEFINE_TYPE_WITH_CODE(VsFrameAccessible, vs_frame_accessible, vs_accessible_get_type(),
+                        G_IMPLEMENT_INTERFACE(ATK_TYPE_WINDOW, WindowInit))
 G_DEFINE_TYPE_WITH_CODE(VsMenuBarAccessible, vs_menu_bar_accessible, vs_accessible_get_type(),
                         G_IMPLEMENT_INTERFACE(ATK_TYPE_SELECTION, SelectionInit))
 G_DEFINE_TYPE(VsApplication, vs_application, ATK_TYPE_OBJECT)
@@ -398,6 +482,7 @@ namespace vostrel {
 
 namespace {
 GType TypeFor(const TAccessibleNode& n) {
+    if (n.role == TAccessibleRole::Frame) return vs_frame_accessible_get_type();
     if (n.role == TAccessibleRole::Entry) return vs_text_accessible_get_type();
     if (n.value) return vs_value_accessible_get_type();
     if (n.role == TAccessibleRole::MenuBar) return vs_menu_bar_accessible_get_type();
@@ -407,6 +492,36 @@ GType TypeFor(const TAccessibleNode& n) {
 }  // namespace
 
 void HookAtkUtil() { g_type_class_ref(vs_util_get_type()); }
+
+namespace {
+std::string KeysymName(uint32_t keysym) {
+#ifdef VOSTREL_HAVE_X11
+    if (const char* name = XKeysymToString(keysym)) return name;
+#endif
+    return std::string();
+}
+}  // namespace
+
+bool HasKeyListeners() { return !KeyListeners().empty(); }
+
+bool SendKeyToListeners(const TRawKey& key) {
+    AtkKeyEventStruct event{};
+    event.type = key.press ? ATK_KEY_EVENT_PRESS : ATK_KEY_EVENT_RELEASE;
+    event.state = key.modifiers;
+    event.keyval = key.keysym;
+    // atk-bridge sends the string as the event's name: the text typed, or
+    // the keysym's name for a key that types none (as GTK sends them).
+    std::string string = key.text.empty() ? KeysymName(key.keysym) : key.text;
+    event.string = string.data();
+    event.length = gint(key.text.size());
+    event.keycode = key.keycode;
+    event.timestamp = key.time;
+    bool taken = false;
+    // A listener may remove itself while called.
+    for (const TKeyListener& l : std::vector(KeyListeners()))
+        if (l.func(&event, l.data)) taken = true;
+    return taken;
+}
 
 AtkObject* NewApplicationObject() {
     AtkObject* o = ATK_OBJECT(g_object_new(vs_application_get_type(), nullptr));

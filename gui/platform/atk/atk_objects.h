@@ -1,6 +1,7 @@
 #pragma once
 #include <atk/atk.h>
 #include "gui/access/accessible_tree.h"
+#include "gui/platform/backend.h"
 
 namespace vostrel {
 
@@ -11,8 +12,12 @@ namespace vostrel {
 // object keeps only its node's id and asks TAtkBridge::Current() for the
 // rest.
 
-// Makes ATK's root and toolkit name the program's. Once, before atk-bridge starts.
+// Makes ATK's root and toolkit name the program's, and takes its key
+// listeners. Once, before atk-bridge starts.
 void HookAtkUtil();
+bool HasKeyListeners();
+// Shows a key to the key listeners; true when one of them took it.
+bool SendKeyToListeners(const TRawKey& key);
 
 AtkObject* NewApplicationObject();
 // A new object for the node, of the type its interfaces need, with its

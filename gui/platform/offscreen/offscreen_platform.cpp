@@ -6,6 +6,7 @@
 
 #include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
+#include "gui/platform/raw_key.h"
 #include "gui/platform/window_scale.h"
 
 namespace vostrel {
@@ -149,16 +150,29 @@ void TOffscreenWindow::PointerUpHere(TMouseButton button, TShiftState shift) {
     TFormDriver::MouseUp(fForm, button, p.X, p.Y, shift);
 }
 
-bool TOffscreenWindow::KeyDown(TKeyCode key, TShiftState shift) { return TFormDriver::KeyDown(fForm, key, 0, shift); }
+// A listener that takes a press takes the text it types too.
+bool TOffscreenWindow::KeyDown(TKeyCode key, TShiftState shift, const std::string& text) {
+    fSnoopTookPress = fPlatform.SnoopKey(RawKeyFor(key, true, shift, text));
+    if (fSnoopTookPress) return true;
+    return TFormDriver::KeyDown(fForm, key, 0, shift);
+}
 
 void TOffscreenWindow::TextInput(const std::string& utf8, TShiftState shift) {
+    if (fSnoopTookPress) {
+        fSnoopTookPress = false;
+        return;
+    }
     TFormDriver::TextInput(fForm, utf8, shift);
 }
 
-void TOffscreenWindow::KeyUp(TKeyCode key, TShiftState shift) { TFormDriver::KeyUp(fForm, key, shift); }
+void TOffscreenWindow::KeyUp(TKeyCode key, TShiftState shift) {
+    fSnoopTookPress = false;
+    if (fPlatform.SnoopKey(RawKeyFor(key, false, shift))) return;
+    TFormDriver::KeyUp(fForm, key, shift);
+}
 
 void TOffscreenWindow::KeyPress(TKeyCode key, TShiftState shift, const std::string& text) {
-    KeyDown(key, shift);
+    KeyDown(key, shift, text);
     if (!text.empty()) TextInput(text, shift);
     KeyUp(key, shift);
 }

@@ -118,7 +118,7 @@ public:
     void PointerUpHere(TMouseButton button, TShiftState shift);
     // Keys as a display reports them: a press (true when someone took it),
     // the text it typed, the release. KeyPress is the three in a row.
-    bool KeyDown(TKeyCode key, TShiftState shift = TShiftState::None);
+    bool KeyDown(TKeyCode key, TShiftState shift = TShiftState::None, const std::string& text = "");
     void TextInput(const std::string& utf8, TShiftState shift = TShiftState::None);
     void KeyUp(TKeyCode key, TShiftState shift = TShiftState::None);
     void KeyPress(TKeyCode key, TShiftState shift = TShiftState::None, const std::string& text = "");
@@ -153,6 +153,7 @@ private:
     int fWholeInvalidations = 0;
     TWindowPos fMinimum{};
     bool fRefusesStates = false;
+    bool fSnoopTookPress = false;  // a key listener took the last press
     double fScale = 0;  // 0: the platform's
     TCairoSurface fFrame;
     TPointerPlace fPointer;

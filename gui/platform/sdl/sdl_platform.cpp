@@ -13,9 +13,11 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "gui/form/form_internal.h"
+#include "gui/platform/raw_key.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/sdl_display_fd.h"
 #include "gui/platform/sdl/sdl_hit_test.h"
@@ -347,6 +349,33 @@ void TSdlPlatform::SetInputBlocked(bool blocked) {
     if (blocked) SDL_CaptureMouse(SDL_FALSE);
 }
 
+// On X11 the listeners get the server's own report (hardware code, the
+// keysym the modifiers made), which SDL hands on only as raw events.
+void TSdlPlatform::KeySnoopChanged() {
+    if (HasKeySnoop()) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    fRawKeySeen = false;
+}
+
+// Whether a key listener takes SDL's key event: the raw X event just before
+// it was already shown to the listeners; elsewhere it is made from SDL's.
+bool TSdlPlatform::SnoopSdlKey(const SDL_Event& e) {
+    if (!HasKeySnoop()) return false;
+    bool taken = false;
+    if (fRawKeySeen) {
+        taken = fRawKeyTaken;
+    } else {
+        const bool press = e.type == SDL_KEYDOWN;
+        const SDL_Keycode sym = e.key.keysym.sym;
+        const std::string text = press && sym >= 0x20 && sym < 0x7f ? std::string(1, char(sym)) : std::string();
+        TRawKey raw = RawKeyFor(KeyFromSdl(sym), press, ShiftFromSdlMods(e.key.keysym.mod), text);
+        raw.time = e.key.timestamp;
+        taken = SnoopKey(raw);
+    }
+    fRawKeySeen = false;
+    fDropText = taken && e.type == SDL_KEYDOWN;
+    return taken;
+}
+
 void TSdlPlatform::Dispatch(const SDL_Event& e) {
     auto find = [this](uint32_t id) -> TSdlWindow* {
         auto it = fWindows.find(id);
@@ -420,6 +449,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            if (SnoopSdlKey(e)) break;
             if (TSdlWindow* w = find(e.key.windowID)) {
                 const TKeyCode key = KeyFromSdl(e.key.keysym.sym);
                 if (key == vkNone) break;
@@ -432,6 +462,8 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             }
             break;
         case SDL_TEXTINPUT:
+            // The text of a press a key listener took.
+            if (std::exchange(fDropText, false)) break;
             if (TSdlWindow* w = find(e.text.windowID)) {
                 const Uint16 mods = static_cast<Uint16>(SDL_GetModState());
                 if (!TypesNoText(mods)) TFormDriver::TextInput(w->Form(), e.text.text, ShiftState(fButtonsHeld));
@@ -465,6 +497,11 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             break;
         }
         case SDL_SYSWMEVENT:
+            if (auto raw = HasKeySnoop() ? X11RawKey(e.syswm.msg) : std::nullopt) {
+                fRawKeySeen = true;
+                fRawKeyTaken = SnoopKey(*raw);
+                break;
+            }
             // The desktop's settings changed: read the double-click time again.
             if (X11IsSettingsChange(e.syswm.msg) && !fWindows.empty())
                 ReadDesktopSettings(fWindows.begin()->second->Native());

@@ -80,6 +80,10 @@ public:
     // window can take the pointer.
     void SetInputBlocked(bool blocked) override;
 
+protected:
+    void KeySnoopChanged() override;
+
+public:
     // Once the first frame of a window has been presented: presented is
     // called at once (with the time since process start), then the client
     // area is written to pngPath and done is called with whether the file
@@ -101,6 +105,7 @@ private:
     // The desktop's scale, read through the first window asked about.
     double DesktopScale(SDL_Window* window);
     void Dispatch(const SDL_Event& e);
+    bool SnoopSdlKey(const SDL_Event& e);
     void FirstFramePresented(TSdlWindow& window);
 
     TSteadyClock fClock;
@@ -111,6 +116,12 @@ private:
     double fScale = 1;
     bool fScaleRead = false;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
+    // The raw X key that came just before SDL's key event made of it, and
+    // whether a key listener took it (SDL's event is then dropped, and the
+    // text of a press).
+    bool fRawKeySeen = false;
+    bool fRawKeyTaken = false;
+    bool fDropText = false;
     std::string fScreenshotPath;
     TFirstFramePresented fFirstFramePresented;
     TFirstFrameDone fFirstFrameDone;

@@ -10,6 +10,10 @@
 
 #include "gui/core/strings.h"
 
+#if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
+#include <X11/Xutil.h>
+#endif
+
 namespace vostrel {
 
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
@@ -255,6 +259,37 @@ bool X11IsSettingsChange(const SDL_SysWMmsg* msg) {
     return e.xproperty.atom == XInternAtom(e.xproperty.display, "_XSETTINGS_SETTINGS", True);
 }
 
+namespace {
+// Keysyms name Latin-1 by their code and the rest of Unicode above 0x1000000.
+std::string KeysymText(KeySym sym) {
+    uint32_t code = 0;
+    if ((sym >= 0x20 && sym <= 0x7e) || (sym >= 0xa0 && sym <= 0xff))
+        code = uint32_t(sym);
+    else if ((sym & 0xff000000) == 0x01000000)
+        code = uint32_t(sym & 0x00ffffff);
+    std::string text;
+    if (code) AppendUtf8(text, char32_t(code));
+    return text;
+}
+}  // namespace
+
+std::optional<TRawKey> X11RawKey(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return std::nullopt;
+    XEvent e = msg->msg.x11.event;
+    if (e.type != KeyPress && e.type != KeyRelease) return std::nullopt;
+    TRawKey key;
+    key.press = e.type == KeyPress;
+    KeySym sym = NoSymbol;
+    char latin1[16];
+    XLookupString(&e.xkey, latin1, sizeof latin1, &sym, nullptr);
+    key.keysym = uint32_t(sym);
+    key.keycode = uint16_t(e.xkey.keycode);
+    key.modifiers = e.xkey.state;
+    key.time = uint32_t(e.xkey.time);
+    if (!(e.xkey.state & ControlMask)) key.text = KeysymText(sym);
+    return key;
+}
+
 void X11InstallErrorFilter() {
     if (!gPreviousErrorHandler) gPreviousErrorHandler = XSetErrorHandler(FilterXError);
 }
@@ -273,6 +308,7 @@ bool X11SetIconSet(SDL_Window*, const std::vector<TIconImage>&) { return false; 
 std::optional<int> X11DoubleClickMs(SDL_Window*) { return std::nullopt; }
 bool X11WatchSettings(SDL_Window*) { return false; }
 bool X11IsSettingsChange(const SDL_SysWMmsg*) { return false; }
+std::optional<TRawKey> X11RawKey(const SDL_SysWMmsg*) { return std::nullopt; }
 std::optional<int32_t> X11IntSetting(SDL_Window*, const char*) { return std::nullopt; }
 std::optional<std::string> X11Resources(SDL_Window*) { return std::nullopt; }
 std::optional<uint64_t> X11WindowId(SDL_Window*) { return std::nullopt; }

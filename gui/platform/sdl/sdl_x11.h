@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "gui/platform/backend.h"
+
 struct SDL_Window;
 struct SDL_SysWMmsg;
 
@@ -49,6 +51,11 @@ std::optional<int> X11DoubleClickMs(SDL_Window* window);
 bool X11WatchSettings(SDL_Window* window);
 // Whether a raw X event says the settings changed.
 bool X11IsSettingsChange(const SDL_SysWMmsg* msg);
+
+// The key a raw X event presses or releases (keysym as the modifiers make
+// it, hardware code, modifier mask, typed text), for key listeners; nullopt
+// for any other event. Raw events come only while SDL_SYSWMEVENT is enabled.
+std::optional<TRawKey> X11RawKey(const SDL_SysWMmsg* msg);
 
 // An integer XSETTINGS setting (such as Xft/DPI), when a settings manager runs.
 std::optional<int32_t> X11IntSetting(SDL_Window* window, const char* name);
