@@ -25,15 +25,8 @@ if ! "$python" -c 'import pyatspi' 2>/dev/null; then
     echo "SKIP: pyatspi is not installed (python3-pyatspi)" >&2
     exit 77
 fi
-# A session bus of the test's own, started on the virtual display: the
-# accessibility bus it launches belongs to this display alone.
-if [ -z "${VOSTREL_E2E_ON_DBUS:-}" ]; then
-    export VOSTREL_E2E_ON_DBUS=1
-    rm -rf "$tmp"
-    trap - EXIT
-    exec dbus-run-session -- "$0" "$@"
-fi
-unset NO_AT_BRIDGE AT_SPI_BUS_ADDRESS VOSTREL_ACCESSIBILITY
+
+own_session_bus "$@"
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")
 [ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }

@@ -184,3 +184,17 @@ ptr() {
 # The program's window in sway's layout, "x y width height"; empty until shown.
 rect() { swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .rect | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1; }
 shown() { [ -n "$(rect)" ]; }
+
+# Runs the calling script again on a session bus of its own
+# (dbus-run-session), started on the virtual display, so that the
+# accessibility bus it launches belongs to this display alone; then clears
+# what would steer the program's bridge. Call as own_session_bus "$@".
+own_session_bus() {
+    if [ -z "${VOSTREL_E2E_ON_DBUS:-}" ]; then
+        export VOSTREL_E2E_ON_DBUS=1
+        rm -rf "$tmp"
+        trap - EXIT
+        exec dbus-run-session -- "$0" "$@"
+    fi
+    unset NO_AT_BRIDGE AT_SPI_BUS_ADDRESS VOSTREL_ACCESSIBILITY
+}

@@ -25,13 +25,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 for tool in /usr/bin/orca speech-dispatcher espeak-ng; do
     command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed" >&2; exit 77; }
 done
-if [ -z "${VOSTREL_E2E_ON_DBUS:-}" ]; then
-    export VOSTREL_E2E_ON_DBUS=1
-    rm -rf "$tmp"
-    trap - EXIT
-    exec dbus-run-session -- "$0" "$@"
-fi
-unset NO_AT_BRIDGE AT_SPI_BUS_ADDRESS VOSTREL_ACCESSIBILITY
+own_session_bus "$@"
 
 vostrel=$(realpath "${1:-$root/build/vostrel}")
 viewer=${2:-}

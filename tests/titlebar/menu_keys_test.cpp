@@ -72,6 +72,11 @@ struct KeyMenu : MainWindow {
         return label && label->Shown() ? label->Name() : "";
     }
     TControl* Named(const std::string& name) { return dynamic_cast<TControl*>(b.FindComponent(name)); }
+    // The control's clicks go to `log` from now on; the handler, to compare.
+    static TNotifyEvent LogClicksOf(TControl* control, ClickLog& log) {
+        control->OnClick = TNotifyEvent(&log, &ClickLog::Clicked);
+        return control->OnClick;
+    }
 
     void AltDown() { window().KeyDown(vkMenu, TShiftState::ssAlt); }
     void AltUp() { window().KeyUp(vkMenu); }
@@ -216,8 +221,7 @@ TEST(MenuKeys, TheTimerTakesAClickElsewhereAsForAMenuOpenedByAPress) {
         KeyMenu m;
         ClickLog button;
         TButton* elsewhere = m.form->btn5;
-        const TNotifyEvent own(&button, &ClickLog::Clicked);
-        elsewhere->OnClick = own;
+        const TNotifyEvent own = m.LogClicksOf(elsewhere, button);
         m.Run(open);
         EXPECT_TRUE(m.b.tmrMenu->Enabled());
         m.p.MoveTo(elsewhere);
@@ -247,8 +251,7 @@ TEST(MenuKeys, ArmingTheTimerAgainOverATakenControlKeepsItsOwnClick) {
         KeyMenu m;
         ClickLog button;
         TButton* resting = m.form->btn5;
-        const TNotifyEvent own(&button, &ClickLog::Clicked);
-        resting->OnClick = own;
+        const TNotifyEvent own = m.LogClicksOf(resting, button);
         m.p.MoveTo(resting);
         m.Run(keys);
         EXPECT_EQ(m.a.SavedClick(), own);
