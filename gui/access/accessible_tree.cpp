@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
+#include "gui/core/strings.h"
 #include "gui/controls/control.h"
 #include "gui/controls/edit.h"
 #include "gui/controls/styled_control.h"
@@ -65,23 +66,17 @@ void SortInReadingOrder(std::vector<const TControl*>& controls) {
     }
 }
 
-// UTF-8: every byte that is not a continuation byte starts a character.
-int CharCount(std::string_view s) {
-    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char ch) { return (ch & 0xC0) != 0x80; }));
-}
-
 // An entry's change as one removal and one insertion: what lies between
 // the unchanged start and the unchanged end, cut at character boundaries.
 void DiffText(const TFmxObject* id, const std::string& was, const std::string& is,
               std::vector<TAccessibleEvent>& events) {
-    auto starts = [](const std::string& s, size_t i) { return i >= s.size() || (s[i] & 0xC0) != 0x80; };
     size_t head = 0;
     while (head < was.size() && head < is.size() && was[head] == is[head]) ++head;
-    while (head > 0 && !(starts(was, head) && starts(is, head))) --head;
+    while (head > 0 && !(IsCharStart(was, head) && IsCharStart(is, head))) --head;
     size_t tail = 0;
     while (tail < was.size() - head && tail < is.size() - head && was[was.size() - 1 - tail] == is[is.size() - 1 - tail])
         ++tail;
-    while (tail > 0 && !(starts(was, was.size() - tail) && starts(is, is.size() - tail))) --tail;
+    while (tail > 0 && !(IsCharStart(was, was.size() - tail) && IsCharStart(is, is.size() - tail))) --tail;
     const int at = CharCount(std::string_view(was).substr(0, head));
     using K = TAccessibleEvent::Kind;
     if (std::string gone = was.substr(head, was.size() - head - tail); !gone.empty())

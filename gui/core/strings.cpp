@@ -69,6 +69,12 @@ namespace {
 bool ContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 }  // namespace
 
+bool IsCharStart(std::string_view s, size_t at) { return at >= s.size() || !ContinuationByte(s[at]); }
+
+int CharCount(std::string_view s) {
+    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return !ContinuationByte(c); }));
+}
+
 size_t NextCharStart(std::string_view s, size_t at) {
     if (at >= s.size()) return s.size();
     ++at;

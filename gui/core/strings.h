@@ -23,6 +23,11 @@ std::string ValidUtf8(std::string_view s);
 // text's ends.
 size_t NextCharStart(std::string_view s, size_t at);
 size_t PreviousCharStart(std::string_view s, size_t at);
+// Whether a character starts at byte `at` of UTF-8 text (the end counts).
+bool IsCharStart(std::string_view s, size_t at);
+// The characters of UTF-8 text: the bytes that start one. Assistive
+// technologies count offsets in characters where the text counts bytes.
+int CharCount(std::string_view s);
 // One character as UTF-8, added to the end of `out`.
 void AppendUtf8(std::string& out, char32_t c);
 

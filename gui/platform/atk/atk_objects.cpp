@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "gui/core/strings.h"
 #include "gui/controls/control.h"
 #include "gui/controls/edit.h"
 #include "gui/platform/atk/atk_bridge.h"
@@ -201,12 +202,15 @@ vostrel::TEdit* EditOf(gpointer o) {
     if (!NodeOf(o)) return nullptr;
     return dynamic_cast<vostrel::TEdit*>(TAtkBridge::Current()->Control(reinterpret_cast<VsAccessible*>(o)->id));
 }
-glong Chars(const std::string& s) { return g_utf8_strlen(s.c_str(), glong(s.size())); }
+// Counted as the accessible tree counts its events' offsets.
+glong Chars(const std::string& s) { return vostrel::CharCount(s); }
 size_t Bytes(const std::string& s, glong chars) {
     chars = std::clamp<glong>(chars, 0, Chars(s));
     return size_t(g_utf8_offset_to_pointer(s.c_str(), chars) - s.c_str());
 }
-glong CharsBefore(const std::string& s, size_t bytes) { return g_utf8_strlen(s.c_str(), glong(bytes)); }
+glong CharsBefore(const std::string& s, size_t bytes) {
+    return vostrel::CharCount(std::string_view(s).substr(0, bytes));
+}
 
 gchar* GetText(AtkText* t, gint start, gint end) {
     vostrel::TEdit* e = EditOf(t);
