@@ -72,6 +72,13 @@ public:
     // form's FrameHitAt answers "drag" there, and resize zones win over it.
     bool DragsWindow() const { return fDragsWindow; }
     void SetDragsWindow(bool v) { fDragsWindow = v; }
+    // The control may lie past the window's edges (a menu's panel): where
+    // it does not fit in the client area, the window shows it, and its
+    // descendants, in a popup of its own (IRoot::PopupRoom says where
+    // that may go). It stays in the tree: its place, hits and handlers are
+    // the same as inside the window.
+    bool BeyondWindow() const { return fBeyondWindow; }
+    void SetBeyondWindow(bool v) { fBeyondWindow = v; }
 
     // The one transform between the parent's coordinates and the control's
     // own: parent = Position + local * Scale. Hit testing, the conversions
@@ -153,6 +160,9 @@ public:
     // The window lost the keyboard (another window was activated): whatever
     // only makes sense while the user is here (an open menu) ends.
     virtual void WindowDeactivated() {}
+    // The window moved or was minimised: what the control shows past the
+    // window's edges (an open menu) goes, as popups do in any toolkit.
+    virtual void DismissPopups() {}
     bool IsPressed() const { return fPressed; }
 
     // Whether a point in local coordinates lies on the control.
@@ -269,6 +279,7 @@ private:
     bool fAutoCapture = false;
     bool fEnabled = true;
     bool fDragsWindow = false;
+    bool fBeyondWindow = false;
     float fOpacity = 1;
     TCursor fCursor = crDefault;
     bool fIsMouseOver = false;

@@ -28,6 +28,11 @@ public:
     virtual bool RequestFocus(TControl* control) = 0;
     // The system clipboard (a text field's copy and paste).
     virtual IClipboard& Clipboard() = 0;
+    // Where a control marked BeyondWindow (a menu's panel) may be placed,
+    // in root coordinates: the screen's work area where the window shows
+    // such controls in popups of their own past its edges, else the
+    // client area.
+    virtual TRectF PopupRoom() const = 0;
 };
 
 }  // namespace vostrel

@@ -170,8 +170,15 @@ void TForm::ChildrenChanged() {
     VOSTREL_ASSERT(ChildrenCount() == 0 || Children(0) == fBackground, "the style background is a form's first child");
 }
 
+TRectF TForm::PopupRoom() const {
+    const TRectF client{0, 0, float(fClientWidth), float(fClientHeight)};
+    if (!fHandle || !fHandle->ShowsPopups()) return client;
+    return fHandle->WorkArea().Union(client);
+}
+
 void TForm::InvalidateRect(const TRectF& r) {
-    TRectF clipped = r.Intersect({0, 0, float(fClientWidth), float(fClientHeight)});
+    // Where the window shows popups, damage past its edges is theirs.
+    TRectF clipped = r.Intersect(PopupRoom());
     if (clipped.IsEmpty()) return;
     fDamage = fDamage.Union(clipped);
     if (fHandle) fHandle->Invalidate(clipped);

@@ -121,6 +121,7 @@ public:
     // else the application's active style.
     const TTheme& Theme() const override;
     bool Showing() const override { return fShown; }
+    TRectF PopupRoom() const override;
 
     // The topmost control that takes hits at a client point, and the point
     // in its own coordinates.

@@ -60,6 +60,12 @@ public:
     // in logical pixels; the handle converts sizes, places, pointer
     // positions and damage, and draws at this scale.
     virtual double Scale() const { return 1; }
+    // Whether the window shows a form's BeyondWindow controls past its
+    // edges, each in a popup surface of its own (gui/form/popup_areas.h).
+    virtual bool ShowsPopups() const { return false; }
+    // Where popups may go: the screen's work area, in logical client
+    // coordinates. Asked only where ShowsPopups.
+    virtual TRectF WorkArea() const { return {}; }
     // Where the client area's top-left corner is on the screen, in device
     // pixels (what other programs measure the screen in).
     virtual TWindowPos ScreenOrigin() const {
