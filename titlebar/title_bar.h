@@ -127,6 +127,8 @@ public:
     void PreviewKeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void PreviewKeyUp(TKeyCode& key, TShiftState shift) override;
     void WindowDeactivated() override;
+    // The window moved or was minimised: an open menu closes.
+    void DismissPopups() override;
     // The smallest window at which the title bar still reads: the centred
     // caption clear of the caption buttons (and of the picture on the
     // other side), the menu bar's labels whole. Set on the owning window.

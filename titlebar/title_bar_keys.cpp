@@ -131,6 +131,11 @@ void TfraTitleBar::WindowDeactivated() {
     if (f_子菜单显示 || f_KeyBar || OpenTopPanel()) LeaveMenu();
 }
 
+void TfraTitleBar::DismissPopups() {
+    TFrame::DismissPopups();
+    if (f_子菜单显示 || OpenTopPanel()) LeaveMenu();
+}
+
 bool TfraTitleBar::MenuHasKeyboard() {
     if (OpenTopPanel()) return true;
     // A press anywhere since the bar was entered has taken it back.

@@ -128,6 +128,8 @@ void TfraTitleBar::ApplyRoleSetup() {
         if (auto* rect = dynamic_cast<TRectangle*>(c)) {
             f_StyleN = RoleKey(rect->StyleName());
             if (f_StyleN == RoleTag::Panel) {
+                // Shown past the window's edges where it does not fit.
+                rect->SetBeyondWindow(true);
                 rect->SetWidth(150);
                 rect->Padding().SetTop(2);
                 rect->Padding().SetLeft(2);

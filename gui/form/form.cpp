@@ -89,8 +89,18 @@ void TForm::SetWindowState(TWindowState s) {
 
 void TForm::HandleStateChanged() {
     if (fHandle) fState = fHandle->State();
+    if (fState == TWindowState::wsMinimized) DismissPopups();
     ForEachBelow(*this, [](TFmxObject& o) {
         if (auto* frame = dynamic_cast<TFrame*>(&o)) frame->WindowStateChanged();
+    });
+}
+
+void TForm::HandleMoved() { DismissPopups(); }
+
+void TForm::DismissPopups() {
+    THandlerScope scope(*this);
+    ForEachBelow(*this, [](TFmxObject& o) {
+        if (TControl* c = o.AsControl()) c->DismissPopups();
     });
 }
 

@@ -168,6 +168,10 @@ private:
     // change (whoever made it) is passed on to every frame in the form.
     void HandleResize(int w, int h);
     void HandleStateChanged();
+    // The window moved on the screen, by the program or the window manager:
+    // popups past its edges would be left behind, so they are dismissed.
+    void HandleMoved();
+    void DismissPopups();
     // Damage not yet drawn, in client coordinates; taken by the painter.
     TRectF TakeDamage();
     bool HasDamage() const { return !fDamage.IsEmpty(); }

@@ -32,6 +32,7 @@ public:
     // The window's size and state, changed from outside.
     static void HandleResize(TForm& f, int w, int h) { f.HandleResize(w, h); }
     static void HandleStateChanged(TForm& f) { f.HandleStateChanged(); }
+    static void HandleMoved(TForm& f) { f.HandleMoved(); }
 
     // Painting: the pre-paint pass, then the damage to draw.
     static void ApplyPendingStyles(TForm& f) { f.ApplyPendingStyles(); }

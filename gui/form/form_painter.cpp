@@ -75,10 +75,10 @@ void PaintControl(TCanvas& canvas, TControl& control, const TRectF& damage) {
     canvas.Restore();
 }
 
-}  // namespace
-
-void PaintForm(TForm& form, cairo_t* cr, const TRectF& damage, int64_t nowMicros) {
-    const TRectF area = damage.Intersect({0, 0, float(form.ClientWidth()), float(form.ClientHeight())});
+// Draws what of `shown` (form coordinates) the damage touches; cr maps
+// form coordinates to the image.
+void PaintShown(TForm& form, cairo_t* cr, const TRectF& shown, const TRectF& damage, int64_t nowMicros) {
+    const TRectF area = damage.Intersect(shown);
     if (area.IsEmpty()) return;
     TCanvas canvas(cr, form.Theme(), nowMicros);
     canvas.Save();
@@ -86,6 +86,12 @@ void PaintForm(TForm& form, cairo_t* cr, const TRectF& damage, int64_t nowMicros
     for (int i = 0; i < form.ChildrenCount(); ++i)
         if (TControl* control = form.Children(i)->AsControl()) PaintControl(canvas, *control, area);
     canvas.Restore();
+}
+
+}  // namespace
+
+void PaintForm(TForm& form, cairo_t* cr, const TRectF& damage, int64_t nowMicros) {
+    PaintShown(form, cr, {0, 0, float(form.ClientWidth()), float(form.ClientHeight())}, damage, nowMicros);
 }
 
 TPixelRect DevicePixels(const TRectF& logical, double scale, int width, int height) {
@@ -97,21 +103,29 @@ TPixelRect DevicePixels(const TRectF& logical, double scale, int width, int heig
 
 TPixelRect PaintFormAtScale(TForm& form, cairo_surface_t* image, double scale, const TRectF& damage,
                             int64_t nowMicros) {
-    const TPixelRect px =
-        DevicePixels(damage, scale, cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+    return PaintFormAreaAtScale(form, image, scale, {0, 0, float(form.ClientWidth()), float(form.ClientHeight())},
+                                damage, nowMicros);
+}
+
+TPixelRect PaintFormAreaAtScale(TForm& form, cairo_surface_t* image, double scale, const TRectF& shown,
+                                const TRectF& damage, int64_t nowMicros) {
+    // The image's own pixels the damage touches: (0, 0) is shown's top-left.
+    const TPixelRect px = DevicePixels(damage.Offset(-shown.Left, -shown.Top), scale,
+                                       cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
     if (px.IsEmpty()) return px;
     TCairoContext context(cairo_create(image));
     cairo_t* cr = context.get();
     cairo_rectangle(cr, px.Left, px.Top, px.Width(), px.Height());
     cairo_clip(cr);
     cairo_scale(cr, scale, scale);
+    cairo_translate(cr, -shown.Left, -shown.Top);
     // The logical area is the pixels' own, a hair wider: the exact clip is
     // the one above, and a logical one a rounding error inside it would
     // leave the edge pixels half drawn.
     constexpr float kSlack = 1.0f / 64;
     const TRectF area{float(px.Left / scale) - kSlack, float(px.Top / scale) - kSlack,
                       float(px.Right / scale) + kSlack, float(px.Bottom / scale) + kSlack};
-    PaintForm(form, cr, area, nowMicros);
+    PaintShown(form, cr, shown, area.Offset(shown.Left, shown.Top), nowMicros);
     context.reset();  // finished with before the surface is flushed
     cairo_surface_flush(image);
     return px;

@@ -36,4 +36,10 @@ TPixelRect DevicePixels(const TRectF& logical, double scale, int width, int heig
 TPixelRect PaintFormAtScale(TForm& form, cairo_surface_t* image, double scale, const TRectF& damage,
                             int64_t nowMicros);
 
+// The same for an image that shows `shown` (logical, in the form's client
+// coordinates, perhaps past the client's edges: a popup): the image's
+// top-left is shown's, and only what lies in it is drawn.
+TPixelRect PaintFormAreaAtScale(TForm& form, cairo_surface_t* image, double scale, const TRectF& shown,
+                                const TRectF& damage, int64_t nowMicros);
+
 }  // namespace vostrel

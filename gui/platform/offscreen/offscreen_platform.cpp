@@ -53,7 +53,21 @@ TWindowPos TOffscreenWindow::Position() const { return fPlace.Logical(fDevicePos
 
 void TOffscreenWindow::SetPosition(TWindowPos p) {
     ++fPositionAssignments;
+    const TWindowPos before = fDevicePos;
     fDevicePos = fPlace.Ask(p, Scale(), fDevicePos);
+    if (!(fDevicePos == before)) TFormDriver::HandleMoved(fForm);
+}
+
+void TOffscreenWindow::PlaceAt(TWindowPos device) {
+    if (device == fDevicePos) return;
+    fDevicePos = device;
+    TFormDriver::HandleMoved(fForm);
+}
+
+TRectF TOffscreenWindow::WorkArea() const {
+    const double k = Scale();
+    return {float(-fDevicePos.X / k), float(-fDevicePos.Y / k), float((fPlatform.ScreenWidth() - fDevicePos.X) / k),
+            float((fPlatform.ScreenHeight() - fDevicePos.Y) / k)};
 }
 
 void TOffscreenWindow::SetClientSize(int w, int h) { TFormDriver::HandleResize(fForm, w, h); }
@@ -186,7 +200,27 @@ bool TOffscreenWindow::Paint(int64_t nowMicros) {
         fForm.InvalidateRect({0, 0, float(fForm.ClientWidth()), float(fForm.ClientHeight())});
     }
     TFormDriver::PrepareToPaint(fForm);
-    return !PaintFormAtScale(fForm, fFrame.get(), Scale(), TFormDriver::TakeDamage(fForm), nowMicros).IsEmpty();
+    const TRectF damage = TFormDriver::TakeDamage(fForm);
+    bool drawn = !PaintFormAtScale(fForm, fFrame.get(), Scale(), damage, nowMicros).IsEmpty();
+    // Popups: one image per area; an area that is new, moved or resized
+    // gets a new image, drawn whole.
+    std::vector<TPopup> popups;
+    if (ShowsPopups() && fVisible)
+        for (const TPopupArea& area : PopupAreas(fForm)) {
+            TPopup& p = popups.emplace_back();
+            p.area = area;
+            for (TPopup& old : fPopups)
+                if (old.image && old.area.Control == area.Control && old.area.Rect == area.Rect) p.image = std::move(old.image);
+            TRectF paint = damage;
+            if (!p.image) {
+                p.image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, DeviceSpan(int(area.Rect.Width()), Scale()),
+                                                         DeviceSpan(int(area.Rect.Height()), Scale())));
+                paint = area.Rect;
+            }
+            drawn = !PaintFormAreaAtScale(fForm, p.image.get(), Scale(), area.Rect, paint, nowMicros).IsEmpty() || drawn;
+        }
+    fPopups = std::move(popups);
+    return drawn;
 }
 
 }  // namespace vostrel

@@ -4,6 +4,7 @@
 #include <vector>
 #include "gui/core/events.h"
 #include "gui/form/pointer_place.h"
+#include "gui/form/popup_areas.h"
 #include "gui/paint/cairo_ptr.h"
 #include "gui/platform/backend.h"
 #include "gui/platform/window_scale.h"
@@ -31,6 +32,11 @@ public:
     TMemoryClipboard& Clipboard() override { return fClipboard; }
     // False plays a compositor that moves windows only itself (Wayland).
     void SetCanPlaceWindows(bool can) { fCanPlaceWindows = can; }
+    // True plays a display whose windows show popups past their edges,
+    // anywhere on the screen (the work area is the whole screen). Off by
+    // default: a menu then stays inside its window.
+    void SetShowsPopups(bool shows) { fShowsPopups = shows; }
+    bool ShowsPopups() const { return fShowsPopups; }
 
     void Post(std::function<void()> input) { fQueue.push_back(std::move(input)); }
     int ScreenWidth() const { return fScreenW; }
@@ -51,6 +57,7 @@ private:
     int fPaintPasses = 0;
     bool fIdleForever = false;
     bool fCanPlaceWindows = true;
+    bool fShowsPopups = false;
     TMemoryClipboard fClipboard;
 };
 
@@ -62,7 +69,10 @@ public:
     TOffscreenWindow& operator=(const TOffscreenWindow&) = delete;
 
     void Show() override { fVisible = true; }
-    void Hide() override { fVisible = false; }
+    void Hide() override {
+        fVisible = false;
+        fPopups.clear();
+    }
     void SetCaption(const std::string& c) override { fCaption = c; }
     TWindowPos Position() const override;
     TWindowPos ScreenOrigin() const override { return fDevicePos; }
@@ -75,6 +85,8 @@ public:
     void SetCursor(TCursor c) override { fCursor = c; }
     void SetCapture(bool c) override { fCaptured = c; }
     void Invalidate(const TRectF& r) override;
+    bool ShowsPopups() const override { return fPlatform.ShowsPopups(); }
+    TRectF WorkArea() const override;
     double Scale() const override { return fScale > 0 ? fScale : fPlatform.Scale(); }
     // The window moves to a display of another scale: its logical size
     // stays, and the next paint draws everything anew at the new scale.
@@ -97,7 +109,7 @@ public:
     // Where the window is on the screen, in device pixels, and a move there
     // by the window manager.
     TWindowPos DevicePosition() const { return fDevicePos; }
-    void PlaceAt(TWindowPos device) { fDevicePos = device; }
+    void PlaceAt(TWindowPos device);
 
     // Pointer input at device pixels of the client area, as a display
     // reports it: the form gets it in logical pixels.
@@ -131,6 +143,15 @@ public:
     bool Paint(int64_t nowMicros);
     // The frame as last painted; null before the first Paint.
     cairo_surface_t* Frame() const { return fFrame.get(); }
+    // The popups shown after the last Paint, each with its image (device
+    // pixels at the window's scale, its area's top-left at (0, 0)). Input
+    // on a popup is input at client points past the window's edges, as a
+    // real window's popups translate it.
+    struct TPopup {
+        TPopupArea area;
+        TCairoSurface image;
+    };
+    const std::vector<TPopup>& Popups() const { return fPopups; }
 
 private:
     TPointF Logical(TPointF device) const;
@@ -156,6 +177,7 @@ private:
     bool fSnoopTookPress = false;  // a key listener took the last press
     double fScale = 0;  // 0: the platform's
     TCairoSurface fFrame;
+    std::vector<TPopup> fPopups;
     TPointerPlace fPointer;
     TPointF fReal{};      // where the pointer really is (device pixels)
     TPointF fReported{};  // where the last motion the display reported put it

@@ -176,6 +176,7 @@ TSdlPlatform::TSdlPlatform(TDisplay display, const std::string& appId) {
         const bool headless = driver && (!std::strcmp(driver, "offscreen") || !std::strcmp(driver, "dummy"));
         PrepareWindowSurfaces();
         fCanPlaceWindows = !SdlOnWayland();
+        fPopupWake = SDL_RegisterEvents(1);
         if (!headless || SDL_getenv("SDL_VIDEODRIVER")) return;
         if (display == TDisplay::OffscreenIfNone) {
             std::fprintf(stderr, "vostrel: no display; drawing offscreen\n");
@@ -270,11 +271,43 @@ void TSdlPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
     for (auto& [id, w] : fWindows)
         if (auto due = w->StateCheckDue(); due && (!deadline || *due < *deadline)) deadline = due;
     WaitForEvents(deadline);
+    // The pointer left a window for good, not for one of its popups.
+    for (auto& [id, w] : fWindows) w->SettlePointerLeave();
     // A state asked for and never answered: tell the form what it is.
     std::vector<TSdlWindow*> due;
     for (auto& [id, w] : fWindows)
         if (w->StateCheckDue() && *w->StateCheckDue() <= fClock.NowMicros()) due.push_back(w);
     for (TSdlWindow* w : due) w->CheckStateNow();
+}
+
+void TSdlPlatform::DeliverPopupInput(TSdlWindow& w) {
+    using K = TPopupPointer::TKind;
+    TForm& form = w.Form();
+    for (const TSdlPopups::TInput& in : w.Popups().TakeInput()) {
+        const TPopupPointer& p = in.pointer;
+        const auto button = MouseButton(uint8_t(p.button));
+        switch (p.kind) {
+            case K::Enter:
+            case K::Motion:
+                w.Pointer().Moved({p.x, p.y});
+                TFormDriver::MouseMove(form, p.x, p.y, ShiftState(fButtonsHeld));
+                break;
+            case K::Leave: w.PointerLeft(); break;
+            case K::Press:
+                if (!button || InputBlocked()) break;
+                fButtonsHeld |= SDL_BUTTON(p.button);
+                TFormDriver::MouseDown(form, *button, p.x, p.y, ShiftState(fButtonsHeld));
+                break;
+            case K::Release:
+                if (!button || InputBlocked()) break;
+                fButtonsHeld &= ~SDL_BUTTON(p.button);
+                TFormDriver::MouseUp(form, *button, p.x, p.y, ShiftState(fButtonsHeld));
+                break;
+            case K::Wheel:
+                if (!InputBlocked()) TFormDriver::MouseWheel(form, p.x, p.y, p.steps, ShiftState(fButtonsHeld));
+                break;
+        }
+    }
 }
 
 void TSdlPlatform::WaitForEvents(std::optional<int64_t> deadline) {
@@ -377,9 +410,13 @@ bool TSdlPlatform::SnoopSdlKey(const SDL_Event& e) {
 }
 
 void TSdlPlatform::Dispatch(const SDL_Event& e) {
+    // A window's popups' events are the window's own.
     auto find = [this](uint32_t id) -> TSdlWindow* {
         auto it = fWindows.find(id);
-        return it == fWindows.end() ? nullptr : it->second;
+        if (it != fWindows.end()) return it->second;
+        for (auto& [wid, w] : fWindows)
+            if (w->Owns(id)) return w;
+        return nullptr;
     };
     if (InputBlocked()) {
         switch (e.type) {
@@ -405,7 +442,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
         case SDL_MOUSEMOTION:
             fButtonsHeld = e.motion.state;
             if (TSdlWindow* w = find(e.motion.windowID)) {
-                const TPointF p = w->ClientPointer(e.motion.x, e.motion.y);
+                const TPointF p = w->EventPointer(e.motion.windowID, e.motion.x, e.motion.y);
                 w->Pointer().Moved(p);
                 w->lastGlobal = w->RecentlyMoved() ? std::optional(TSdlWindow::GlobalPointer()) : std::nullopt;
                 TFormDriver::MouseMove(w->Form(), p.X, p.Y, ShiftState(fButtonsHeld));
@@ -424,13 +461,14 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             // Where SDL may not know (pointer_place.h), the place is asked for.
             const TShiftState others = ShiftState(fButtonsHeld & ~SDL_BUTTON(e.button.button));
             if (down) {
-                const TPointF p = w->Pointer().ForButton(w->ClientPointer(e.button.x, e.button.y), others);
+                const TPointF p =
+                    w->Pointer().ForButton(w->EventPointer(e.button.windowID, e.button.x, e.button.y), others);
                 TFormDriver::MouseDown(w->Form(), *button, p.X, p.Y, ShiftState(fButtonsHeld));
             } else {
                 // SDL drops a motion whose window coordinates equal the last
                 // ones, which happens when the window has just followed the
                 // pointer; catch up on where it really is before the release.
-                const TPointF p = w->Pointer().ForButton(w->ClientPointer(e.button.x, e.button.y),
+                const TPointF p = w->Pointer().ForButton(w->EventPointer(e.button.windowID, e.button.x, e.button.y),
                                                          others | ShiftState(SDL_BUTTON(e.button.button)));
                 if (w->RecentlyMoved() && w->lastGlobal && !(*w->lastGlobal == TSdlWindow::GlobalPointer()))
                     TFormDriver::MouseMove(w->Form(), p.X, p.Y, ShiftState(fButtonsHeld | SDL_BUTTON(e.button.button)));
@@ -443,7 +481,8 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 const float steps = float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
-                const TPointF p = w->Pointer().ForButton(w->ClientPointer(x, y), ShiftState(fButtonsHeld));
+                const TPointF p =
+                    w->Pointer().ForButton(w->EventPointer(e.wheel.windowID, x, y), ShiftState(fButtonsHeld));
                 TFormDriver::MouseWheel(w->Form(), p.X, p.Y, steps, ShiftState(fButtonsHeld));
             }
             break;
@@ -474,7 +513,8 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             if (!w) break;
             TForm& form = w->Form();
             switch (e.window.event) {
-                case SDL_WINDOWEVENT_LEAVE: TFormDriver::MouseLeaveWindow(form); break;
+                // Maybe only onto one of its popups, or back from one.
+                case SDL_WINDOWEVENT_LEAVE: w->PointerLeft(); break;
                 // X11's enter says where, but SDL 2 drops that motion.
                 case SDL_WINDOWEVENT_ENTER: w->Pointer().Entered(); break;
                 // SDL gave a press to the window manager (a resize zone).
@@ -507,6 +547,10 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 ReadDesktopSettings(fWindows.begin()->second->Native());
             break;
         default:
+            if (e.type == fPopupWake && fPopupWake != 0) {
+                for (auto& [id, w] : fWindows) DeliverPopupInput(*w);
+                break;
+            }
             // A press the window manager took to move the window.
             if (auto taken = TakenPress(e); taken && !InputBlocked())
                 if (TSdlWindow* w = find(taken->windowId)) {

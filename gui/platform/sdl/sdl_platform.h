@@ -93,6 +93,9 @@ public:
     using TFirstFrameDone = std::function<void(TForm& form, bool written)>;
     void SetScreenshotOnFirstFrame(std::string pngPath, TFirstFramePresented presented, TFirstFrameDone done);
 
+    // The event a Wayland popup pushes when it queued input (sdl_popups.h).
+    uint32_t PopupWakeEvent() const { return fPopupWake; }
+
 private:
     friend class TSdlWindow;
     void Register(uint32_t windowId, TSdlWindow* window);
@@ -105,6 +108,7 @@ private:
     // The desktop's scale, read through the first window asked about.
     double DesktopScale(SDL_Window* window);
     void Dispatch(const SDL_Event& e);
+    void DeliverPopupInput(TSdlWindow& w);
     bool SnoopSdlKey(const SDL_Event& e);
     void FirstFramePresented(TSdlWindow& window);
 
@@ -116,6 +120,7 @@ private:
     double fScale = 1;
     bool fScaleRead = false;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
+    uint32_t fPopupWake = 0;
     // The raw X key that came just before SDL's key event made of it, and
     // whether a key listener took it (SDL's event is then dropped, and the
     // text of a press).

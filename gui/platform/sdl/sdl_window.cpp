@@ -124,6 +124,7 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
             throw;
         }
     }
+    fPopups = std::make_unique<TSdlPopups>(form, fWindow, fPlatform.PopupWakeEvent());
     fPlatform.Register(fId, this);
     // Resize zones and drags go to the window manager (sdl_hit_test.h).
     fHitTest = std::make_unique<TSdlHitTest>(form, platform, [this] { return UnitsPerLogical(); });
@@ -131,6 +132,7 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
 }
 
 TSdlWindow::~TSdlWindow() {
+    fPopups.reset();
     ReleaseSurface();
     fTexture.reset();
     fPlatform.Unregister(fId);
@@ -175,6 +177,7 @@ void TSdlWindow::ResendSizeLimits() {
 }
 
 void TSdlWindow::Hide() {
+    fPopups->Clear();
     SDL_HideWindow(fWindow);
     fShown = false;
 }
@@ -250,7 +253,38 @@ TPointF TSdlWindow::ClientPointer(int x, int y) const {
 
 void TSdlWindow::Moved(TWindowPos pos) {
     if (fRequested && *fRequested == pos) fRequested.reset();
+    const bool moved = fKnownPos && !(*fKnownPos == pos);
+    fKnownPos = pos;
+    if (moved) TFormDriver::HandleMoved(fForm);
 }
+
+// The display's usable area around the window. A Wayland client never
+// learns where its window is: there the window is taken to be at the
+// output's top-left, and the popups let the compositor slide them back
+// onto the output where that guess was wrong.
+TRectF TSdlWindow::WorkArea() const {
+    const int display = SDL_GetWindowDisplayIndex(fWindow);
+    SDL_Rect r{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &r) != 0) return {};
+    TWindowPos at{r.x, r.y};
+    if (!SdlOnWayland()) SDL_GetWindowPosition(fWindow, &at.X, &at.Y);
+    const double k = UnitsPerLogical();
+    return {float((r.x - at.X) / k), float((r.y - at.Y) / k), float((r.x + r.w - at.X) / k),
+            float((r.y + r.h - at.Y) / k)};
+}
+
+TPointF TSdlWindow::EventPointer(uint32_t sdlWindowId, int x, int y) const {
+    if (auto p = fPopups->ClientPoint(sdlWindowId, x, y)) return *p;
+    return ClientPointer(x, y);
+}
+
+void TSdlWindow::SettlePointerLeave() {
+    if (!std::exchange(fLeavePending, false)) return;
+    SDL_Window* focus = SDL_GetMouseFocus();
+    if (focus == fWindow || fPopups->HavePointer()) return;
+    TFormDriver::MouseLeaveWindow(fForm);
+}
+
 
 void TSdlWindow::SetClientSize(int width, int height) {
     const double k = UnitsPerLogical();
@@ -418,7 +452,9 @@ bool TSdlWindow::Paint(int64_t nowMicros) {
         fPresentAll = true;
     }
     TFormDriver::PrepareToPaint(fForm);
-    const TPixelRect px = PaintFormAtScale(fForm, fImage.get(), fScale, TFormDriver::TakeDamage(fForm), nowMicros);
+    const TRectF damage = TFormDriver::TakeDamage(fForm);
+    const TPixelRect px = PaintFormAtScale(fForm, fImage.get(), fScale, damage, nowMicros);
+    fPopups->Paint(fScale, damage, nowMicros);
     SDL_Rect rect{0, 0, fSurfaceW, fSurfaceH};
     if (fTexture) {
         const SDL_Rect drawn{px.Left, px.Top, px.Width(), px.Height()};

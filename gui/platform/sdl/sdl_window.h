@@ -9,6 +9,7 @@
 #include "gui/paint/cairo_ptr.h"
 #include "gui/platform/sdl/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_platform.h"
+#include "gui/platform/sdl/sdl_popups.h"
 #include "gui/platform/sdl/sdl_texture_surface.h"
 #include "gui/platform/window_scale.h"
 
@@ -37,6 +38,8 @@ public:
     // Damage is kept by the form; the next PaintDamaged draws it.
     void Invalidate(const TRectF&) override {}
     double Scale() const override { return fScale; }
+    bool ShowsPopups() const override { return fPopups->Available(); }
+    TRectF WorkArea() const override;
     // Draws at this many device pixels per logical pixel from now on; the
     // window keeps its logical size, so its size on screen changes.
     void SetScale(double scale);
@@ -57,6 +60,17 @@ public:
     void Exposed() { fPresentAll = true; }
     // The window manager reports where the window now is (SDL's units).
     void Moved(TWindowPos pos);
+    // Whether an SDL window is this one or one of its popups.
+    bool Owns(uint32_t sdlWindowId) const { return sdlWindowId == fId || fPopups->Owns(sdlWindowId); }
+    // The pointer in logical client coordinates for an event that SDL
+    // reported for this window or one of its popups.
+    TPointF EventPointer(uint32_t sdlWindowId, int x, int y) const;
+    // The pointer left this window or one of its popups; the form hears of
+    // it once the events at hand are through, only when the pointer is
+    // over neither (it may have gone from one to the other).
+    void PointerLeft() { fLeavePending = true; }
+    void SettlePointerLeave();
+    TSdlPopups& Popups() { return *fPopups; }
     // The window manager reports the window's new size (SDL's units).
     void Resized(int width, int height);
     // The pointer in logical client coordinates for an event reported at
@@ -127,6 +141,10 @@ private:
     bool fOversizeReported = false;
     std::optional<TWindowPos> fOversizeAsked;
     TPointerPlace fPointer;
+    std::unique_ptr<TSdlPopups> fPopups;
+    bool fLeavePending = false;
+    // Where the window manager last said the window is, once it said.
+    std::optional<TWindowPos> fKnownPos;
 };
 
 }  // namespace vostrel

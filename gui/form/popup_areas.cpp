@@ -1,0 +1,45 @@
+#include "gui/form/popup_areas.h"
+
+#include <cmath>
+
+#include "gui/controls/control.h"
+#include "gui/form/form.h"
+
+namespace vostrel {
+
+namespace {
+
+TRectF WholePixels(const TRectF& r) {
+    return {std::floor(r.Left), std::floor(r.Top), std::ceil(r.Right), std::ceil(r.Bottom)};
+}
+
+bool Inside(const TRectF& r, const TRectF& client) {
+    return r.Left >= client.Left && r.Top >= client.Top && r.Right <= client.Right && r.Bottom <= client.Bottom;
+}
+
+// `parent` is the index of the popup the walk is inside, -1 for the window.
+void Collect(const TFmxObject& object, const TRectF& client, int parent, std::vector<TPopupArea>& areas) {
+    for (int i = 0; i < object.ChildrenCount(); ++i) {
+        const TControl* c = object.Children(i)->AsControl();
+        if (!c || !c->Visible() || c->Collapsed()) continue;
+        int inside = parent;
+        if (c->BeyondWindow()) {
+            const TRectF r = WholePixels(c->AbsoluteRect());
+            if (!r.IsEmpty() && (parent >= 0 || !Inside(r, client))) {
+                areas.push_back({r, c, parent});
+                inside = int(areas.size()) - 1;
+            }
+        }
+        Collect(*c, client, inside, areas);
+    }
+}
+
+}  // namespace
+
+std::vector<TPopupArea> PopupAreas(const TForm& form) {
+    std::vector<TPopupArea> areas;
+    Collect(form, {0, 0, float(form.ClientWidth()), float(form.ClientHeight())}, -1, areas);
+    return areas;
+}
+
+}  // namespace vostrel
