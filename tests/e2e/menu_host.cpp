@@ -1,0 +1,65 @@
+// A window with the title bar and a host menu, for the menu's end-to-end
+// tests: `menu_host <width> <height>`. The bar holds the shipped menus'
+// look-alikes and a menu of 20 items; each chosen item is printed as
+// "chosen <name>" on stdout, at once.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "app/program_classes.h"
+#include "gui/form/application.h"
+#include "gui/form/form.h"
+#include "gui/platform/sdl/sdl_platform.h"
+#include "titlebar/menu_builder.h"
+#include "titlebar/title_bar.h"
+
+using namespace vostrel;
+
+namespace {
+
+class TMenuHost : public TComponent {
+public:
+    using TComponent::TComponent;
+    void Chosen(TObject*, TControl* item) {
+        std::printf("chosen %s\n", item->Name().c_str());
+        std::fflush(stdout);
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int width = argc > 1 ? std::atoi(argv[1]) : 320;
+    const int height = argc > 2 ? std::atoi(argv[2]) : 120;
+    TSdlPlatform platform;
+    TApplication app(platform);
+    app.SetTitle("Menu host");
+    RegisterProgramClasses();
+    app.SetResources(ProgramResources());
+    auto* form = new TForm(&app);
+    app.SetMainForm(form);
+    form->SetCaption("Form1");
+    form->SetBorderStyle(TFmxFormBorderStyle::None);
+    form->SetClientSize(width, height);
+    auto* bar = new TfraTitleBar(form);
+    bar->SetParent(form);
+    bar->SetAlign(TAlignLayout::Top);
+    bar->SetCaption("Form1");
+    TMenuBuilder menu;
+    menu.Menu("mnuFile", "File", vkF)
+        .Item("itmOpen", "Open", "acquamarine-document-open.png")
+        .Cascade("itmRecent", "Recent")
+        .Item("itmRecent1", "first.txt")
+        .Item("itmRecent2", "second.txt")
+        .End()
+        .Item("itmSave", "Save")
+        .Item("itmQuit", "Quit");
+    menu.Menu("mnuMany", "Many", TKeyCode('M'));
+    for (int i = 1; i <= 20; ++i) menu.Item("itmMany" + std::to_string(i), "Item " + std::to_string(i));
+    bar->SetMenu(menu);
+    TMenuHost host(nullptr);
+    bar->OnMenuItemChosen = TMenuItemEvent(&host, &TMenuHost::Chosen);
+    form->Show();
+    app.Run();
+    return 0;
+}
