@@ -146,6 +146,7 @@ void TForm::Show() {
 }
 
 void TForm::Close() {
+    DismissPopups();
     fShown = false;
     if (fHandle) fHandle->Hide();
     if (TApplication* app = Application(); app && app->MainForm() == this) app->Terminate();

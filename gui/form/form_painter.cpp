@@ -109,23 +109,27 @@ TPixelRect PaintFormAtScale(TForm& form, cairo_surface_t* image, double scale, c
 
 TPixelRect PaintFormAreaAtScale(TForm& form, cairo_surface_t* image, double scale, const TRectF& shown,
                                 const TRectF& damage, int64_t nowMicros) {
-    // The image's own pixels the damage touches: (0, 0) is shown's top-left.
-    const TPixelRect px = DevicePixels(damage.Offset(-shown.Left, -shown.Top), scale,
-                                       cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
+    // The image's (0, 0) is shown's top-left, a whole device pixel of the
+    // form's own grid: the offset is taken in device pixels, so that what
+    // is drawn lies on the pixels exactly as it does in the window.
+    const double ox = std::round(shown.Left * scale), oy = std::round(shown.Top * scale);
+    const TPixelRect px =
+        DevicePixels(damage.Offset(float(-ox / scale), float(-oy / scale)), scale,
+                     cairo_image_surface_get_width(image), cairo_image_surface_get_height(image));
     if (px.IsEmpty()) return px;
     TCairoContext context(cairo_create(image));
     cairo_t* cr = context.get();
     cairo_rectangle(cr, px.Left, px.Top, px.Width(), px.Height());
     cairo_clip(cr);
+    cairo_translate(cr, -ox, -oy);
     cairo_scale(cr, scale, scale);
-    cairo_translate(cr, -shown.Left, -shown.Top);
     // The logical area is the pixels' own, a hair wider: the exact clip is
     // the one above, and a logical one a rounding error inside it would
     // leave the edge pixels half drawn.
     constexpr float kSlack = 1.0f / 64;
-    const TRectF area{float(px.Left / scale) - kSlack, float(px.Top / scale) - kSlack,
-                      float(px.Right / scale) + kSlack, float(px.Bottom / scale) + kSlack};
-    PaintShown(form, cr, shown, area.Offset(shown.Left, shown.Top), nowMicros);
+    const TRectF area{float((px.Left + ox) / scale) - kSlack, float((px.Top + oy) / scale) - kSlack,
+                      float((px.Right + ox) / scale) + kSlack, float((px.Bottom + oy) / scale) + kSlack};
+    PaintShown(form, cr, shown, area, nowMicros);
     context.reset();  // finished with before the surface is flushed
     cairo_surface_flush(image);
     return px;

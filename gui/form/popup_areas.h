@@ -26,4 +26,10 @@ struct TPopupArea {
 // drawn there, as any other.
 std::vector<TPopupArea> PopupAreas(const TForm& form);
 
+// An area widened, in logical pixels, to edges that are whole logical and
+// whole device pixels at a scale (even ones at 1.5): a popup's pixels then
+// lie on the window's own grid, and what is drawn at a logical offset
+// (text is placed in logical pixels) comes out the same as in the window.
+TRectF OnDevicePixels(const TRectF& area, double scale);
+
 }  // namespace vostrel

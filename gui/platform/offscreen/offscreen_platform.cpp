@@ -2,6 +2,8 @@
 
 #include <poll.h>
 
+#include <cmath>
+
 #include <cairo.h>
 
 #include "gui/form/form_internal.h"
@@ -211,13 +213,14 @@ bool TOffscreenWindow::Paint(int64_t nowMicros) {
             p.area = area;
             for (TPopup& old : fPopups)
                 if (old.image && old.area.Control == area.Control && old.area.Rect == area.Rect) p.image = std::move(old.image);
+            const TRectF shown = OnDevicePixels(area.Rect, Scale());
             TRectF paint = damage;
             if (!p.image) {
-                p.image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, DeviceSpan(int(area.Rect.Width()), Scale()),
-                                                         DeviceSpan(int(area.Rect.Height()), Scale())));
-                paint = area.Rect;
+                p.image.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, int(std::lround(shown.Width() * Scale())),
+                                                         int(std::lround(shown.Height() * Scale()))));
+                paint = shown;
             }
-            drawn = !PaintFormAreaAtScale(fForm, p.image.get(), Scale(), area.Rect, paint, nowMicros).IsEmpty() || drawn;
+            drawn = !PaintFormAreaAtScale(fForm, p.image.get(), Scale(), shown, paint, nowMicros).IsEmpty() || drawn;
         }
     fPopups = std::move(popups);
     return drawn;

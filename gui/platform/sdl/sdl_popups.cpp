@@ -12,16 +12,6 @@
 
 namespace vostrel {
 
-namespace {
-
-// The area widened to whole device pixels, so that the popup's pixels lie
-// on the window's own grid at a fractional scale too.
-TRectF OnDevicePixels(const TRectF& r, double scale) {
-    return {float(std::floor(r.Left * scale) / scale), float(std::floor(r.Top * scale) / scale),
-            float(std::ceil(r.Right * scale) / scale), float(std::ceil(r.Bottom * scale) / scale)};
-}
-
-}  // namespace
 
 TSdlPopups::TSdlPopups(TForm& form, SDL_Window* owner, uint32_t wakeEvent)
     : fForm(form), fOwner(owner), fWakeEvent(wakeEvent) {
