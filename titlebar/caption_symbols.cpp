@@ -87,7 +87,7 @@ void DrawCaptionSymbol(cairo_t* cr, char ch, double x, double y, double s) {
             break;
         }
         case 'n': {  // a dot: the chosen one of a radio group
-            cairo_arc(cr, x + s * 0.5, y + s * 0.5, std::max(1.5, s * 0.17), 0, 2 * M_PI);
+            cairo_arc(cr, x + s * 0.5, y + s * 0.5, std::max(1.5, s * 0.25), 0, 2 * M_PI);
             cairo_fill(cr);
             break;
         }

@@ -37,7 +37,8 @@ void TfrmViewer::BindFields() {
 void TfrmViewer::BuildMenu() {
     TMenuBuilder menu;
     menu.Menu("mnuFile", "File", vkF)
-        .Item("itmOpen", "Open…", "acquamarine-document-open.png")
+        .Item("itmOpen", "&Open…", "acquamarine-document-open.png").Shortcut("Ctrl+O")
+        .CheckItem("itmWrap", "&Wrap lines", true)
         .Separator()
         .Item("itmQuit", "Quit", "application-exit.png")
         .Menu("mnuHelp", "Help", vkH)
@@ -49,6 +50,8 @@ void TfrmViewer::MenuItemChosen(TObject* /*Sender*/, TControl* Item) {
     const std::string& name = Item->Name();
     if (name == "itmOpen")
         OpenFile();
+    else if (name == "itmWrap")
+        lblText->TextSettings().SetWordWrap(fraTitleBar->IsItemChecked("itmWrap"));
     else if (name == "itmQuit")
         Close();
     else if (name == "itmAbout")
