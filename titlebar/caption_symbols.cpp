@@ -74,6 +74,23 @@ void DrawCaptionSymbol(cairo_t* cr, char ch, double x, double y, double s) {
             cairo_fill(cr);
             break;
         }
+        case 'a': {  // a check mark: a short stroke down, a long one up
+            cairo_save(cr);
+            cairo_set_line_width(cr, std::max(1.5, s * 0.13));
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_move_to(cr, x + s * 0.2, y + s * 0.52);
+            cairo_line_to(cr, x + s * 0.42, y + s * 0.74);
+            cairo_line_to(cr, x + s * 0.8, y + s * 0.28);
+            cairo_stroke(cr);
+            cairo_restore(cr);
+            break;
+        }
+        case 'n': {  // a dot: the chosen one of a radio group
+            cairo_arc(cr, x + s * 0.5, y + s * 0.5, std::max(1.5, s * 0.25), 0, 2 * M_PI);
+            cairo_fill(cr);
+            break;
+        }
         default:
             break;  // the program uses no other symbol
     }

@@ -70,6 +70,41 @@ TMenuBuilder& TMenuBuilder::End() {
     return *this;
 }
 
+TMenuBuilder& TMenuBuilder::CheckItem(std::string name, std::string text, bool checked, std::string picture) {
+    Item(std::move(name), std::move(text), std::move(picture));
+    Current().back().mark = TEntry::Mark::Check;
+    Current().back().checked = checked;
+    return *this;
+}
+
+TMenuBuilder& TMenuBuilder::RadioItem(std::string name, std::string text, std::string group, bool checked,
+                                      std::string picture) {
+    Item(std::move(name), std::move(text), std::move(picture));
+    TEntry& e = Current().back();
+    e.mark = TEntry::Mark::Radio;
+    e.group = std::move(group);
+    e.checked = checked;
+    return *this;
+}
+
+TMenuBuilder::TEntry& TMenuBuilder::LastItem(const char* call) {
+    // After End() the last entry of the panel is the cascade just closed.
+    std::vector<TEntry>& entries = Current();
+    if (entries.empty() || entries.back().kind == TEntry::Kind::Separator)
+        throw std::logic_error(std::string("TMenuBuilder: ") + call + " with no item before it");
+    return entries.back();
+}
+
+TMenuBuilder& TMenuBuilder::Shortcut(std::string keys) {
+    LastItem("Shortcut").shortcut = std::move(keys);
+    return *this;
+}
+
+TMenuBuilder& TMenuBuilder::Disabled() {
+    LastItem("Disabled").enabled = false;
+    return *this;
+}
+
 TMenuBuilder& TMenuBuilder::Separator() {
     TEntry& e = Current().emplace_back();
     e.kind = TEntry::Kind::Separator;
@@ -129,6 +164,7 @@ std::string TMenuBuilder::LayoutText() const {
             w.Line(3, "Align = Top");
             w.Line(3, "Size.Width = 140");
             w.Line(3, "Size.Height = 32");
+            if (!e.enabled) w.Line(3, "Enabled = False");
             w.Line(3, "object TLabel " + e.name + "Text {");
             w.Line(4, "Align = Client");
             w.Line(4, "Locked = True");
@@ -144,6 +180,27 @@ std::string TMenuBuilder::LayoutText() const {
             w.Line(4, "Margins.Right = 9");
             if (!e.picture.empty()) w.Line(4, "Bitmap = picture(" + Quoted(e.picture) + ")");
             w.Line(3, "}");
+            // The frame draws the mark in the picture's place; shown while checked.
+            if (e.mark != TEntry::Mark::None) {
+                const bool radio = e.mark == TEntry::Mark::Radio;
+                w.Line(3, "object TLabel " + e.name + "Mark {");
+                w.Line(4, std::string("StyleName = ") + Quoted(radio ? RoleTag::RadioMark : RoleTag::CheckMark));
+                if (radio) w.Line(4, "TagString = " + Quoted(e.group));
+                if (!e.checked) w.Line(4, "Visible = False");
+                w.Line(3, "}");
+            }
+            if (!e.shortcut.empty()) {
+                w.Line(3, "object TLabel " + e.name + "Shortcut {");
+                w.Line(4, std::string("StyleName = ") + Quoted(RoleTag::Shortcut));
+                w.Line(4, "Align = Right");
+                w.Line(4, "Locked = True");
+                w.Line(4, "Margins.Right = 6");
+                w.Line(4, "StyledSettings = [Family, Size, Style]");
+                w.Line(4, "TextSettings.FontColor = #99FFFFFF");
+                w.Line(4, "TextSettings.HorzAlign = Trailing");
+                w.Line(4, "Text = " + Quoted(e.shortcut));
+                w.Line(3, "}");
+            }
             w.Line(2, "}");
             if (e.kind == TEntry::Kind::Cascade) panels.emplace_back(e.name, &e.entries);
         }

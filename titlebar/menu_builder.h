@@ -17,7 +17,11 @@ namespace vostrel {
 //           .Cascade("Recent", "Recent")
 //               .Item("LastOne", "notes.txt")
 //           .End()
-//           .Item("Quit", "Quit")
+//           .Item("Quit", "&Quit").Shortcut("Ctrl+Q")
+//       .Menu("mnuView", "View", vkV)
+//           .CheckItem("Wrap", "&Wrap lines", true)
+//           .RadioItem("Small", "&Small", "size").RadioItem("Large", "&Large", "size", true)
+//           .Item("Zoom", "Zoom").Disabled()
 //       .Menu("mnuHelp", "Help", vkH)
 //           .Item("About", "About");
 //   bar->SetMenu(menu);
@@ -25,7 +29,11 @@ namespace vostrel {
 // Names are component names: unique within the frame, and what
 // OnMenuItemChosen reports (item->Name()). Each item also makes a label
 // "<name>Text", a picture "<name>Picture" and, for a cascade, a panel
-// "<name>Menu"; a menu on the bar gets its panel "<name>Menu" too.
+// "<name>Menu"; a menu on the bar gets its panel "<name>Menu" too. A check
+// or radio item adds its mark "<name>Mark", a shortcut "<name>Shortcut".
+// In an item's text "&O" makes O its access key (underlined while Alt is
+// held or the menu came from the keyboard; the letter alone chooses it in
+// its open panel); "&&" is a '&'.
 class TMenuBuilder {
 public:
     // A menu on the bar; Alt plus altKey (a letter or a digit) opens it.
@@ -37,6 +45,18 @@ public:
     TMenuBuilder& Cascade(std::string name, std::string text, std::string picture = {});
     TMenuBuilder& End();
     TMenuBuilder& Separator();
+    // An item with a check mark, shown while checked; choosing it toggles it.
+    TMenuBuilder& CheckItem(std::string name, std::string text, bool checked = false, std::string picture = {});
+    // An item of a radio group (any name; groups span the whole menu):
+    // choosing it checks it and clears the group's others.
+    TMenuBuilder& RadioItem(std::string name, std::string text, std::string group, bool checked = false,
+                            std::string picture = {});
+    // The last item's shortcut ("Ctrl+O", "Ctrl+Shift+S", "Alt+F5", "F2"):
+    // shown at its right, and its keys choose it while the menu is closed.
+    // Checked when the menu is loaded (SetMenu throws ELayoutError).
+    TMenuBuilder& Shortcut(std::string keys);
+    // The last item starts disabled (TfraTitleBar::SetItemEnabled).
+    TMenuBuilder& Disabled();
 
     // The same menu as layout data.
     std::string LayoutText() const;
@@ -44,7 +64,9 @@ public:
 private:
     struct TEntry {
         enum class Kind { Item, Cascade, Separator } kind = Kind::Item;
-        std::string name, text, picture;
+        enum class Mark { None, Check, Radio } mark = Mark::None;
+        std::string name, text, picture, group, shortcut;
+        bool checked = false, enabled = true;
         std::vector<TEntry> entries;  // a cascade's
     };
     struct TBarMenu {
@@ -54,6 +76,8 @@ private:
     };
     // Where the next entry goes: the open cascades of the last menu.
     std::vector<TEntry>& Current();
+    // The item Shortcut and Disabled apply to.
+    TEntry& LastItem(const char* call);
 
     std::vector<TBarMenu> fMenus;
     size_t fDepth = 0;  // cascades opened and not yet ended

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <vector>
+#include "gui/core/shortcut.h"
 #include "gui/core/strings.h"
 
 namespace vostrel {
@@ -20,7 +21,13 @@ constexpr TRoleInfo kRoles[] = {
     {RoleTag::CloseButton, "TLabel", false},     {RoleTag::UserImage, "TRectangle", false},
     {RoleTag::MenuBarItem, "TLabel", true},      {RoleTag::Panel, "TRectangle", true},
     {RoleTag::Item, "TRectangle", true},         {RoleTag::Separator, "TRectangle", true},
+    {RoleTag::CheckMark, "TLabel", true},        {RoleTag::RadioMark, "TLabel", true},
+    {RoleTag::Shortcut, "TLabel", true},
 };
+
+bool IsItemPart(const std::string& role) {
+    return role == RoleTag::CheckMark || role == RoleTag::RadioMark || role == RoleTag::Shortcut;
+}
 
 size_t EditDistance(std::string_view a, std::string_view b) {
     std::vector<size_t> row(b.size() + 1);
@@ -103,6 +110,7 @@ private:
         const std::string role = RoleOf(o);
         if (role == RoleTag::Panel) CheckLink(o);
         if (fMenuData && parent) CheckPlace(o, role, *parent);
+        if (fMenuData && IsItemPart(role)) CheckItemPart(o, role);
         for (const LayoutObject& child : o.children) CheckObject(child, &o);
     }
 
@@ -114,6 +122,39 @@ private:
             Fail(o.pos, "'" + o.name + "' (\"" + role + "\") goes at the top of the menu, not inside '" + parent.name + "'");
         if ((role == RoleTag::Item || role == RoleTag::Separator) && RoleOf(parent) != RoleTag::Panel)
             Fail(o.pos, "'" + o.name + "' (\"" + role + "\") goes directly in a panel, not in '" + parent.name + "'");
+        if (IsItemPart(role) && RoleOf(parent) != RoleTag::Item)
+            Fail(o.pos, "'" + o.name + "' (\"" + role + "\") goes directly in an item, not in '" + parent.name + "'");
+        if (role == RoleTag::Item) CheckItemParts(o);
+    }
+
+    // A mark or a shortcut is a part of the item it stands in: one of
+    // each at most, one mark. A radio mark names its group; a shortcut's
+    // text must be one the keys can match.
+    void CheckItemPart(const LayoutObject& o, const std::string& role) {
+        if (role == RoleTag::RadioMark) {
+            const LayoutProperty* group = PropertyOf(o, "TagString");
+            if (!group || TrimControlChars(group->value.text).empty())
+                Fail(group ? group->value.pos : o.pos, "radio mark '" + o.name + "' names no group (TagString)");
+        }
+        if (role == RoleTag::Shortcut) {
+            const LayoutProperty* text = PropertyOf(o, "Text");
+            if (!text || !ParseShortcut(TrimControlChars(text->value.text)))
+                Fail(text ? text->value.pos : o.pos,
+                     "shortcut '" + (text ? text->value.text : std::string()) + "' on '" + o.name +
+                         "' is no key with modifiers (\"Ctrl+O\", \"Ctrl+Shift+S\", \"Alt+F5\", \"F2\")");
+        }
+    }
+
+    void CheckItemParts(const LayoutObject& item) {
+        int marks = 0, shortcuts = 0;
+        for (const LayoutObject& child : item.children) {
+            const std::string role = RoleOf(child);
+            if (role == RoleTag::CheckMark || role == RoleTag::RadioMark) ++marks;
+            if (role == RoleTag::Shortcut) ++shortcuts;
+            if (marks > 1 || shortcuts > 1)
+                Fail(child.pos, "item '" + item.name + "' has a second " + (shortcuts > 1 ? "shortcut" : "mark") +
+                                    " in '" + child.name + "'");
+        }
     }
 
     void CheckRole(const LayoutObject& o, const LayoutProperty& style) {

@@ -13,6 +13,12 @@ inline constexpr const char* MenuBarItem = "mainmenuitemstyle";
 inline constexpr const char* Panel = "submenubackgroundstyle";
 inline constexpr const char* Item = "submenusitemtyle";  // spelled so in every layout that exists
 inline constexpr const char* Separator = "menuseparatorstyle";
+// Parts of an item, directly in it: the mark of a check item or of a radio
+// item (its TagString the group), shown while the item is checked; the
+// shortcut's text, which also names the keys that choose the item.
+inline constexpr const char* CheckMark = "menucheckmarkstyle";
+inline constexpr const char* RadioMark = "menuradiomarkstyle";
+inline constexpr const char* Shortcut = "menushortcutstyle";
 }  // namespace RoleTag
 
 }  // namespace vostrel

@@ -6,12 +6,13 @@
 #include "gui/form/form.h"
 #include "gui/loader/layout_loader.h"
 #include "titlebar/caption_symbols.h"
+#include "titlebar/menu_item_kinds.h"
 #include "titlebar/menu_roles.h"
 #include "titlebar/use_title_bar.h"
 
 namespace vostrel {
 
-TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner) {
+TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_unique<TMenuItemKinds>()) {
     // A frame created in code needs its class known to load its layout
     // (which comes from the application's resources: UseTitleBar).
     RegisterTitleBarClasses();

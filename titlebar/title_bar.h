@@ -21,6 +21,7 @@
 namespace vostrel {
 
 struct LayoutObject;
+struct TMenuItemKinds;
 
 // A menu item was chosen: (the title bar, the item). The item is the menu
 // row (a rectangle); its Name and AccessibleName() tell which one it is.
@@ -62,6 +63,17 @@ public:
     void SetMenu(const TMenuBuilder& menu);
     // The same from menu layout data among the application's resources.
     void LoadMenu(std::string_view resourceName);
+
+    // Check and radio items and disabled items of a host's menu, by the
+    // item's Name() (docs/menu-roles.md). A name that is no item, or an
+    // item of another kind, is passed over. Like any change from code,
+    // these raise no OnMenuItemChosen.
+    bool IsItemChecked(std::string_view name) const;
+    // Checking a radio item clears the other items of its group.
+    void SetItemChecked(std::string_view name, bool checked);
+    // A disabled item is drawn dimmed and passed over by the keys, its
+    // shortcut and its access key; a click on it leaves the menu open.
+    void SetItemEnabled(std::string_view name, bool enabled);
 
 
     // Controls of the frame's layout.
@@ -159,6 +171,14 @@ private:
     void AssignMenuRolesFrom(const std::vector<TComponent*>& made);
     void CheckMenuNames(const LayoutObject& root, std::string_view resourceName);
     void ApplyRoleSetup();
+    // Item kinds (menu_item_kinds.cpp): marks, shortcuts, access keys.
+    void SetUpItemKinds();
+    void ToggleChosenItem(TControl* item);
+    bool ChooseByShortcut(TKeyCode key, TShiftState shift);
+    bool MenuLetterKey(TKeyCode key, const std::vector<TRectangle*>& stops);
+    bool MenuBarLetterKey(TKeyCode key);
+    void ShowAccessKeys();
+    void ItemKindStates(const TControl* item, TAccessibleState& states) const;
 
     // Caption buttons.
     void CaptionButtonApplyStyle(TObject* Sender);
@@ -260,6 +280,8 @@ private:
     unsigned f_AltPresses = 0;
     // The key down the menu took: its key up is the menu's too.
     TKeyCode f_TakenKey = 0;
+    // What the item kinds keep: access keys, shortcuts, what is shown.
+    std::unique_ptr<TMenuItemKinds> fKinds;
     // Scratch for the timer's role tag: a local value in effect, kept here
     // only so that its buffer is reused from tick to tick.
     std::string fTickTag;

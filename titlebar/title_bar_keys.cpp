@@ -90,10 +90,12 @@ void TfraTitleBar::PreviewKeyDown(TKeyCode& key, char32_t& keyChar, TShiftState 
             f_AltAlone = true;
             f_AltPresses = PointerPresses();
         }
+        ShowAccessKeys();
         return;
     }
     f_AltAlone = false;
     bool take = MenuKeyDown(key, shift);
+    ShowAccessKeys();
     // Plain typing would reach a focused field behind the menu; shortcuts
     // with Ctrl or Alt (Alt+F4 among them) still reach the window.
     if (!take && MenuHasKeyboard())
@@ -110,11 +112,13 @@ void TfraTitleBar::PreviewKeyUp(TKeyCode& key, TShiftState shift) {
         const bool alone = f_AltAlone && f_AltPresses == PointerPresses();
         f_AltDown = false;
         f_AltAlone = false;
+        ShowAccessKeys();
         if (!alone) return;
         if (MenuHasKeyboard())
             LeaveMenu();
         else
             EnterMenuBar();
+        ShowAccessKeys();
         key = vkNone;
         return;
     }
@@ -129,6 +133,7 @@ void TfraTitleBar::WindowDeactivated() {
     f_AltDown = false;
     f_AltAlone = false;
     if (f_子菜单显示 || f_KeyBar || OpenTopPanel()) LeaveMenu();
+    ShowAccessKeys();
 }
 
 void TfraTitleBar::DismissPopups() {
@@ -158,6 +163,7 @@ bool TfraTitleBar::MenuKeyDown(TKeyCode key, TShiftState shift) {
             EnterMenuBar();
         return true;
     }
+    if (ChooseByShortcut(key, shift)) return true;
     if (alt || ctrl || !MenuHasKeyboard()) return false;
     return OpenTopPanel() ? MenuPanelKey(key) : MenuBarKey(key);
 }
@@ -172,7 +178,7 @@ bool TfraTitleBar::MenuBarKey(TKeyCode key) {
             if (TLabel* label = HighlightedBarLabel()) OpenMenuOf(label);
             return true;
         case vkEscape: LeaveMenu(); return true;
-        default: return false;
+        default: return MenuBarLetterKey(key);
     }
 }
 
@@ -232,7 +238,7 @@ bool TfraTitleBar::MenuPanelKey(TKeyCode key) {
                 CloseTopPanel();
             return true;
         }
-        default: return false;
+        default: return MenuLetterKey(key, stops);
     }
 }
 

@@ -42,10 +42,12 @@ void ShowPanelUnder(TRectangle* panel, TControl* item) {
 
 }  // namespace
 
-// An item is read by the text of its label.
+// An item is read by the text of its label (not of a part with a role:
+// its mark or its shortcut).
 static std::string ItemText(const TFmxObject* item) {
     for (int i = 0; i < item->ChildrenCount(); ++i)
-        if (auto* label = dynamic_cast<const TLabel*>(item->Children(i))) return label->Text();
+        if (auto* label = dynamic_cast<const TLabel*>(item->Children(i)); label && label->StyleName().empty())
+            return label->Text();
     return item->Name();
 }
 
@@ -155,6 +157,7 @@ void TfraTitleBar::ApplyRoleSetup() {
             }
         }
     }
+    SetUpItemKinds();
 }
 
 void TfraTitleBar::HideAllSubmenus() {
@@ -191,6 +194,7 @@ void TfraTitleBar::MainMenuItemMouseDown(TObject* Sender, TMouseButton, TShiftSt
         }
     }
     tmrMenu->SetEnabled(true);
+    ShowAccessKeys();
 }
 
 void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
@@ -281,6 +285,8 @@ void TfraTitleBar::SubmenuItemClick(TObject* Sender) {
     // An item with an arrow opens a cascade: clicking it leaves the menu open.
     auto* item = dynamic_cast<TControl*>(Sender);
     if (item && HasChildOfClass<TText>(item)) return;
+    // A disabled item chooses nothing and leaves the menu as it is.
+    if (item && !item->Enabled()) return;
     HideAllSubmenus();
     f_子菜单显示 = false;
     f_主菜单高亮显示条->SetVisible(false);
@@ -291,6 +297,7 @@ void TfraTitleBar::SubmenuItemClick(TObject* Sender) {
     TNotifyEvent own;
     for (const TItemClick& entry : fItemClicks)
         if (entry.item == item) own = entry.handler;
+    ToggleChosenItem(item);
     if (OnMenuItemChosen.Assigned()) OnMenuItemChosen(this, item);
     if (chosen && own.Assigned()) own(Sender);
 }
@@ -426,6 +433,7 @@ void TfraTitleBar::MenuAccessibleStates(TObject* Sender, TAccessibleState& state
         if (!place) place = HighlightedBarLabel();
         if (control == place) states |= TAccessibleState::Focused;
     }
+    ItemKindStates(control, states);
     if (control->AccessibleRole() != TAccessibleRole::Menu) return;
     states |= TAccessibleState::Expandable;
     for (const TRectangle* panel : f_AccessiblePanels)

@@ -37,9 +37,16 @@ void TfrmViewer::BindFields() {
 void TfrmViewer::BuildMenu() {
     TMenuBuilder menu;
     menu.Menu("mnuFile", "File", vkF)
-        .Item("itmOpen", "Open…", "acquamarine-document-open.png")
+        .Item("itmOpen", "&Open…", "acquamarine-document-open.png").Shortcut("Ctrl+O")
+        .Item("itmReload", "&Reload").Shortcut("F5").Disabled()
         .Separator()
-        .Item("itmQuit", "Quit", "application-exit.png")
+        .Item("itmQuit", "&Quit", "application-exit.png").Shortcut("Ctrl+Q")
+        .Menu("mnuView", "View", TKeyCode('V'))
+        .CheckItem("itmWrap", "&Wrap lines", true)
+        .Separator()
+        .RadioItem("itmSmall", "&Small text", "size")
+        .RadioItem("itmNormal", "&Normal text", "size", true)
+        .RadioItem("itmLarge", "&Large text", "size")
         .Menu("mnuHelp", "Help", vkH)
         .Item("itmAbout", "About", "help-faq.png");
     fraTitleBar->SetMenu(menu);
@@ -49,6 +56,12 @@ void TfrmViewer::MenuItemChosen(TObject* /*Sender*/, TControl* Item) {
     const std::string& name = Item->Name();
     if (name == "itmOpen")
         OpenFile();
+    else if (name == "itmReload" && !fShownPath.empty())
+        ShowFile(fShownPath);
+    else if (name == "itmWrap")
+        lblText->TextSettings().SetWordWrap(fraTitleBar->IsItemChecked("itmWrap"));
+    else if (name == "itmSmall" || name == "itmNormal" || name == "itmLarge")
+        lblText->TextSettings().SetFontSize(name == "itmSmall" ? 11 : name == "itmLarge" ? 16 : 13);
     else if (name == "itmQuit")
         Close();
     else if (name == "itmAbout")
@@ -72,8 +85,12 @@ std::optional<std::string> TfrmViewer::ShowFile(const std::string& path) {
     if (view.error) {
         lblStatus->SetText(view.text);
         SetCaption(kCaption);
+        fShownPath.clear();
+        fraTitleBar->SetItemEnabled("itmReload", false);
         return view.text;
     }
+    fShownPath = path;
+    fraTitleBar->SetItemEnabled("itmReload", true);
     const std::string name = std::filesystem::path(path).filename().string();
     lblStatus->SetText(name);
     // Only the window's title names the file, so the task bar tells viewers

@@ -43,6 +43,8 @@ private:
     void BuildMenu();
     void OpenFile();
     void ShowAbout();
+    // The file last shown whole, for Reload (which is disabled until then).
+    std::string fShownPath;
 };
 
 }  // namespace vostrel

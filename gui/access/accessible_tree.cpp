@@ -114,7 +114,9 @@ public:
         }
         // A menu or an item is one thing to the user: its label, picture
         // and arrow are its drawing, and its items are what it adopted.
-        if (role != TAccessibleRole::Menu && role != TAccessibleRole::MenuItem) AddChildrenOf(c, here);
+        const bool item = role == TAccessibleRole::MenuItem || role == TAccessibleRole::CheckMenuItem ||
+                          role == TAccessibleRole::RadioMenuItem;
+        if (role != TAccessibleRole::Menu && !item) AddChildrenOf(c, here);
         if (auto it = fAdoptions.find(&c); it != fAdoptions.end())
             for (const TControl* adopted : it->second) AddControl(*adopted, here);
     }
@@ -138,6 +140,7 @@ private:
         n.bounds = c.AbsoluteRect();
         if (TAccessibleValue v; c.AccessibleValue(v)) n.value = v;
         n.clickable = c.HasAccessibleClick();
+        n.keyBinding = c.AccessibleKeyBinding();
         if (const auto* edit = dynamic_cast<const TEdit*>(&c)) {
             n.text = edit->Text();
             n.caret = CharCount(std::string_view(edit->Text()).substr(0, edit->CaretPosition()));

@@ -20,6 +20,7 @@ struct TAccessibleNode {
     TRectF bounds;                    // window (client) coordinates, logical pixels
     std::optional<TAccessibleValue> value;
     bool clickable = false;
+    std::string keyBinding;           // TControl::AccessibleKeyBinding
     std::optional<std::string> text;  // an entry's content (UTF-8)
     int caret = -1;                   // an entry's caret, in characters
     int parent = -1;                  // index in nodes; -1 for the frame

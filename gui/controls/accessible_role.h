@@ -10,7 +10,7 @@ enum class TAccessibleRole : uint8_t {
     None,
     Application, Frame, Panel, Label, Image, MenuBar, Menu, MenuItem, Separator,
     PushButton, CheckBox, RadioButton, ToggleButton, Slider, ScrollBar, ProgressBar,
-    List, ListItem, Entry,
+    List, ListItem, Entry, CheckMenuItem, RadioMenuItem,
 };
 
 enum class TAccessibleState : uint32_t {

@@ -251,6 +251,8 @@ bool TControl::HasAccessibleClick() const {
         case TAccessibleRole::ToggleButton:
         case TAccessibleRole::Menu:
         case TAccessibleRole::MenuItem:
+        case TAccessibleRole::CheckMenuItem:
+        case TAccessibleRole::RadioMenuItem:
         case TAccessibleRole::ListItem:
             return true;
         default:

@@ -194,6 +194,11 @@ public:
     // else none, never the component's Name(), which no user reads.
     virtual std::string AccessibleName() const;
     void SetAccessibleName(std::string name) { fAccessibleName = std::move(name); fAccessibleNameSet = true; }
+    // Whether an owner gave the name; taking it back lets the control's
+    // own answer through again (a label whose text an owner shows changed
+    // for a moment, an access key's "(F)", keeps its name meanwhile).
+    bool AccessibleNameGiven() const { return fAccessibleNameSet; }
+    void ResetAccessibleName() { fAccessibleName.clear(); fAccessibleNameSet = false; }
     // The label whose FocusControl this is (TLabel keeps it current).
     TLabel* AccessibleLabel() const { return fAccessibleLabel; }
     void SetAccessibleLabel(TLabel* label);
@@ -209,6 +214,11 @@ public:
     // Range controls answer with their value, and take a new one.
     virtual bool AccessibleValue(TAccessibleValue& v) const { (void)v; return false; }
     virtual bool SetAccessibleValue(double v) { (void)v; return false; }
+    // The keys that reach the control, as ATK's key binding spells them:
+    // "mnemonic;mnemonics from the menu bar;accelerator", for instance
+    // "o;<Alt>f:o;<Control>o", any part empty; empty for none. Set by an owner.
+    const std::string& AccessibleKeyBinding() const { return fAccessibleKeyBinding; }
+    void SetAccessibleKeyBinding(std::string keys) { fAccessibleKeyBinding = std::move(keys); }
     // Whether the control does something when clicked (buttons, menus...).
     virtual bool HasAccessibleClick() const;
     // What a pointer click does, through the same handlers: MouseDown(mbLeft)
@@ -291,6 +301,7 @@ private:
     bool fAccessibleRoleSet = false;
     bool fAccessibleNameSet = false;
     std::string fAccessibleName;
+    std::string fAccessibleKeyBinding;
     TWeak<TControl> fAccessibleParent;
     TWeak<TLabel> fAccessibleLabel;
     std::string fHint;

@@ -66,9 +66,11 @@ public:
 
     // Text through pango; text in a family that is not installed but has
     // a registered fallback (font_fallback.h) is drawn by that instead,
-    // one em square per character.
+    // one em square per character. underlineAt: the byte offset of one
+    // character drawn underlined (TTextSettings::UnderlineAt), -1 for none.
     void DrawText(const std::string& text, const TRectF& r, const TFont& font, TAlphaColor color,
-                  TTextAlign horz = TTextAlign::Leading, TTextAlign vert = TTextAlign::Center, bool wordWrap = false);
+                  TTextAlign horz = TTextAlign::Leading, TTextAlign vert = TTextAlign::Center, bool wordWrap = false,
+                  int underlineAt = -1);
     TPointF MeasureText(const std::string& text, const TFont& font);
     // The same with no window or canvas at hand (layout decisions).
     static TPointF MeasureTextAlone(const std::string& text, const TFont& font);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "gui/core/strings.h"
 #include "gui/paint/pango_ptr.h"
 #include "gui/paint/font_check.h"
 
@@ -71,7 +72,10 @@ void FollowContext(TTextCache& cache, cairo_t* cr) {
 
 }  // namespace
 
-PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz) {
+PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz,
+                          int underlineAt) {
+    if (underlineAt >= 0 && (size_t(underlineAt) >= text.size() || !IsCharStart(text, size_t(underlineAt))))
+        underlineAt = -1;
     if (!FontsUsable(font.Family)) return nullptr;
     TTextCache& cache = TextCache();
     if (!cache.context) {
@@ -84,6 +88,8 @@ PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& fon
     key += '\x1e';
     if (wrapWidth >= 0) key += std::to_string(wrapWidth) + char('0' + int(horz));
     key += '\x1e';
+    if (underlineAt >= 0) key += std::to_string(underlineAt);
+    key += '\x1e';
     key += text;
     if (auto it = cache.layouts.find(key); it != cache.layouts.end()) return it->second.get();
 
@@ -92,10 +98,18 @@ PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& fon
     PangoLayout* l = layout.get();
     pango_layout_set_font_description(l, FontDescription(font, fontKey));
     pango_layout_set_text(l, text.c_str(), int(text.size()));
-    if (Has(font.Style, fsUnderline | fsStrikeOut)) {
+    if (Has(font.Style, fsUnderline | fsStrikeOut) || underlineAt >= 0) {
         PangoAttrList* attrs = pango_attr_list_new();
         if (Has(font.Style, fsUnderline)) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         if (Has(font.Style, fsStrikeOut)) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
+        if (underlineAt >= 0 && !Has(font.Style, fsUnderline)) {
+            size_t end = size_t(underlineAt) + 1;
+            while (end < text.size() && !IsCharStart(text, end)) ++end;
+            PangoAttribute* one = pango_attr_underline_new(PANGO_UNDERLINE_SINGLE);
+            one->start_index = guint(underlineAt);
+            one->end_index = guint(end);
+            pango_attr_list_insert(attrs, one);
+        }
         pango_layout_set_attributes(l, attrs);
         pango_attr_list_unref(attrs);
     }

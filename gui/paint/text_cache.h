@@ -15,9 +15,12 @@ namespace vostrel {
 
 // A layout of `text` in `font`, shaped for cr. wrapWidth >= 0 wraps the
 // text at that width and aligns its lines by `horz`; -1 leaves it on one
-// line. The cache owns the layout: it stays valid until the next call.
+// line. underlineAt >= 0 underlines the one character starting at that
+// byte offset (one past the end, or inside a character, underlines
+// nothing). The cache owns the layout: it stays valid until the next call.
 // Null when there is no font at all (font_check.h): there is nothing to
 // shape the text with, and the caller draws and measures nothing.
-PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz);
+PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz,
+                          int underlineAt = -1);
 
 }  // namespace vostrel

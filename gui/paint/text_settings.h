@@ -45,6 +45,10 @@ public:
     void SetVertAlign(TTextAlign a) { Change(fVertAlign, a); }
     bool WordWrap() const { return fWordWrap; }
     void SetWordWrap(bool w) { Change(fWordWrap, w); }
+    // The byte offset of the one character drawn underlined (an access
+    // key's letter), -1 for none. Set by whoever shows access keys.
+    int UnderlineAt() const { return fUnderlineAt; }
+    void SetUnderlineAt(int at) { Change(fUnderlineAt, at < 0 ? -1 : at); }
 
 private:
     // The holder hears of a change only when there is one.
@@ -59,6 +63,7 @@ private:
     TTextAlign fHorzAlign = TTextAlign::Leading;
     TTextAlign fVertAlign = TTextAlign::Center;
     bool fWordWrap = false;
+    int fUnderlineAt = -1;
     std::function<void()> fChanged;
 };
 

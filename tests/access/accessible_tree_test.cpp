@@ -34,6 +34,8 @@ const char* RoleName(TAccessibleRole r) {
         case TAccessibleRole::List: return "list";
         case TAccessibleRole::ListItem: return "list item";
         case TAccessibleRole::Entry: return "entry";
+        case TAccessibleRole::CheckMenuItem: return "check menu item";
+        case TAccessibleRole::RadioMenuItem: return "radio menu item";
     }
     return "?";
 }

@@ -89,12 +89,35 @@ std::vector<std::string> BarTexts(TfraTitleBar& bar) {
 
 }  // namespace
 
+// Ctrl+O opens, Reload waits for a file, View's items change the text.
+TEST(TextViewer, ShortcutsReloadAndViewItems) {
+    Viewer v;
+    v.chooser->answer = v.fixture.string();
+    v.window().KeyPress(vkF1 + 4);  // Reload: nothing shown yet
+    EXPECT_EQ(v.chooser->asked, 0);
+    EXPECT_NE(v.form->lblText->Text(), "bread\nolive oil\n");
+    v.window().KeyPress('O', TShiftState::ssCtrl);
+    EXPECT_EQ(v.chooser->asked, 1);
+    EXPECT_EQ(v.form->lblText->Text(), "bread\nolive oil\n");
+    std::ofstream(v.fixture) << "milk\n";
+    v.window().KeyPress(vkF1 + 4);
+    EXPECT_EQ(v.form->lblText->Text(), "milk\n");
+    // Wrap lines, then the largest text, from the keys.
+    v.AltKey(TKeyCode('V'));
+    v.window().KeyPress('W');
+    EXPECT_FALSE(v.form->lblText->TextSettings().WordWrap());
+    v.AltKey(TKeyCode('V'));
+    v.window().KeyPress('L');
+    EXPECT_FLOAT_EQ(v.form->lblText->TextSettings().Font().Size, 16);
+    EXPECT_FALSE(v.form->fraTitleBar->IsItemChecked("itmNormal"));
+}
+
 TEST(TextViewer, CaptionAndMenuAreItsOwn) {
     Viewer v;
     TfraTitleBar& bar = *v.form->fraTitleBar;
     EXPECT_EQ(bar.DrawnCaption(), "Text Viewer");
     EXPECT_EQ(v.form->Caption(), "Text Viewer");
-    EXPECT_EQ(BarTexts(bar), (std::vector<std::string>{"File", "Help"}));
+    EXPECT_EQ(BarTexts(bar), (std::vector<std::string>{"File", "View", "Help"}));
     for (const char* name : {"itmOpen", "itmQuit", "itmAbout"}) EXPECT_NE(v.Named(name), nullptr) << name;
 }
 

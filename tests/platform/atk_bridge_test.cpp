@@ -13,6 +13,7 @@
 #include "gui/core/keys.h"
 #include "gui/platform/atk/atk_bridge.h"
 #include "tests/support/app_fixture.h"
+#include "titlebar/menu_builder.h"
 
 namespace vostrel {
 namespace {
@@ -148,6 +149,37 @@ TEST(AtkBridge, ClickOpensTheMenuThroughThePassAndAnnouncesIt) {
     AtkObject* bar = atk_object_get_parent(file);
     ASSERT_TRUE(ATK_IS_SELECTION(bar));
     EXPECT_EQ(atk_selection_get_selection_count(ATK_SELECTION(bar)), 1);
+}
+
+// A host's check item, a disabled one, shortcuts and access keys: the
+// roles, states and key bindings a screen reader reads, and a toggle told.
+TEST(AtkBridge, MenuItemKindsReadAsCheckItemsWithTheirKeys) {
+    BridgeWindow w;
+    TMenuBuilder menu;
+    menu.Menu("mnuFile", "File", vkF)
+        .Item("Open", "&Open", {}).Shortcut("Ctrl+O")
+        .CheckItem("Wrap", "&Wrap lines", true)
+        .RadioItem("Small", "Small", "size").Disabled();
+    w.bar().SetMenu(menu);
+    w.bridge->Update();
+    auto of = [&w](const char* name) { return w.Of(dynamic_cast<TFmxObject*>(w.bar().FindComponent(name))); };
+    ASSERT_TRUE(of("Open") && of("Wrap") && of("Small"));
+    EXPECT_EQ(atk_object_get_role(of("Wrap")), ATK_ROLE_CHECK_MENU_ITEM);
+    EXPECT_EQ(atk_object_get_role(of("Small")), ATK_ROLE_RADIO_MENU_ITEM);
+    EXPECT_TRUE(BridgeWindow::HasState(of("Wrap"), ATK_STATE_CHECKED));
+    EXPECT_TRUE(BridgeWindow::HasState(of("Small"), ATK_STATE_CHECKABLE));
+    EXPECT_FALSE(BridgeWindow::HasState(of("Small"), ATK_STATE_SENSITIVE));
+    EXPECT_FALSE(BridgeWindow::HasState(of("Small"), ATK_STATE_ENABLED));
+    EXPECT_TRUE(BridgeWindow::HasState(of("Open"), ATK_STATE_ENABLED));
+    ASSERT_TRUE(ATK_IS_ACTION(of("Open")));
+    EXPECT_STREQ(atk_action_get_keybinding(ATK_ACTION(of("Open")), 0), "o;<Alt>f:o;<Control>o");
+    EXPECT_STREQ(atk_action_get_keybinding(ATK_ACTION(of("Wrap")), 0), "w;<Alt>f:w;");
+    EXPECT_EQ(atk_action_get_keybinding(ATK_ACTION(of("Small")), 0), nullptr);
+    gHeard.clear();
+    w.bar().SetItemChecked("Wrap", false);
+    w.bridge->Update();
+    EXPECT_FALSE(BridgeWindow::HasState(of("Wrap"), ATK_STATE_CHECKED));
+    EXPECT_TRUE(w.Heard("state-change::checked", dynamic_cast<TFmxObject*>(w.bar().FindComponent("Wrap"))));
 }
 
 TEST(AtkBridge, ValueNameAndBoundsChangesAreSignalled) {

@@ -35,7 +35,8 @@ TEST(CaptionSymbols, DrawnCentredAtTheFontSizeWithoutTheFont) {
         const char* text;
         bool centred;  // the minimise bar sits low in its box by design
     };
-    for (const Case c : {Case{"r", true}, Case{"4", true}, Case{"1", true}, Case{"2", true}, Case{"0", false}}) {
+    for (const Case c : {Case{"r", true}, Case{"4", true}, Case{"1", true}, Case{"2", true}, Case{"0", false},
+                         Case{"a", true}, Case{"n", true}}) {
         SCOPED_TRACE(c.text);
         PaintFixture f(40, 40);
         AddSymbolText(f, c.text, size, rect);
@@ -54,7 +55,7 @@ TEST(CaptionSymbols, DrawnCentredAtTheFontSizeWithoutTheFont) {
         }
     }
     PaintFixture f(40, 40);
-    AddSymbolText(f, "a", size, rect);
+    AddSymbolText(f, "z", size, rect);
     f.Paint();
     EXPECT_TRUE(f.InkBox({0, 0, 40, 40}).IsEmpty()) << "characters without a symbol draw nothing";
 }

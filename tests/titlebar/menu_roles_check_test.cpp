@@ -38,6 +38,29 @@ std::string MenuData(const std::string& itemStyle, const std::string& link = "mn
            "}\n";
 }
 
+// File ▸ Open, with parts of the item from line 11 on.
+std::string ItemPartData(const std::string& parts) {
+    return "vostrel layout 1\n"                                   // 1
+           "object TfraTitleBar menu {\n"                         // 2
+           "  object TLabel mnuFile {\n"                          // 3
+           "    StyleName = \"mainmenuitemstyle\"\n"              // 4
+           "  }\n"                                                // 5
+           "  object TRectangle mnuFileMenu {\n"                  // 6
+           "    StyleName = \"submenubackgroundstyle\"\n"         // 7
+           "    TagString = \"mnuFile\"\n"                        // 8
+           "    object TRectangle Open {\n"                       // 9
+           "      StyleName = \"submenusitemtyle\"\n"             // 10
+           + parts +
+           "    }\n"
+           "  }\n"
+           "}\n";
+}
+
+// A part: lines 11 (object), 12 (StyleName), 13 (the property given), 14.
+std::string Part(const std::string& cls, const std::string& name, const std::string& tag, const std::string& prop) {
+    return "      object " + cls + " " + name + " {\n        StyleName = \"" + tag + "\"\n        " + prop + "\n      }\n";
+}
+
 TEST(MenuRolesCheck, TagsAndLinksAreCheckedWithTheirLines) {
     struct Case {
         const char* what;
@@ -67,6 +90,31 @@ TEST(MenuRolesCheck, TagsAndLinksAreCheckedWithTheirLines) {
          "host.layout:3:3: 'Stray' at the top of a menu is neither a menu-bar label"},
         {"a panel inside an item", MenuData("submenusitemtyle", "mnuFile", "TRectangle", true),
          "host.layout:9:7: 'Inner' (\"submenubackgroundstyle\") goes at the top of the menu, not inside 'Open'"},
+        // An item's parts.
+        {"a shortcut, a check mark", ItemPartData(Part("TLabel", "Keys", "menushortcutstyle", "Text = \" ctrl+o\"") +
+                                                  Part("TLabel", "Mark", "menucheckmarkstyle", "Visible = False")),
+         ""},
+        {"a radio mark and its group", ItemPartData(Part("TLabel", "Mark", "menuradiomarkstyle", "TagString = \"size\"")), ""},
+        {"a shortcut that is no key",
+         ItemPartData(Part("TLabel", "Keys", "menushortcutstyle", "Text = \"Ctrl+\"")),
+         "host.layout:13:16: shortcut 'Ctrl+' on 'Keys' is no key with modifiers"},
+        {"a shortcut that is typing",
+         ItemPartData(Part("TLabel", "Keys", "menushortcutstyle", "Text = \"O\"")),
+         "host.layout:13:16: shortcut 'O' on 'Keys' is no key with modifiers"},
+        {"a shortcut with no text", ItemPartData(Part("TLabel", "Keys", "menushortcutstyle", "Visible = True")),
+         "host.layout:11:7: shortcut '' on 'Keys' is no key with modifiers"},
+        {"a radio mark with no group",
+         ItemPartData(Part("TLabel", "Mark", "menuradiomarkstyle", "TagString = \"  \"")),
+         "host.layout:13:21: radio mark 'Mark' names no group (TagString)"},
+        {"a mark on a rectangle", ItemPartData(Part("TRectangle", "Mark", "menucheckmarkstyle", "Visible = False")),
+         "host.layout:12:21: role 'menucheckmarkstyle' goes on a TLabel, not on TRectangle 'Mark'"},
+        {"two marks", ItemPartData(Part("TLabel", "Mark", "menucheckmarkstyle", "Visible = False") +
+                                   Part("TLabel", "Radio", "menuradiomarkstyle", "TagString = \"size\"")),
+         "host.layout:15:7: item 'Open' has a second mark in 'Radio'"},
+        {"a mark outside an item", MenuData("menucheckmarkstyle", "mnuFile", "TLabel"),
+         "host.layout:7:5: 'Open' (\"menucheckmarkstyle\") goes directly in an item, not in 'mnuFileMenu'"},
+        {"a misspelt part", ItemPartData(Part("TLabel", "Keys", "menushortcutstyel", "Text = \"Ctrl+O\"")),
+         "host.layout:12:21: unknown role tag 'menushortcutstyel' on 'Keys' (did you mean 'menushortcutstyle'?)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

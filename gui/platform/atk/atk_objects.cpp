@@ -159,9 +159,16 @@ gboolean DoAction(AtkAction* a, gint i) {
     TAtkBridge::Current()->QueueClick(reinterpret_cast<VsAccessible*>(a)->id);
     return TRUE;
 }
+// The keys that reach the control (TControl::AccessibleKeyBinding); kept
+// by the snapshot, as a name is.
+const gchar* KeyBinding(AtkAction* a, gint i) {
+    const TAccessibleNode* n = NodeOf(a);
+    return i == 0 && n && !n->keyBinding.empty() ? n->keyBinding.c_str() : nullptr;
+}
 void ActionInit(AtkActionIface* i) {
     i->get_n_actions = NActions;
     i->get_name = ActionName;
+    i->get_keybinding = KeyBinding;
     i->do_action = DoAction;
 }
 
@@ -570,6 +577,8 @@ AtkRole AtkRoleFor(TAccessibleRole role) {
         case TAccessibleRole::List: return ATK_ROLE_LIST;
         case TAccessibleRole::ListItem: return ATK_ROLE_LIST_ITEM;
         case TAccessibleRole::Entry: return ATK_ROLE_ENTRY;
+        case TAccessibleRole::CheckMenuItem: return ATK_ROLE_CHECK_MENU_ITEM;
+        case TAccessibleRole::RadioMenuItem: return ATK_ROLE_RADIO_MENU_ITEM;
     }
     return ATK_ROLE_UNKNOWN;
 }
