@@ -33,11 +33,12 @@ ptr keyboard
 scale=1
 # A point of the layout to the pointer; the layout is 1920 x 1080 / scale.
 ptr_to() {
-    ptr move "$(awk -v v="$1" -v e=$extent_w -v s=$scale 'BEGIN {printf "%d", v * e * s / 1920 + 0.5}')" \
-        "$(awk -v v="$2" -v e=$extent_h -v s=$scale 'BEGIN {printf "%d", v * e * s / 1080 + 0.5}')"
+    ptr move "$(awk -v v="$1" -v e=$extent_w -v s="$scale" 'BEGIN {printf "%d", v * e * s / 1920 + 0.5}')" \
+        "$(awk -v v="$2" -v e=$extent_h -v s="$scale" 'BEGIN {printf "%d", v * e * s / 1080 + 0.5}')"
     sleep 0.2
 }
 px() { awk -v n="$1" -v s="$scale" 'BEGIN {printf "%d", n * s + 0.5}'; }
+probe_shown() { [ -n "$(probe_rect)" ]; }
 probe_rect() { swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "PopupProbe") | .rect | "\(.x) \(.y)"' | head -n 1; }
 # A command to the probe; what it printed before its "ok" goes to $tmp/events.
 send() {
@@ -88,7 +89,7 @@ run_at() {
     : >"$tmp/events"
     coproc PROBE { "$probe" 2>>"$tmp/stderr"; }
     pid=$PROBE_PID
-    wait_for 10 eval '[ -n "$(probe_rect)" ]' || die "scale $scale: no window named PopupProbe within 10 s"
+    wait_for 10 probe_shown || die "scale $scale: no window named PopupProbe within 10 s"
     swaymsg '[title="^PopupProbe$"]' move position 300 200 >/dev/null
     sleep 0.5
     read -r wx wy <<<"$(probe_rect)"
