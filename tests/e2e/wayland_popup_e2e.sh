@@ -12,7 +12,9 @@
 # draws at its second device column sharp; presses, the wheel and the
 # pointer's crossing must reach the popup under the pointer with
 # popup-local coordinates; the window must keep the keyboard focus all the
-# while; and C must stay where it was when A, its parent, is placed anew.
+# while; a part drawn and presented alone must leave the rest of the
+# popup as it was, through both of its buffers; and C must stay where it
+# was when A, its parent, is placed anew.
 set -euo pipefail
 
 e2e_session=wayland
@@ -123,6 +125,20 @@ run_at() {
     check "scale $scale: B, wholly past the window's left edge, is entered at its 50,50" seen B enter 50 50
     ptr_to $((wx + 100)) $((wy + 100))
     check "scale $scale: … and left for the window" seen B leave 50 50
+
+    # Parts presented alone, one into each buffer: each buffer must bring
+    # along what was drawn into the other.
+    send patch B 10 10 20 20 000000
+    send patch B 60 40 20 20 ffffff
+    send patch B 10 50 20 20 ffff00
+    sleep 0.4
+    grim "$tmp/patched-$scale.png"
+    local got
+    got=$(pixels "$tmp/patched-$scale.png" "$(px $((wx - 130))),$(px $((wy + 220)))" \
+        "$(px $((wx - 80))),$(px $((wy + 250)))" "$(px $((wx - 130))),$(px $((wy + 260)))" \
+        "$(px $((wx - 110))),$(px $((wy + 240)))" "$(px $((wx - 60))),$(px $((wy + 270)))")
+    check "scale $scale: B after three parts presented alone shows all three and its fill between ($got)" \
+        [ "$got" = "srgb(0,0,0) srgb(255,255,255) srgb(255,255,0) srgb(0,255,0) srgb(0,255,0)" ]
 
     # A placed anew: its cascade is made again above it, where it was.
     send show A 300 20 200 100 ff0000

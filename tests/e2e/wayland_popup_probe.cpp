@@ -7,6 +7,9 @@
 //       and fills it with the colour, with a white line one device pixel
 //       wide at the second device column, which a picture drawn at a
 //       smaller scale and enlarged could not show
+//   patch <name> <x> <y> <w> <h> <rrggbb>
+//       fills that part of the popup (its own logical pixels) and presents
+//       only the device pixels it covers
 //   drop <name>     the popup is taken down
 //   scale           answers "scale <device pixels per unit>" first
 //
@@ -76,6 +79,13 @@ int main() {
     // the popups' input arrives inside SDL_PumpEvents.
     std::deque<std::string> events;
     std::map<std::string, std::unique_ptr<IPopupSurface>> popups;
+    // Device pixels per unit, as the window's renderer has them.
+    auto scale = [&] {
+        int units = 0, pixels = 0;
+        SDL_GetWindowSize(window, &units, nullptr);
+        SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
+        return double(pixels) / units;
+    };
     std::string input;
     bool running = true;
     while (running) {
@@ -119,22 +129,29 @@ int main() {
                     std::fprintf(stderr, "probe: no Wayland popup could be made\n");
                     return 1;
                 }
-                int units = 0, pixels = 0;
-                SDL_GetWindowSize(window, &units, nullptr);
-                SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
                 IPopupSurface* above = parent.empty() ? nullptr : popups[parent].get();
-                if (!popup->Place(TRectF::FromSize(x, y, w, h), double(pixels) / units, above)) {
+                if (!popup->Place(TRectF::FromSize(x, y, w, h), scale(), above)) {
                     std::printf("%s refused\n", name.c_str());
                 } else {
                     Fill(*popup, unsigned(std::stoul(colour, nullptr, 16)));
                 }
+            } else if (command == "patch" && popups[name]) {
+                float x = 0, y = 0, w = 0, h = 0;
+                line >> x >> y >> w >> h >> colour;
+                const unsigned c = unsigned(std::stoul(colour, nullptr, 16));
+                cairo_t* cr = cairo_create(popups[name]->Image());
+                cairo_set_source_rgb(cr, ((c >> 16) & 255) / 255.0, ((c >> 8) & 255) / 255.0, (c & 255) / 255.0);
+                const double s = scale();
+                const TPixelRect drawn{int(std::floor(x * s)), int(std::floor(y * s)), int(std::ceil((x + w) * s)),
+                                       int(std::ceil((y + h) * s))};
+                cairo_rectangle(cr, drawn.Left, drawn.Top, drawn.Width(), drawn.Height());
+                cairo_fill(cr);
+                cairo_destroy(cr);
+                popups[name]->Present(drawn);
             } else if (command == "drop") {
                 popups.erase(name);
             } else if (command == "scale") {
-                int units = 0, pixels = 0;
-                SDL_GetWindowSize(window, &units, nullptr);
-                SDL_GetRendererOutputSize(renderer, &pixels, nullptr);
-                std::printf("scale %g\n", double(pixels) / units);
+                std::printf("scale %g\n", scale());
             }
             std::printf("ok\n");
             std::fflush(stdout);
