@@ -17,8 +17,10 @@ struct SDL_Window;
 namespace vostrel {
 
 // Pointer input on a popup, in logical pixels from the popup's top-left.
+// Dismissed: the window system took the popup down by itself (a Wayland
+// compositor's popup_done); it shows nothing until placed again.
 struct TPopupPointer {
-    enum class TKind { Enter, Leave, Motion, Press, Release, Wheel };
+    enum class TKind { Enter, Leave, Motion, Press, Release, Wheel, Dismissed };
     TKind kind = TKind::Motion;
     float x = 0, y = 0;
     int button = 0;    // SDL_BUTTON_LEFT, ... for a press or release
