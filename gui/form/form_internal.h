@@ -33,6 +33,8 @@ public:
     static void HandleResize(TForm& f, int w, int h) { f.HandleResize(w, h); }
     static void HandleStateChanged(TForm& f) { f.HandleStateChanged(); }
     static void HandleMoved(TForm& f) { f.HandleMoved(); }
+    // The window system took a popup down by itself.
+    static void DismissPopups(TForm& f) { f.DismissPopups(); }
 
     // Painting: the pre-paint pass, then the damage to draw.
     static void ApplyPendingStyles(TForm& f) { f.ApplyPendingStyles(); }

@@ -306,6 +306,7 @@ void TSdlPlatform::DeliverPopupInput(TSdlWindow& w) {
             case K::Wheel:
                 if (!InputBlocked()) TFormDriver::MouseWheel(form, p.x, p.y, p.steps, ShiftState(fButtonsHeld));
                 break;
+            case K::Dismissed: TFormDriver::DismissPopups(form); break;
         }
     }
 }

@@ -112,9 +112,5 @@ bool TSdlPopups::HavePointer() const {
     return focus && Owns(SDL_GetWindowID(focus));
 }
 
-#ifndef VOSTREL_WAYLAND_POPUPS
-// Built without Wayland's client library: no popups there.
-std::unique_ptr<IPopupSurface> CreateWaylandPopup(SDL_Window*, TPopupInput) { return nullptr; }
-#endif
 
 }  // namespace vostrel
