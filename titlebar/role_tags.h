@@ -13,6 +13,9 @@ inline constexpr const char* MenuBarItem = "mainmenuitemstyle";
 inline constexpr const char* Panel = "submenubackgroundstyle";
 inline constexpr const char* Item = "submenusitemtyle";  // spelled so in every layout that exists
 inline constexpr const char* Separator = "menuseparatorstyle";
+// Made by the title bar itself, never by layout data: a scrolling panel's
+// arrow strips.
+inline constexpr const char* ScrollArrow = "menuscrollarrowstyle";
 }  // namespace RoleTag
 
 }  // namespace vostrel

@@ -48,6 +48,7 @@ void TfraTitleBar::LoadMenuText(const std::string& text, std::string_view resour
     // The bar's labels are laid out now, so the window knows how narrow
     // it may become with this menu whole.
     layMenuBar->Realign();
+    LayOutMenuBar();
     ApplyMinimumWindowSize();
     RepaintOwnerForm();
 }
@@ -93,6 +94,7 @@ void TfraTitleBar::RemoveMenu() {
         if (c) delete c.Get();
     f_AccessiblePanels.clear();
     f_MenuKeys.clear();
+    f_MovedMenus.clear();
     f_KeyItem = nullptr;
     f_LitItem = nullptr;
     f_HoveredControl = nullptr;

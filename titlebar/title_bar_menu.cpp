@@ -141,6 +141,8 @@ void TfraTitleBar::ApplyRoleSetup() {
                         sum = sum + child->Margins().Top() + child->Height() + child->Margins().Bottom();
                 rect->SetHeight(2 * rect->Padding().Top() + sum);
                 rect->SetVisible(false);
+                // Placed against the room the window shows popups in.
+                rect->SetBeyondWindow(true);
             }
             if (f_StyleN == RoleTag::Separator) rect->SetAccessibleRole(TAccessibleRole::Separator);
             if (f_StyleN == RoleTag::Item) {
@@ -149,6 +151,7 @@ void TfraTitleBar::ApplyRoleSetup() {
                 PutItemAtRest(rect);
                 rect->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseEnter);
                 rect->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseLeave);
+                rect->OnMouseMove = TMouseMoveEvent(this, &TfraTitleBar::MenuItemMouseMove);
                 AdoptItemClick(rect);
             }
         }
@@ -182,6 +185,7 @@ void TfraTitleBar::MainMenuItemMouseDown(TObject* Sender, TMouseButton, TShiftSt
         TRectangle* panel = PanelFor(Components(i), key);
         if (!panel) continue;
         ShowPanelUnder(panel, item);
+        PlaceOpenedPanel(panel, item, false);
         const int children = panel->ChildrenCount();
         for (int k = 0; k < children; ++k) {
             if (f_MouseLeave) return;
@@ -218,6 +222,7 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
                     TRectangle* panel = PanelFor(Components(i), key);
                     if (!panel) continue;
                     ShowPanelUnder(panel, item);
+                    PlaceOpenedPanel(panel, item, false);
                     markPanelCascades(panel);
                     return;
                 }
@@ -228,6 +233,7 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
     if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
         f_StyleN = RoleKey(item->StyleName());
         if (f_StyleN != RoleTag::Item) return;
+        if (HoverIntentHolds(item)) return;
         AdoptItemClick(item);
         PutItemLit(item);
         // One highlight for pointer and keyboard: the keyboard's item is
@@ -255,6 +261,7 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
             panel->Position().SetX(item->Width() + item->Position().X() - 1);
             panel->Position().SetY(item->Position().Y());
             panel->SetVisible(true);
+            PlaceOpenedPanel(panel, item, true);
             markPanelCascades(panel);
         }
     }
@@ -347,7 +354,9 @@ void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
     std::string& tag = fTickTag;  // reused, so an idle tick allocates nothing
     RoleKeyInto(tag, hovered->StyleName());
     const bool opener = tag == RoleTag::Item && EnsureCascadeArrow(hovered, false);
-    if (tag == RoleTag::MenuBarItem || tag == RoleTag::Panel || tag == RoleTag::Separator || opener) return;
+    if (tag == RoleTag::MenuBarItem || tag == RoleTag::Panel || tag == RoleTag::Separator ||
+        tag == RoleTag::ScrollArrow || opener)
+        return;
     // The keyboard arms the timer too, also while a control still carries
     // the interceptors: its own handlers go back first, so that what is
     // saved is always a control's own and never the interceptor itself.
