@@ -122,9 +122,10 @@ void TfraTitleBar::LayOutMenuBar() {
             if (RoleKey(p->TagString()) == key) panel = p;
         auto* item = new TRectangle(this);
         item->SetName("moreMenus_" + label->Name());
+        // Placed past the items before it, so the aligner keeps the order.
+        item->SetBounds(0, 1e6f + y, 140, 32);
         item->SetParent(morePanel);
         item->SetAlign(TAlignLayout::Top);
-        item->SetBounds(0, y, 140, 32);
         y += 32;
         auto* text = new TLabel(this);
         text->SetParent(item);

@@ -382,6 +382,13 @@ TEST(MenuBarOverflow, KeysReachTheMovedMenus) {
     EXPECT_TRUE(t.Find(more->Name() + "Menu")->Shown());
     t.Keys({vkEscape, vkEscape});
     // Alt and a moved menu's key: "…" opens, and that menu's panel beside it.
+    // Its items keep the bar's order.
+    int firstMoved = 0;
+    while (t.Find("mnu" + std::to_string(firstMoved))->Visible()) ++firstMoved;
+    ASSERT_LT(firstMoved, 11);
+    const TControl* first = t.Find("moreMenus_mnu" + std::to_string(firstMoved));
+    ASSERT_TRUE(first);
+    EXPECT_LT(first->AbsoluteRect().Top, t.Find("moreMenus_mnu11")->AbsoluteRect().Top);
     t.AltKey(TKeyCode('A' + 11));
     EXPECT_TRUE(t.Find("mnu11Menu")->Shown());
     EXPECT_EQ(t.Lit(), t.Find("mnu11Sub"));
