@@ -91,6 +91,16 @@ void DrawCaptionSymbol(cairo_t* cr, char ch, double x, double y, double s) {
             cairo_fill(cr);
             break;
         }
+        case '5':    // a solid triangle pointing up
+        case '6': {  // and down
+            const double tip = ch == '5' ? 0.3 : 0.7, base = ch == '5' ? 0.7 : 0.3;
+            cairo_move_to(cr, x + s * 0.2, y + s * base);
+            cairo_line_to(cr, x + s * 0.5, y + s * tip);
+            cairo_line_to(cr, x + s * 0.8, y + s * base);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            break;
+        }
         default:
             break;  // the program uses no other symbol
     }

@@ -9,6 +9,7 @@ namespace vostrel {
 // stand in for the characters the program uses:
 //   '0' minimise, '1' maximise, '2' restore, 'r' close, '4' a right arrow,
 //   'a' a check mark and 'n' a dot (a menu's check and radio items).
+//   '5' and '6' arrows up and down (a scrolling menu's strips).
 
 // The family the caption symbols are set in.
 inline constexpr const char* kCaptionSymbolFamily = "Webdings";

@@ -19,6 +19,9 @@ inline constexpr const char* Separator = "menuseparatorstyle";
 inline constexpr const char* CheckMark = "menucheckmarkstyle";
 inline constexpr const char* RadioMark = "menuradiomarkstyle";
 inline constexpr const char* Shortcut = "menushortcutstyle";
+// Made by the title bar itself, never by layout data: a scrolling panel's
+// arrow strips.
+inline constexpr const char* ScrollArrow = "menuscrollarrowstyle";
 }  // namespace RoleTag
 
 }  // namespace vostrel

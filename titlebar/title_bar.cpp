@@ -42,6 +42,7 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_
     layUserImage->SetHitTest(true);
     // 7. Hover tracking runs only while a menu is open.
     tmrMenu->SetEnabled(false);
+    CreateMenuGeometryTimers();
     // 8. The tip and the test controls start hidden.
     lblTip->SetVisible(false);
     edtTest->SetVisible(false);
@@ -213,6 +214,10 @@ void TfraTitleBar::SetDrawnCaption(const std::string& text) { lblTitleText->SetT
 
 const std::string& TfraTitleBar::DrawnCaption() const { return lblTitleText->Text(); }
 
-void TfraTitleBar::FrameResize(TObject* /*Sender*/) { SetHeight(64); }
+void TfraTitleBar::FrameResize(TObject* /*Sender*/) {
+    SetHeight(64);
+    // The bar's menus that no longer fit go into its "…" menu, and back.
+    LayOutMenuBar();
+}
 
 }  // namespace vostrel

@@ -151,6 +151,18 @@ public:
     // Adds what a menu or an item is now for assistive technologies:
     // expanded while its panel is open, selected while lit.
     void MenuAccessibleStates(TObject* Sender, TAccessibleState& states);
+    // Hover intent: moving from an item towards its open cascade across
+    // other items keeps that cascade open (for as long as the pointer
+    // heads for it, and at most kHoverIntentMs after it stops). Off unless
+    // a host turns it on.
+    bool HoverIntent() const { return f_HoverIntent; }
+    void SetHoverIntent(bool on);
+    static constexpr int kHoverIntentMs = 300;
+    // The wheel over a panel that scrolls scrolls it.
+    bool MouseWheel(TShiftState shift, float steps) override;
+    // The bar's "…" label, shown while some menus do not fit on the bar
+    // (they are its items then); null while none is needed yet.
+    TLabel* MoreMenusLabel() const { return f_MoreLabel; }
 
 private:
     friend class TitleBarAccess;  // tests reach the state and private operations
@@ -206,6 +218,31 @@ private:
     void InterceptedClick(TObject* Sender);
     void InterceptedMouseLeave(TObject* Sender);
     void RestoreInterceptedHandlers();
+
+    // Where an opened panel goes, and a panel taller than its room
+    // scrolling (menu_placement.cpp, menu_scroll.cpp).
+    void CreateMenuGeometryTimers();
+    void PlaceOpenedPanel(TRectangle* panel, TControl* opener, bool cascade);
+    void SetPanelView(TRectangle* panel, float height);
+    TRectangle* MakeScrollArrow(TRectangle* panel, bool up);
+    bool ScrollPanel(TRectangle* panel, float by);
+    bool ItemInView(const TRectangle* item) const;
+    void ScrollItemIntoView(TRectangle* item);
+    float PanelPage(const TRectangle* panel) const;
+    void ScrollArrowEnter(TObject* Sender);
+    void ScrollArrowLeave(TObject* Sender);
+    void ScrollArrowDown(TObject* Sender, TMouseButton Button, TShiftState Shift, float X, float Y);
+    void tmrScrollTimer(TObject* Sender);
+    // Menus that do not fit on the bar go into its "…" menu
+    // (menu_bar_overflow.cpp).
+    void LayOutMenuBar();
+    float BarLabelWidth(const TLabel* label) const;
+    TLabel* MakeMoreMenus();
+    bool OpenMovedMenu(TKeyCode key);
+    // Hover intent (menu_hover_intent.cpp).
+    bool HoverIntentHolds(TRectangle* item);
+    void MenuItemMouseMove(TObject* Sender, TShiftState Shift, float X, float Y);
+    void tmrHoverIntentTimer(TObject* Sender);
 
     // The menu from the keyboard (title_bar_keys.cpp).
     struct TMenuKey {
@@ -282,6 +319,25 @@ private:
     TKeyCode f_TakenKey = 0;
     // What the item kinds keep: access keys, shortcuts, what is shown.
     std::unique_ptr<TMenuItemKinds> fKinds;
+    // Scrolling: the repeat of a strip pressed or rested on, and which.
+    TTimer* tmrScroll = nullptr;
+    TWeak<TRectangle> f_ScrollArrow;
+    // The bar's overflow: the "…" label, its panel, the menus moved there.
+    TWeak<TLabel> f_MoreLabel;
+    TWeak<TRectangle> f_MorePanel;
+    struct TMovedMenu {
+        TWeak<TLabel> label;
+        TWeak<TRectangle> item;  // its item in the "…" panel
+    };
+    std::list<TMovedMenu> f_MovedMenus;
+    // Hover intent: on or off, the item waiting to take over, where the
+    // pointer was last seen over an item.
+    bool f_HoverIntent = false;
+    TTimer* tmrHoverIntent = nullptr;
+    TWeak<TRectangle> f_IntentItem;
+    bool f_IntentCommitting = false;
+    TPointF f_ItemPointer{};
+    bool f_ItemPointerKnown = false;
     // Scratch for the timer's role tag: a local value in effect, kept here
     // only so that its buffer is reused from tick to tick.
     std::string fTickTag;

@@ -78,16 +78,15 @@ TPointF TfraTitleBar::MinimumWindowSize() const {
     for (const TLabel* b : {lblMinBtn, lblMaxBtn, lblCloseBtn})
         if (b->Visible()) buttons += across(b);
     const float picture = across(rectUserImage);
+    // Menus that do not fit go into the bar's "…" menu: the bar needs
+    // room for that label alone (LayOutMenuBar), whatever the menu count.
     float menu = 0;
     for (int i = 0; i < layMenuBar->ChildrenCount(); ++i) {
-        const TControl* c = layMenuBar->Children(i)->AsControl();
-        if (!c || !c->Visible() || c->Align() != TAlignLayout::Left) continue;
-        menu += across(c);
-        // A label fits its text once its style is applied, which for a menu
-        // just put on the bar is the next paint: counted at that width now.
-        if (auto* label = dynamic_cast<const TLabel*>(c); label && label->AutoSize() && form)
-            menu += std::max(0.0f, std::ceil(TCanvas::MeasureTextAlone(label->Text(), label->EffectiveFont(form->Theme())).X) -
-                                       label->Width());
+        const auto* label = dynamic_cast<const TLabel*>(layMenuBar->Children(i));
+        if (label && RoleKey(label->StyleName()) == RoleTag::MenuBarItem) {
+            menu = f_MoreLabel ? BarLabelWidth(f_MoreLabel) : 0;
+            break;
+        }
     }
     const float width = std::max(picture + menu, std::ceil(caption) + 2 * std::max(buttons, picture));
     return {width, layTitleBar->Height()};
@@ -98,6 +97,7 @@ void TfraTitleBar::Loaded() {
     // The frame's own layout finishes loading before its fields are bound;
     // the window that holds it finishes (with its overrides) later.
     if (!lblTitleText) return;
+    LayOutMenuBar();
     ApplyMinimumWindowSize();
 }
 

@@ -38,16 +38,26 @@ void TfraTitleBar::LoadMenuText(const std::string& text, std::string_view resour
 
     RemoveMenu();
     const std::vector<TComponent*> made = LoadLayoutPart(*this, "TfraTitleBar", this, root, resourceName, ResourcesFor(this));
-    // The bar's labels go on the bar, before its tip (which fills the rest).
+    // The bar's labels go on the bar, before its tip (which fills the rest),
+    // in the data's order: each starts past the others, unaligned on its
+    // way, or the frame would realign those still in it onto one place.
+    std::vector<TLabel*> labels;
     for (TComponent* c : made)
         if (auto* label = dynamic_cast<TLabel*>(c); label && RoleKey(label->StyleName()) == RoleTag::MenuBarItem)
-            label->SetParent(layMenuBar);
+            labels.push_back(label);
+    for (TLabel* label : labels) label->SetAlign(TAlignLayout::None);
+    for (size_t i = 0; i < labels.size(); ++i) {
+        labels[i]->SetParent(layMenuBar);
+        labels[i]->Position().SetX(1e6f + float(i));
+        labels[i]->SetAlign(TAlignLayout::Left);
+    }
     lblTip->BringToFront();
     AssignMenuRolesFrom(made);
     ApplyRoleSetup();
     // The bar's labels are laid out now, so the window knows how narrow
     // it may become with this menu whole.
     layMenuBar->Realign();
+    LayOutMenuBar();
     ApplyMinimumWindowSize();
     RepaintOwnerForm();
 }
@@ -93,6 +103,7 @@ void TfraTitleBar::RemoveMenu() {
         if (c) delete c.Get();
     f_AccessiblePanels.clear();
     f_MenuKeys.clear();
+    f_MovedMenus.clear();
     f_KeyItem = nullptr;
     f_LitItem = nullptr;
     f_HoveredControl = nullptr;

@@ -68,6 +68,22 @@ TRectangle* OpenerOf(TRectangle* panel) {
     return nullptr;
 }
 
+// From stops[at], the farthest stop in `step`'s direction that lies within
+// a page of it, at least the next one; no wrapping at the ends.
+size_t PageStop(const std::vector<TRectangle*>& stops, size_t at, int step, float page) {
+    const float from = stops[at]->Position().Y();
+    size_t to = at;
+    for (size_t i = at; step > 0 ? i + 1 < stops.size() : i > 0;) {
+        i = step > 0 ? i + 1 : i - 1;
+        const float span = step > 0 ? stops[i]->Position().Y() + stops[i]->Height() - from
+                                    : from + stops[at]->Height() - stops[i]->Position().Y();
+        if (span > page && to != at) break;
+        to = i;
+        if (span > page) break;
+    }
+    return to;
+}
+
 size_t Wrapped(size_t at, int step, size_t count) {
     const auto n = static_cast<long>(count);
     return static_cast<size_t>(((static_cast<long>(at) + step) % n + n) % n);
@@ -150,6 +166,7 @@ bool TfraTitleBar::MenuHasKeyboard() {
 
 bool TfraTitleBar::MenuKeyDown(TKeyCode key, TShiftState shift) {
     const bool alt = Has(shift, TShiftState::ssAlt), ctrl = Has(shift, TShiftState::ssCtrl);
+    if (alt && !ctrl && OpenMovedMenu(key)) return true;
     if (alt && !ctrl)
         for (const TMenuKey& m : f_MenuKeys)
             if (m.key == key && m.label && m.label->Shown() && m.label->Enabled()) {
@@ -209,6 +226,16 @@ bool TfraTitleBar::MenuPanelKey(TKeyCode key) {
         case vkHome:
         case vkEnd:
             if (!stops.empty()) HighlightItem(key == vkHome ? stops.front() : stops.back());
+            return true;
+        case vkPrior:
+        case vkNext:
+            // A page: the farthest item within the panel's view from here.
+            if (stops.empty()) return true;
+            if (!onStop) {
+                HighlightItem(key == vkNext ? stops.front() : stops.back());
+                return true;
+            }
+            HighlightItem(stops[PageStop(stops, index, key == vkNext ? 1 : -1, PanelPage(panel))]);
             return true;
         case vkRight:
             if (onStop && CascadeOf(item))
@@ -384,6 +411,8 @@ void TfraTitleBar::LeaveMenu() {
 void TfraTitleBar::HighlightItem(TRectangle* item) {
     TRectangle* old = f_KeyItem;
     if (old && old != item) PutItemAtRest(old);
+    // The keyboard's item is always one the user can see.
+    ScrollItemIntoView(item);
     PutItemLit(item);
     // Cascades open beside it close, as when the pointer comes onto it.
     if (TFmxObject* holder = item->Parent())

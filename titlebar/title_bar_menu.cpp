@@ -130,7 +130,8 @@ void TfraTitleBar::ApplyRoleSetup() {
         if (auto* rect = dynamic_cast<TRectangle*>(c)) {
             f_StyleN = RoleKey(rect->StyleName());
             if (f_StyleN == RoleTag::Panel) {
-                // Shown past the window's edges where it does not fit.
+                // Placed against the room the window shows popups in, and
+                // shown past the window's edges where it does not fit.
                 rect->SetBeyondWindow(true);
                 rect->SetWidth(150);
                 rect->Padding().SetTop(2);
@@ -153,6 +154,7 @@ void TfraTitleBar::ApplyRoleSetup() {
                 PutItemAtRest(rect);
                 rect->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseEnter);
                 rect->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseLeave);
+                rect->OnMouseMove = TMouseMoveEvent(this, &TfraTitleBar::MenuItemMouseMove);
                 AdoptItemClick(rect);
             }
         }
@@ -187,6 +189,7 @@ void TfraTitleBar::MainMenuItemMouseDown(TObject* Sender, TMouseButton, TShiftSt
         TRectangle* panel = PanelFor(Components(i), key);
         if (!panel) continue;
         ShowPanelUnder(panel, item);
+        PlaceOpenedPanel(panel, item, false);
         const int children = panel->ChildrenCount();
         for (int k = 0; k < children; ++k) {
             if (f_MouseLeave) return;
@@ -224,6 +227,7 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
                     TRectangle* panel = PanelFor(Components(i), key);
                     if (!panel) continue;
                     ShowPanelUnder(panel, item);
+                    PlaceOpenedPanel(panel, item, false);
                     markPanelCascades(panel);
                     return;
                 }
@@ -234,6 +238,7 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
     if (auto* item = dynamic_cast<TRectangle*>(Sender)) {
         f_StyleN = RoleKey(item->StyleName());
         if (f_StyleN != RoleTag::Item) return;
+        if (HoverIntentHolds(item)) return;
         AdoptItemClick(item);
         PutItemLit(item);
         // One highlight for pointer and keyboard: the keyboard's item is
@@ -261,6 +266,7 @@ void TfraTitleBar::MenuItemMouseEnter(TObject* Sender) {
             panel->Position().SetX(item->Width() + item->Position().X() - 1);
             panel->Position().SetY(item->Position().Y());
             panel->SetVisible(true);
+            PlaceOpenedPanel(panel, item, true);
             markPanelCascades(panel);
         }
     }
@@ -356,7 +362,9 @@ void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {
     std::string& tag = fTickTag;  // reused, so an idle tick allocates nothing
     RoleKeyInto(tag, hovered->StyleName());
     const bool opener = tag == RoleTag::Item && EnsureCascadeArrow(hovered, false);
-    if (tag == RoleTag::MenuBarItem || tag == RoleTag::Panel || tag == RoleTag::Separator || opener) return;
+    if (tag == RoleTag::MenuBarItem || tag == RoleTag::Panel || tag == RoleTag::Separator ||
+        tag == RoleTag::ScrollArrow || opener)
+        return;
     // The keyboard arms the timer too, also while a control still carries
     // the interceptors: its own handlers go back first, so that what is
     // saved is always a control's own and never the interceptor itself.

@@ -20,12 +20,13 @@ bool VisibleChain(const TControl& c) {
 }
 
 // Whether any of the control lies where the window shows it: inside the
-// client area and inside every ancestor that clips its children. A control
-// without area counts where it sits.
+// client area and inside every ancestor that clips its children, up to one
+// that lies beyond its parent's clip (BeyondWindow). A control without area
+// counts where it sits.
 bool OnScreen(const TControl& c, const TForm& form) {
     const TRectF r = c.AbsoluteRect();
     TRectF clip = TRectF::FromSize(0, 0, static_cast<float>(form.ClientWidth()), static_cast<float>(form.ClientHeight()));
-    for (const TControl* p = c.ParentControl(); p; p = p->ParentControl())
+    for (const TControl *q = &c, *p = c.ParentControl(); p && !q->BeyondWindow(); q = p, p = p->ParentControl())
         if (p->ClipChildren()) clip = clip.Intersect(p->AbsoluteRect());
     const TRectF seen = r.Intersect(clip);
     if (seen.Right < seen.Left || seen.Bottom < seen.Top) return false;

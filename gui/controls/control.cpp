@@ -126,9 +126,10 @@ TRectF TControl::LocalVisualRect() const {
     for (int i = 0; i < ChildrenCount(); ++i)
         if (TEffect* e = Children(i)->AsEffect(); e && e->Enabled()) glow = std::max(glow, e->Extent());
     if (glow > 0) r = r.Union({-glow, -glow, fWidth + glow, fHeight + glow});
-    if (fClipChildren) return r;
+    // A clipped child draws nowhere outside; one beyond the clip still does.
     for (int i = 0; i < ChildrenCount(); ++i)
-        if (const TControl* c = Children(i)->AsControl(); c && c->fVisible && !c->Collapsed())
+        if (const TControl* c = Children(i)->AsControl();
+            c && c->fVisible && !c->Collapsed() && (!fClipChildren || c->fBeyondWindow))
             r = r.Union(c->LocalToParent(c->LocalVisualRect()));
     return r;
 }

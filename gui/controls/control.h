@@ -76,7 +76,9 @@ public:
     // it does not fit in the client area, the window shows it, and its
     // descendants, in a popup of its own (IRoot::PopupRoom says where
     // that may go). It stays in the tree: its place, hits and handlers are
-    // the same as inside the window.
+    // the same as inside the window. Nor does a parent that clips its
+    // children clip it: a scrolling menu panel clips its items, not the
+    // cascade open beside it.
     bool BeyondWindow() const { return fBeyondWindow; }
     void SetBeyondWindow(bool v) { fBeyondWindow = v; }
 

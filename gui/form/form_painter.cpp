@@ -61,9 +61,17 @@ void PaintControl(TCanvas& canvas, TControl& control, const TRectF& damage) {
         canvas.Save();
         canvas.IntersectClip(control.LocalRect());
     }
+    // A child that may lie past the window's edges (a menu's cascade) is
+    // no part of what its parent clips: it is drawn after the clip ends.
     for (int i = 0; i < control.ChildrenCount(); ++i)
-        if (TControl* child = control.Children(i)->AsControl()) PaintControl(canvas, *child, damage);
-    if (clip) canvas.Restore();
+        if (TControl* child = control.Children(i)->AsControl(); child && !(clip && child->BeyondWindow()))
+            PaintControl(canvas, *child, damage);
+    if (clip) {
+        canvas.Restore();
+        for (int i = 0; i < control.ChildrenCount(); ++i)
+            if (TControl* child = control.Children(i)->AsControl(); child && child->BeyondWindow())
+                PaintControl(canvas, *child, damage);
+    }
 
     for (int i = 0; i < control.ChildrenCount(); ++i)
         if (auto* glow = InnerGlow(*control.Children(i)))

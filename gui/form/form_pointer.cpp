@@ -20,16 +20,18 @@ namespace vostrel {
 namespace {
 
 // Children lie above their parent and later siblings above earlier ones,
-// so the search runs children-first in reverse drawing order.
-TControl* FindAt(const TFmxObject& parent, TPointF p, TPointF* local) {
+// so the search runs children-first in reverse drawing order. Outside a
+// control that clips its children only those that lie beyond it
+// (BeyondWindow: a menu's cascade) can be hit.
+TControl* FindAt(const TFmxObject& parent, TPointF p, TPointF* local, bool onlyBeyond = false) {
     for (int i = parent.ChildrenCount() - 1; i >= 0; --i) {
         TControl* c = parent.Children(i)->AsControl();
         // A collapsed control covers nothing, its children included.
         if (!c || !c->Visible() || c->Collapsed()) continue;
+        if (onlyBeyond && !c->BeyondWindow()) continue;
         const TPointF cp = c->ParentToLocal(p);
         const bool inside = c->PointInObject(cp);
-        if (c->ClipChildren() && !inside) continue;
-        if (TControl* hit = FindAt(*c, cp, local)) return hit;
+        if (TControl* hit = FindAt(*c, cp, local, c->ClipChildren() && !inside)) return hit;
         if (inside && c->HitTest() && c->Enabled()) {
             if (local) *local = cp;
             return c;

@@ -482,19 +482,21 @@ TEST(HostMenu, ChoosingMayReplaceTheMenu) {
     }
 }
 
-// The smallest window keeps the menu bar whole: a wider menu raises it,
-// a narrower one lowers it again.
-TEST(HostMenu, TheSmallestWindowFollowsTheMenuBar) {
+// The smallest window no longer grows with the menus: those that do not
+// fit go into the bar's "…" menu, which has room at the smallest width.
+TEST(HostMenu, TheSmallestWindowKeepsRoomForTheMoreMenuOnly) {
     WithHostMenu t;
     const int before = t.form->MinimumClientSize().X;
     TMenuBuilder wide;
     for (int i = 0; i < 12; ++i) wide.Menu("mnuWide" + std::to_string(i), "A rather long menu title").Item("x" + std::to_string(i), "x");
     t.b.SetMenu(wide);
     const int widened = t.form->MinimumClientSize().X;
-    EXPECT_GT(widened, before + 12 * 100);
-    TControl* last = t.Find("mnuWide11");
+    EXPECT_EQ(widened, before);
     t.form->SetClientSize(widened, 400);
-    EXPECT_LE(last->AbsoluteRect().Right, float(widened));
+    TLabel* more = t.b.MoreMenusLabel();
+    ASSERT_TRUE(more && more->Shown());
+    EXPECT_LE(more->AbsoluteRect().Right, float(widened));
+    EXPECT_FALSE(t.Find("mnuWide11")->Visible());
     t.b.SetMenu(HostMenu());
     EXPECT_EQ(t.form->MinimumClientSize().X, before);
 }
