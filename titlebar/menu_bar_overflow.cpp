@@ -48,7 +48,9 @@ TLabel* TfraTitleBar::MakeMoreMenus() {
     label->SetVisible(false);
     lblTip->BringToFront();
 
+    // Hangs in the frame until opened, as every panel does.
     auto* panel = new TRectangle(this);
+    panel->SetParent(this);
     panel->SetName(std::string(kMoreName) + "Menu");
     panel->Fill().SetColor(TAlphaColors::Black);
     panel->Stroke().SetColor(ColorWithAlpha(TAlphaColors::Lightsteelblue, 0.6f));

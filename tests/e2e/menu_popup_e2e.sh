@@ -7,7 +7,11 @@
 # In a 320 x 120 window the 文件 panel shows below the window and the 新建
 # cascade beyond its right edge, in popups; Escape takes them away, and so
 # does moving the window. In a host's window of the same size, a click on
-# an item drawn outside the window chooses it, in a panel and in a cascade.
+# an item drawn outside the window chooses it, in a panel and in a cascade;
+# at the screen's right edge the cascade opens to the left; placed where a
+# menu of 20 items fits neither below nor above its label, the menu takes
+# the room below and scrolls, and its last item is reached by the wheel
+# and by the keys.
 set -euo pipefail
 e2e_needs="xsetroot"
 # shellcheck source=e2e_lib.sh
@@ -65,5 +69,34 @@ at 100 114 0.6
 click_at 280 148
 check "a click on second.txt in the cascade outside the window chooses it" \
     grep -qx "chosen itmRecent2" "$tmp/stdout"
+
+# At the screen's right edge (1920 wide) the cascade opens to the left.
+xdotool windowmove "$id" 1600 100
+sleep 0.6
+click_at 89 48
+at 100 114 0.6
+screen_shot "$tmp/x11-cascade-left.png"
+check "at the screen's right edge the cascade opens to its item's left" is_panel -40,130
+check "… and not to its right" is_desk 340,130
+xdotool key Escape Escape
+sleep 0.3
+
+# At y 400 the 20 items (644 high) fit neither below the label (616) nor
+# above it (432): the panel takes the room below and scrolls.
+xdotool windowmove "$id" 300 400
+sleep 0.6
+click_at 139 48
+screen_shot "$tmp/x11-scrolling.png"
+check "the tall panel stops at the screen's bottom edge" is_panel 150,675
+at 150 300 0.3
+for _ in $(seq 12); do xdotool click 5; sleep 0.05; done
+sleep 0.3
+screen_shot "$tmp/x11-scrolled.png"
+click_at 150 648
+check "the wheel brings Item 20 into view above the lower strip, and a click chooses it" \
+    grep -qx "chosen itmMany20" "$tmp/stdout"
+xdotool key alt+m End Return
+sleep 0.4
+check "Alt+M, End and Enter choose Item 20 too" [ "$(grep -cx "chosen itmMany20" "$tmp/stdout")" -eq 2 ]
 kill "$pid"
 finish "menu popups on X11"

@@ -148,7 +148,8 @@ if [ -n "$viewer" ]; then
     check "at the viewer's start Orca says its frame's name" wait_for 8 viewer_starts
     step "F10" "File menu" "F10 enters the viewer's menu bar"
     step "Down" "Open" "Down reads the viewer's first item"
-    step "Right" "Help menu" "Right to the viewer's next menu"
+    step "Right" "Wrap lines check menu item checked" "Right to the viewer's next menu reads its check item with its state"
+    step "Down" "^Small text not selected radio menu item\.?" "Down past the separator reads a radio item and its state"
     kill "$pid"; wait "$pid" 2>/dev/null || true; pid=""
 fi
 

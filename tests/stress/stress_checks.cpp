@@ -96,12 +96,21 @@ void TSession::CheckInterception() {
                          NameOf(c) << " carries handlers it did not have after construction");
             continue;
         }
-        // Made since: only a cascade arrow, inside and owned by its opener, without handlers.
+        // Made since: a scrolling panel's strip, inside and owned by its panel...
+        auto* strip = dynamic_cast<TRectangle*>(c);
+        if (strip && RoleKey(strip->StyleName()) == RoleTag::ScrollArrow) {
+            STRESS_CHECK("arrows", strip->Owner() == strip->Parent() && RoleKey(strip->Parent()->StyleName()) == RoleTag::Panel,
+                         NameOf(strip) << " lies outside the panel that owns it");
+            continue;
+        }
+        // ...and a cascade arrow (or a strip's), inside and owned by its
+        // opener, without handlers.
         auto* arrow = dynamic_cast<TText*>(c);
         STRESS_CHECK("arrows", arrow, "a control of class other than TText appeared: " << NameOf(c));
         STRESS_CHECK("arrows", arrow->Owner() == arrow->Parent(), "an arrow lies outside the item that owns it");
         STRESS_CHECK("arrows", THandlers::Of(arrow) == THandlers{}, "an arrow carries handlers");
-        fArrowsOf.push_back(dynamic_cast<TControl*>(arrow->Parent()));
+        if (RoleKey(arrow->Parent()->StyleName()) != RoleTag::ScrollArrow)
+            fArrowsOf.push_back(dynamic_cast<TControl*>(arrow->Parent()));
     }
     fIntercepted = intercepted;
     // The pointer's ways stop the timer as they take a control; only a key

@@ -126,7 +126,8 @@ void TSession::NewWindow(bool host, double scale, bool /*formFirst*/) {
         else
             fOpeners.push_back(opener);
     }
-    const size_t wantItems = host ? 13 : 16, wantPanels = 7;
+    // Seven panels and the bar's "…" menu, hidden while every menu fits.
+    const size_t wantItems = host ? 13 : 16, wantPanels = 8;
     if (fItems.size() != wantItems || fPanels.size() != wantPanels)
         throw TFailure{"menu-shape", "the menu has " + std::to_string(fItems.size()) + " items in " +
                                          std::to_string(fPanels.size()) + " panels"};
