@@ -199,6 +199,33 @@ void BM_OpenFileMenu(benchmark::State& state) {
 }
 BENCHMARK(BM_OpenFileMenu)->Unit(benchmark::kMicrosecond);
 
+// The same in a 320 x 120 window on a display that shows popups: the panel
+// does not fit, and the frame drawn includes the popup's whole image.
+void BM_OpenFileMenuInPopup(benchmark::State& state) {
+    Window w(320, 120);
+    w.platform.SetShowsPopups(true);
+    TfraTitleBar& b = *w.form->fraTitleBar;
+    w.Move(b.lblFile);
+    w.PaintDamage();
+    auto& window = *static_cast<TOffscreenWindow*>(TFormDriver::Handle(*w.form));
+    long popups = 0;
+    for (auto _ : state) {
+        TFormDriver::MouseDown(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        w.PaintDamage();
+        state.PauseTiming();
+        popups += long(window.Popups().size());
+        TFormDriver::MouseUp(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        w.platform.VirtualClock().AdvanceMs(1000);
+        TFormDriver::MouseDown(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        TFormDriver::MouseUp(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
+        w.PaintDamage();
+        w.platform.VirtualClock().AdvanceMs(1000);
+        state.ResumeTiming();
+    }
+    if (popups != state.iterations()) state.SkipWithError("the panel did not open in a popup every time");
+}
+BENCHMARK(BM_OpenFileMenuInPopup)->Unit(benchmark::kMicrosecond);
+
 #ifdef VOSTREL_HAVE_ATK
 // A screen reader's "click" on 文件 through ATK's Action interface, to the
 // last event sent for the open panel (expanded, showing items...): the

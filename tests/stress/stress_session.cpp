@@ -6,6 +6,7 @@
 #include "gui/core/strings.h"
 #include "gui/core/weak.h"
 #include "gui/form/form_painter.h"
+#include "gui/form/popup_areas.h"
 #include "gui/paint/cairo_ptr.h"
 #include "titlebar/menu_builder.h"
 
@@ -73,15 +74,19 @@ size_t ByteOfChar(const std::string& text, int chars) {
 
 TSession::~TSession() { Finish(); }
 
-void TSession::Start() { NewWindow(false, 1, true); }
+void TSession::Start() { NewWindow(false, 1, true, false); }
 
 void TSession::Finish() { DestroyWindow(true); }
 
-void TSession::NewWindow(bool host, double scale, bool /*formFirst*/) {
+void TSession::NewWindow(bool host, double scale, bool /*formFirst*/, bool popups) {
     const auto start = std::chrono::steady_clock::now();
     fWindow = std::make_unique<MainWindow>(true, scale);
+    // Small, so that the menu leaves it.
+    fWindow->platform.SetShowsPopups(popups);
+    if (popups) fWindow->form->SetClientSize(320, 140);
     fHost = host;
     fScale = scale;
+    fPopups = popups;
     if (host) {
         Bar().SetMenu(HostMenu());
         TFormDriver::ApplyPendingStyles(Form());
@@ -176,7 +181,7 @@ void TSession::Apply(const TStep& st) {
     if (fWindow->app->Terminated() || !Form().Visible()) {
         ++fCounts.closedByButton;
         DestroyWindow(true);
-        NewWindow(fHost, fScale, true);
+        NewWindow(fHost, fScale, true, fPopups);
     }
 }
 
@@ -318,7 +323,7 @@ void TSession::ApplyWindow(const TStep& st) {
     case K::Paint: PaintAndCompare(); break;
     case K::Window:
         DestroyWindow(st.n != 0);
-        NewWindow(st.s == "host", st.x, st.n != 0);
+        NewWindow(st.s == "host", st.x, st.n != 0, st.m != 0);
         break;
     default: break;
     }
@@ -345,11 +350,27 @@ void TSession::PaintAndCompare() {
     const int64_t now = fWindow->Clock().NowMicros();
     w.Paint(now);
     ++fCounts.paints;
-    cairo_surface_t* kept = w.Frame();
+    CompareWithRedraw(w.Frame(), {0, 0, float(Form().ClientWidth()), float(Form().ClientHeight())}, now,
+                      "the kept frame");
+    // The popups shown are the form's areas, each kept as a full redraw of it paints.
+    const std::vector<TPopupArea> areas = fPopups ? PopupAreas(Form()) : std::vector<TPopupArea>{};
+    STRESS_CHECK("popups-follow-areas", w.Popups().size() == areas.size(),
+                 w.Popups().size() << " popups shown for " << areas.size() << " areas");
+    for (size_t i = 0; i < areas.size(); ++i) {
+        STRESS_CHECK("popups-follow-areas", w.Popups()[i].area == areas[i],
+                     "popup " << i << " shows " << NameOf(w.Popups()[i].area.Control) << ", not "
+                              << NameOf(areas[i].Control));
+        CompareWithRedraw(w.Popups()[i].image.get(), OnDevicePixels(areas[i].Rect, w.Scale()), now,
+                          "popup " + std::to_string(i));
+        ++fCounts.popupCompares;
+    }
+    ++fCounts.paintCompares;
+}
+
+void TSession::CompareWithRedraw(cairo_surface_t* kept, const TRectF& shown, int64_t now, const std::string& what) {
     const int width = cairo_image_surface_get_width(kept), height = cairo_image_surface_get_height(kept);
     const TCairoSurface fresh(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height));
-    PaintFormAtScale(Form(), fresh.get(), w.Scale(), {0, 0, float(Form().ClientWidth()), float(Form().ClientHeight())},
-                     now);
+    PaintFormAreaAtScale(Form(), fresh.get(), Window().Scale(), shown, shown, now);
     cairo_surface_flush(kept);
     cairo_surface_flush(fresh.get());
     const int stride = cairo_image_surface_get_stride(kept);
@@ -360,13 +381,9 @@ void TSession::PaintAndCompare() {
         const auto* rb = reinterpret_cast<const uint32_t*>(b + ptrdiff_t(y) * stride);
         for (int x = 0; x < width; ++x)
             STRESS_CHECK("drawn-equals-redraw", (ra[x] & 0xFFFFFF) == (rb[x] & 0xFFFFFF),
-                         "the kept frame differs from a full redraw at device pixel (" << x << ", " << y << "): 0x"
-                                                                                       << std::hex << (ra[x] & 0xFFFFFF)
-                                                                                       << " drawn, 0x"
-                                                                                       << (rb[x] & 0xFFFFFF)
-                                                                                       << " redrawn");
+                         what << " differs from a full redraw at device pixel (" << x << ", " << y << "): 0x"
+                              << std::hex << (ra[x] & 0xFFFFFF) << " drawn, 0x" << (rb[x] & 0xFFFFFF) << " redrawn");
     }
-    ++fCounts.paintCompares;
 }
 
 }  // namespace vostrel::stress

@@ -44,7 +44,7 @@ struct TCounts {
     long steps = 0, moves = 0, presses = 0, releases = 0, wheels = 0, lostReleases = 0, windowLeaves = 0,
          wmPresses = 0, enters = 0, keys = 0, texts = 0, activations = 0, waits = 0, timerFirings = 0,
          loopPasses = 0, restyles = 0, themeSwitches = 0, stateChanges = 0, wmStateChanges = 0, resizes = 0,
-         scaleChanges = 0, paints = 0, paintCompares = 0, windows = 0, hostWindows = 0, closedByButton = 0,
+         scaleChanges = 0, paints = 0, paintCompares = 0, popupCompares = 0, windows = 0, hostWindows = 0, closedByButton = 0,
          a11yClicks = 0, a11yValues = 0, a11yTexts = 0, checks = 0;
     double windowSeconds = 0;  // making windows
     // States seen after a step, to show the walk reached them.
@@ -98,7 +98,9 @@ public:
     TControl* Named(const std::string& name);
 
 private:
-    void NewWindow(bool host, double scale, bool formFirst);
+    // popups: on a display that shows menus past the window's edges.
+    void NewWindow(bool host, double scale, bool formFirst, bool popups);
+    void CompareWithRedraw(cairo_surface_t* kept, const TRectF& shown, int64_t now, const std::string& what);
     void DestroyWindow(bool formFirst);
     void ApplyPointer(const TStep& st);
     void ApplyKeys(const TStep& st);
@@ -117,6 +119,7 @@ private:
     std::unique_ptr<MainWindow> fWindow;
     bool fHost = false;
     double fScale = 1;
+    bool fPopups = false;
     TShiftState fHeld = TShiftState::None;
     TPointF fAt{0, 0};
     std::unordered_map<TControl*, THandlers> fSnapshot;

@@ -125,7 +125,12 @@ std::string FormatStep(const TStep& st) {
     case K::Active: add(std::to_string(st.n)); break;
     case K::State: case K::WmState: add(kStates[size_t(st.n)]); break;
     case K::Resize: add(std::to_string(st.n)); add(std::to_string(st.m)); break;
-    case K::Window: add(st.s); add(Num(st.x)); add(st.n ? "form-first" : "app-first"); break;
+    case K::Window:
+        add(st.s);
+        add(Num(st.x));
+        add(st.n ? "form-first" : "app-first");
+        if (st.m) add("popups");
+        break;
     case K::A11yValue: add(Escape(st.s)); add(Num(st.x)); break;
     case K::A11yInsert: add(std::to_string(st.n)); add(Escape(st.s)); break;
     case K::Leave: case K::LoseRelease: case K::Loop: case K::Restyle: case K::Paint: break;
@@ -154,11 +159,13 @@ std::optional<TStep> ParseStep(const std::string& line) {
     case K::State: case K::WmState: need(1); st.n = IndexOf(kStates, a[0], "state"); break;
     case K::Resize: need(2); st.n = std::stoi(a[0]); st.m = std::stoi(a[1]); break;
     case K::Window:
-        need(3);
+        if (a.size() != 4) need(3);
+        if (a.size() == 4 && a[3] != "popups") throw std::runtime_error("unknown window option '" + a[3] + "'");
         st.s = a[0];
         if (st.s != "main" && st.s != "host") throw std::runtime_error("unknown window '" + st.s + "'");
         st.x = std::stod(a[1]);
         st.n = a[2] == "form-first";
+        st.m = a.size() == 4;
         break;
     case K::A11yValue: need(2); st.s = Unescape(a[0]); st.x = std::stod(a[1]); break;
     case K::A11yInsert: need(2); st.n = std::stoi(a[0]); st.s = Unescape(a[1]); break;

@@ -26,8 +26,10 @@
 //   scale S               the window moves to a display of scale S
 //   paint                 the damage drawn into the kept frame, compared
 //                         with a full redraw
-//   window KIND S ORDER   the window freed (ORDER: form-first or app-first)
-//                         and a new one made: KIND main or host, at scale S
+//   window KIND S ORDER [popups]  the window freed (ORDER: form-first or
+//                         app-first) and a new one made: KIND main or host,
+//                         at scale S, on a display that shows popups when
+//                         the last word says so
 //   a11y-click NAME | a11y-value NAME V
 //   a11y-text TEXT | a11y-insert AT TEXT   the title bar's text field's whole
 //                         text set, or TEXT put in at character AT

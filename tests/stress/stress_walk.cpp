@@ -51,7 +51,7 @@ TSteps TWalk::Next(TSession& s) {
     // something is half done.
     if (Chance(s.Busy() ? 1500 : 6000)) {
         const double scales[] = {1, 1, 1.5, 2};
-        out.push_back(Step(K::Window, scales[Below(4)], 0, Chance(2), 0, Chance(2) ? "host" : "main"));
+        out.push_back(Step(K::Window, scales[Below(4)], 0, Chance(2), Chance(2), Chance(2) ? "host" : "main"));
         return out;
     }
     // Painting a whole window twice is dear under the sanitizers: now and then.

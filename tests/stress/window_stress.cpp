@@ -271,7 +271,7 @@ static int Main(int argc, char** argv) {
         "  keyboard: %ld keys, %ld texts, %ld activation changes\n"
         "  time: %ld waits, %ld loop passes, %ld timer firings\n"
         "  window: %ld restyles, %ld theme switches, %ld state requests, %ld window-manager states, %ld resizes, "
-        "%ld scale changes, %ld paints (%ld compared with a full redraw)\n"
+        "%ld scale changes, %ld paints (%ld compared with a full redraw, and %ld popups)\n"
         "  assistive: %ld clicks, %ld values, %ld text edits\n"
         "  windows: %ld made (%ld with a host menu), %ld closed by the close button; %.1f s making them\n"
         "  invariant checks: %ld; steps that ended with the menu open %ld, a control intercepted %ld, a cascade "
@@ -279,7 +279,7 @@ static int Main(int argc, char** argv) {
         ok ? "passed" : "FAILED", c.steps, secs, static_cast<unsigned long long>(seed), c.moves, c.presses,
         c.releases, c.wheels, c.lostReleases, c.windowLeaves, c.wmPresses, c.enters, c.keys, c.texts, c.activations,
         c.waits, c.loopPasses, c.timerFirings, c.restyles, c.themeSwitches, c.stateChanges, c.wmStateChanges,
-        c.resizes, c.scaleChanges, c.paints, c.paintCompares, c.a11yClicks, c.a11yValues, c.a11yTexts, c.windows,
+        c.resizes, c.scaleChanges, c.paints, c.paintCompares, c.popupCompares, c.a11yClicks, c.a11yValues, c.a11yTexts, c.windows,
         c.hostWindows, c.closedByButton, c.windowSeconds, c.checks, c.sawMenuOpen, c.sawIntercepting,
         c.sawCascadeOpen, c.sawThirdLevel, c.sawMaximised, c.sawMinimised, c.sawScaled, c.sawFocus, c.sawCaptured);
     return ok ? 0 : 1;
