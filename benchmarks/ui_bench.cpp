@@ -178,32 +178,9 @@ void BM_IdleMenuTimerTick(benchmark::State& state) {
 }
 BENCHMARK(BM_IdleMenuTimerTick)->Unit(benchmark::kMicrosecond);
 
-// Press on "文件" to the redrawn frame with its panel, then close it again.
-void BM_OpenFileMenu(benchmark::State& state) {
-    Window w;
-    TfraTitleBar& b = *w.form->fraTitleBar;
-    w.Move(b.lblFile);
-    w.PaintDamage();
-    for (auto _ : state) {
-        TFormDriver::MouseDown(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
-        w.PaintDamage();
-        state.PauseTiming();
-        TFormDriver::MouseUp(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
-        w.platform.VirtualClock().AdvanceMs(1000);
-        TFormDriver::MouseDown(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
-        TFormDriver::MouseUp(*w.form, TMouseButton::mbLeft, 80, 48, TShiftState::None);
-        w.PaintDamage();
-        w.platform.VirtualClock().AdvanceMs(1000);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_OpenFileMenu)->Unit(benchmark::kMicrosecond);
-
-// The same in a 320 x 120 window on a display that shows popups: the panel
-// does not fit, and the frame drawn includes the popup's whole image.
-void BM_OpenFileMenuInPopup(benchmark::State& state) {
-    Window w(320, 120);
-    w.platform.SetShowsPopups(true);
+// Press on "文件" to the redrawn frame with its panel, then close it again;
+// returns how many times the panel opened in a popup.
+long OpenAndCloseFileMenu(benchmark::State& state, Window& w) {
     TfraTitleBar& b = *w.form->fraTitleBar;
     w.Move(b.lblFile);
     w.PaintDamage();
@@ -222,7 +199,22 @@ void BM_OpenFileMenuInPopup(benchmark::State& state) {
         w.platform.VirtualClock().AdvanceMs(1000);
         state.ResumeTiming();
     }
-    if (popups != state.iterations()) state.SkipWithError("the panel did not open in a popup every time");
+    return popups;
+}
+
+void BM_OpenFileMenu(benchmark::State& state) {
+    Window w;
+    OpenAndCloseFileMenu(state, w);
+}
+BENCHMARK(BM_OpenFileMenu)->Unit(benchmark::kMicrosecond);
+
+// The same in a 320 x 120 window on a display that shows popups: the panel
+// does not fit, and the frame drawn includes the popup's whole image.
+void BM_OpenFileMenuInPopup(benchmark::State& state) {
+    Window w(320, 120);
+    w.platform.SetShowsPopups(true);
+    if (OpenAndCloseFileMenu(state, w) != state.iterations())
+        state.SkipWithError("the panel did not open in a popup every time");
 }
 BENCHMARK(BM_OpenFileMenuInPopup)->Unit(benchmark::kMicrosecond);
 

@@ -145,13 +145,7 @@ void TfraTitleBar::LayOutMenuBar() {
         picture->SetHitTest(false);
         picture->SetLocked(true);
         TagMenuControl(item, RoleTag::Item);
-        item->SetHitTest(true);
-        item->Padding().SetAll(3);
-        PutItemAtRest(item);
-        item->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseEnter);
-        item->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseLeave);
-        item->OnMouseMove = TMouseMoveEvent(this, &TfraTitleBar::MenuItemMouseMove);
-        AdoptItemClick(item);
+        SetUpMenuItem(item);
         if (panel) {
             panel->SetTagString(item->Name());
             panel->SetAccessibleParent(item);

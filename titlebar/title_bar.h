@@ -183,6 +183,9 @@ private:
     void AssignMenuRolesFrom(const std::vector<TComponent*>& made);
     void CheckMenuNames(const LayoutObject& root, std::string_view resourceName);
     void ApplyRoleSetup();
+    // What an item gets, whoever made it: hits, padding, its look at rest,
+    // the pointer's handlers and the menu's click.
+    void SetUpMenuItem(TRectangle* item);
     // Item kinds (menu_item_kinds.cpp): marks, shortcuts, access keys.
     void SetUpItemKinds();
     void ToggleChosenItem(TControl* item);

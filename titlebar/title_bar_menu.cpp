@@ -148,18 +148,20 @@ void TfraTitleBar::ApplyRoleSetup() {
                 rect->SetVisible(false);
             }
             if (f_StyleN == RoleTag::Separator) rect->SetAccessibleRole(TAccessibleRole::Separator);
-            if (f_StyleN == RoleTag::Item) {
-                rect->SetHitTest(true);
-                rect->Padding().SetAll(3);
-                PutItemAtRest(rect);
-                rect->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseEnter);
-                rect->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseLeave);
-                rect->OnMouseMove = TMouseMoveEvent(this, &TfraTitleBar::MenuItemMouseMove);
-                AdoptItemClick(rect);
-            }
+            if (f_StyleN == RoleTag::Item) SetUpMenuItem(rect);
         }
     }
     SetUpItemKinds();
+}
+
+void TfraTitleBar::SetUpMenuItem(TRectangle* item) {
+    item->SetHitTest(true);
+    item->Padding().SetAll(3);
+    PutItemAtRest(item);
+    item->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseEnter);
+    item->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseLeave);
+    item->OnMouseMove = TMouseMoveEvent(this, &TfraTitleBar::MenuItemMouseMove);
+    AdoptItemClick(item);
 }
 
 void TfraTitleBar::HideAllSubmenus() {

@@ -181,6 +181,29 @@ ptr() {
     local ack
     read -r -t 10 ack <&"${PTR[0]}" && [ "$ack" = ok ] || die "virtual pointer: no answer to '$*' ($(cat "$tmp/pointer.log"))"
 }
+# The pointer's extent is mapped onto the layout's bounding box, which
+# changes with the scales and outputs: points are sent in steps of 1/6 of a
+# pixel of a 1920 x 1080 layout, and scaled from the box at each move.
+extent_w=11520 extent_h=6480
+scale=1
+output_scale() { scale=$1; swaymsg output HEADLESS-1 scale "$1" >/dev/null; }
+# The pointer to a point of the layout.
+ptr_to() {
+    local bw bh
+    read -r bw bh <<<"$(swaymsg -t get_outputs -r | jq -r '[.[] | select(.active) | .rect] | "\(map(.x + .width) | max) \(map(.y + .height) | max)"')"
+    ptr move "$(awk -v v="$1" -v e=$extent_w -v b="$bw" 'BEGIN {printf "%d", v * e / b + 0.5}')" \
+        "$(awk -v v="$2" -v e=$extent_h -v b="$bh" 'BEGIN {printf "%d", v * e / b + 0.5}')"
+}
+if [ "${e2e_session:-}" = wayland ]; then
+    # The pointer to a client point (in the compositor's units).
+    at() {
+        local x y w h
+        read -r x y w h <<<"$(rect)"
+        ptr_to $((x + $1)) $((y + $2))
+        sleep "${3:-0.3}"
+    }
+    click_at() { at "$1" "$2"; ptr click; sleep 0.5; }
+fi
 # The program's window in sway's layout, "x y width height"; empty until shown.
 rect() { swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .rect | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1; }
 shown() { [ -n "$(rect)" ]; }

@@ -22,28 +22,11 @@ vostrel=$(realpath "${1:-$root/build/vostrel}")
 pointer=$(realpath "${2:-$root/build/tests/virtual_pointer}")
 [ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
 
-extent_w=11520 extent_h=6480
 start_virtual_pointer "$pointer" "$extent_w" "$extent_h"
 # A keyboard on the seat, so that the window has the keyboard focus to keep.
 ptr keyboard
 focused() { [ "$(swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .focused' | head -n 1)" = true ]; }
 
-scale=1
-output_scale() { scale=$1; swaymsg output HEADLESS-1 scale "$1" >/dev/null; }
-ptr_to() {
-    local bw bh
-    read -r bw bh <<<"$(swaymsg -t get_outputs -r | jq -r '[.[] | select(.active) | .rect] | "\(map(.x + .width) | max) \(map(.y + .height) | max)"')"
-    ptr move "$(awk -v v="$1" -v e=$extent_w -v b="$bw" 'BEGIN {printf "%d", v * e / b + 0.5}')" \
-        "$(awk -v v="$2" -v e=$extent_h -v b="$bh" 'BEGIN {printf "%d", v * e / b + 0.5}')"
-}
-# The pointer to a client point (in the compositor's units).
-at() {
-    local x y w h
-    read -r x y w h <<<"$(rect)"
-    ptr_to $((x + $1)) $((y + $2))
-    sleep "${3:-0.3}"
-}
-click_at() { at "$1" "$2"; ptr click; sleep 0.5; }
 # The colour of the output's pixel at a client point (the window's units).
 screen_at() {
     local x y w h

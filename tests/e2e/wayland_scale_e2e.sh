@@ -28,33 +28,12 @@ vostrel=$(realpath "${1:-$root/build/vostrel}")
 pointer=$(realpath "${2:-$root/build/tests/virtual_pointer}")
 [ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
 
-# The pointer's extent is mapped onto the layout's bounding box, which
-# changes with the scales and outputs: points are sent in steps of 1/6 of
-# a pixel of a 1920 x 1080 layout, and scaled from the box at each move.
-extent_w=11520 extent_h=6480
 start_virtual_pointer "$pointer" "$extent_w" "$extent_h"
-
-scale=1
-output_scale() { scale=$1; swaymsg output HEADLESS-1 scale "$1" >/dev/null; }
 # n x scale, rounded to a whole pixel; span: the pixels a span of n covers
 # whole, as grim cuts a region.
 px() { awk -v n="$1" -v s="$scale" 'BEGIN {printf "%d", n * s + 0.5}'; }
 span() { awk -v n="$1" -v s="$scale" 'BEGIN {printf "%d", n * s}'; }
-# The pointer to a point of the layout.
-ptr_to() {
-    local bw bh
-    read -r bw bh <<<"$(swaymsg -t get_outputs -r | jq -r '[.[] | select(.active) | .rect] | "\(map(.x + .width) | max) \(map(.y + .height) | max)"')"
-    ptr move "$(awk -v v="$1" -v e=$extent_w -v b="$bw" 'BEGIN {printf "%d", v * e / b + 0.5}')" \
-        "$(awk -v v="$2" -v e=$extent_h -v b="$bh" 'BEGIN {printf "%d", v * e / b + 0.5}')"
-}
-# The pointer to a client point (in the compositor's units).
-at() {
-    local x y w h
-    read -r x y w h <<<"$(rect)"
-    ptr_to $((x + $1)) $((y + $2))
-    sleep "${3:-0.3}"
-}
-click_at() { at "$1" "$2"; ptr click; sleep 0.5; }
+
 # The window as the output shows it: its pixels at the output's scale.
 shoot() {
     local x y w h

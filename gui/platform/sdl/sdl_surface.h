@@ -1,4 +1,7 @@
 #pragma once
+typedef struct _cairo_surface cairo_surface_t;
+struct SDL_Surface;
+
 namespace vostrel {
 
 // How window surfaces are backed on the running video driver; internal to
@@ -14,5 +17,10 @@ bool SdlOnWayland();
 // renderer's streaming texture, which that hint forbids, so on Wayland it
 // is allowed, with the cheapest renderer there.
 void PrepareWindowSurfaces();
+
+// Copies a part of a cairo RGB24 image, in device pixels, into the same
+// place of an SDL surface of another pixel format (a window surface cairo
+// cannot draw into directly).
+void ConvertIntoSurface(cairo_surface_t* image, SDL_Surface* surface, int left, int top, int width, int height);
 
 }  // namespace vostrel

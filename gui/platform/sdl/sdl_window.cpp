@@ -465,16 +465,7 @@ bool TSdlWindow::Paint(int64_t nowMicros) {
         return true;
     }
     if (!px.IsEmpty()) {
-        if (!fImageIsSurface) {
-            const int stride = cairo_image_surface_get_stride(fImage.get());
-            const unsigned char* src = cairo_image_surface_get_data(fImage.get()) + px.Top * stride + px.Left * 4;
-            if (SDL_MUSTLOCK(fSurface)) SDL_LockSurface(fSurface);
-            auto* dst = static_cast<unsigned char*>(fSurface->pixels) + px.Top * fSurface->pitch +
-                        px.Left * fSurface->format->BytesPerPixel;
-            SDL_ConvertPixels(px.Width(), px.Height(), SDL_PIXELFORMAT_RGB888, src, stride, fSurface->format->format,
-                              dst, fSurface->pitch);
-            if (SDL_MUSTLOCK(fSurface)) SDL_UnlockSurface(fSurface);
-        }
+        if (!fImageIsSurface) ConvertIntoSurface(fImage.get(), fSurface, px.Left, px.Top, px.Width(), px.Height());
         if (!fPresentAll) rect = {px.Left, px.Top, px.Width(), px.Height()};
     } else if (!fPresentAll) {
         return false;

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "gui/platform/sdl/sdl_surface.h"
+
 namespace vostrel {
 
 TSdlWindowPopup::~TSdlWindowPopup() {
@@ -53,16 +55,8 @@ bool TSdlWindowPopup::BindImage() {
 
 void TSdlWindowPopup::Present(const TPixelRect& drawn) {
     if (!fImage || drawn.IsEmpty()) return;
-    if (!fImageIsSurface) {
-        const int stride = cairo_image_surface_get_stride(fImage.get());
-        const unsigned char* src = cairo_image_surface_get_data(fImage.get()) + drawn.Top * stride + drawn.Left * 4;
-        if (SDL_MUSTLOCK(fSurface)) SDL_LockSurface(fSurface);
-        auto* dst = static_cast<unsigned char*>(fSurface->pixels) + drawn.Top * fSurface->pitch +
-                    drawn.Left * fSurface->format->BytesPerPixel;
-        SDL_ConvertPixels(drawn.Width(), drawn.Height(), SDL_PIXELFORMAT_RGB888, src, stride, fSurface->format->format,
-                          dst, fSurface->pitch);
-        if (SDL_MUSTLOCK(fSurface)) SDL_UnlockSurface(fSurface);
-    }
+    if (!fImageIsSurface)
+        ConvertIntoSurface(fImage.get(), fSurface, drawn.Left, drawn.Top, drawn.Width(), drawn.Height());
     const SDL_Rect rect{drawn.Left, drawn.Top, drawn.Width(), drawn.Height()};
     SDL_UpdateWindowSurfaceRects(fWindow, &rect, 1);
 }
