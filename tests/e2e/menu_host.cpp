@@ -1,6 +1,7 @@
 // A window with the title bar and a host menu, for the menu's end-to-end
-// tests: `menu_host <width> <height>`. The bar holds the shipped menus'
-// look-alikes and a menu of 20 items; each chosen item is printed as
+// tests: `menu_host <width> <height> [<more menus>]`. The bar holds a File
+// menu with a cascade, a menu of 20 items and as many more menus of two
+// items as asked (Extra1, ...); each chosen item is printed as
 // "chosen <name>" on stdout, at once.
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +32,7 @@ public:
 int main(int argc, char** argv) {
     const int width = argc > 1 ? std::atoi(argv[1]) : 320;
     const int height = argc > 2 ? std::atoi(argv[2]) : 120;
+    const int extra = argc > 3 ? std::atoi(argv[3]) : 0;
     TSdlPlatform platform;
     TApplication app(platform);
     app.SetTitle("Menu host");
@@ -56,6 +58,10 @@ int main(int argc, char** argv) {
         .Item("itmQuit", "Quit");
     menu.Menu("mnuMany", "Many", TKeyCode('M'));
     for (int i = 1; i <= 20; ++i) menu.Item("itmMany" + std::to_string(i), "Item " + std::to_string(i));
+    for (int m = 1; m <= extra; ++m) {
+        const std::string n = std::to_string(m);
+        menu.Menu("mnuExtra" + n, "Extra" + n).Item("itmExtra" + n + "a", "First").Item("itmExtra" + n + "b", "Second");
+    }
     bar->SetMenu(menu);
     TMenuHost host(nullptr);
     bar->OnMenuItemChosen = TMenuItemEvent(&host, &TMenuHost::Chosen);

@@ -11,7 +11,8 @@
 # at the screen's right edge the cascade opens to the left; placed where a
 # menu of 20 items fits neither below nor above its label, the menu takes
 # the room below and scrolls, and its last item is reached by the wheel
-# and by the keys.
+# and by the keys; menus that do not fit on the bar are reached through
+# its "…" menu.
 set -euo pipefail
 e2e_needs="xsetroot"
 # shellcheck source=e2e_lib.sh
@@ -98,5 +99,17 @@ check "the wheel brings Item 20 into view above the lower strip, and a click cho
 xdotool key alt+m End Return
 sleep 0.4
 check "Alt+M, End and Enter choose Item 20 too" [ "$(grep -cx "chosen itmMany20" "$tmp/stdout")" -eq 2 ]
+kill "$pid"
+wait "$pid" 2>/dev/null || true
+
+# Eight menus on a 320 wide bar: those that do not fit are in a "…" menu at
+# its end, each a cascade there.
+start_program "$host" 320 120 6
+click_at 280 48
+at 300 146 0.7
+screen_shot "$tmp/x11-more-menus.png"
+check "the \"…\" menu lists the menus that did not fit, and opens them as cascades" is_panel 540,160
+click_at 470 178
+check "an item of a menu moved into \"…\" is chosen" grep -qx "chosen itmExtra5b" "$tmp/stdout"
 kill "$pid"
 finish "menu popups on X11"
