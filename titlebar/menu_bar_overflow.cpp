@@ -111,7 +111,7 @@ void TfraTitleBar::LayOutMenuBar() {
                     panel->SetAccessibleParent(label);
                 }
         }
-        if (TRectangle* item = m.item) delete item;
+        delete m.item.Get();
     }
     f_MovedMenus.clear();
     // ...then those that do not fit leave it for an item of the "…" menu.

@@ -219,20 +219,39 @@ void TfraTitleBar::SetUpItemKinds() {
                     TKeyCode barKey = vkNone;
                     for (const TMenuKey& m : f_MenuKeys)
                         if (m.label == opener) barKey = m.key;
-                    path = barKey != vkNone ? "<Alt>" + LowerKey(barKey) + ":" + path : std::string();
+                    if (barKey == vkNone) {
+                        path.clear();
+                    } else {
+                        std::string withBar = "<Alt>";
+                        withBar += LowerKey(barKey);
+                        withBar += ':';
+                        path = withBar + path;
+                    }
                     break;
                 }
                 const TKeyCode openerKey = opener ? keyOf(opener) : vkNone;
-                path = openerKey != vkNone ? LowerKey(openerKey) + ":" + path : std::string();
+                if (openerKey == vkNone) {
+                    path.clear();
+                } else {
+                    std::string withOpener = LowerKey(openerKey);
+                    withOpener += ':';
+                    path = withOpener + path;
+                }
                 at = opener;
             }
         }
         std::string accelerator;
         for (const TMenuItemKinds::TItemShortcut& e : k.shortcuts)
             if (e.item == item) accelerator = ShortcutAccelerator(e.shortcut);
-        const std::string binding =
-            own == vkNone && accelerator.empty() ? std::string()
-                                                 : (own != vkNone ? LowerKey(own) : std::string()) + ";" + path + ";" + accelerator;
+        // AT-SPI's form: the key in the open panel; the keys from the bar; the shortcut.
+        std::string binding;
+        if (own != vkNone || !accelerator.empty()) {
+            if (own != vkNone) binding = LowerKey(own);
+            binding += ';';
+            binding += path;
+            binding += ';';
+            binding += accelerator;
+        }
         item->SetAccessibleKeyBinding(binding);
     }
 }

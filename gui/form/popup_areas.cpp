@@ -42,13 +42,13 @@ std::vector<TPopupArea> PopupAreas(const TForm& form) {
     return areas;
 }
 
-TRectF OnDevicePixels(const TRectF& r, double scale) {
+TRectF OnDevicePixels(const TRectF& area, double scale) {
     // The smallest step of logical pixels that is whole device pixels too.
     int step = 1;
     while (step < 120 && std::abs(step * scale - std::round(step * scale)) > 1e-6) ++step;
     auto down = [step](float v) { return float(std::floor(v / float(step)) * float(step)); };
     auto up = [step](float v) { return float(std::ceil(v / float(step)) * float(step)); };
-    return {down(r.Left), down(r.Top), up(r.Right), up(r.Bottom)};
+    return {down(area.Left), down(area.Top), up(area.Right), up(area.Bottom)};
 }
 
 }  // namespace vostrel
