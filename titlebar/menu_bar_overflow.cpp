@@ -48,9 +48,12 @@ TLabel* TfraTitleBar::MakeMoreMenus() {
     label->SetVisible(false);
     lblTip->BringToFront();
 
-    // Hangs in the frame until opened, as every panel does.
+    // Hangs in the frame until opened, as every panel does, below the title
+    // bar's row, which the frame draws last.
     auto* panel = new TRectangle(this);
     panel->SetParent(this);
+    panel->SendToBack();
+    if (rectTitleBarBG) rectTitleBarBG->SendToBack();
     panel->SetName(std::string(kMoreName) + "Menu");
     panel->Fill().SetColor(TAlphaColors::Black);
     panel->Stroke().SetColor(ColorWithAlpha(TAlphaColors::Lightsteelblue, 0.6f));
