@@ -222,10 +222,9 @@ void TfraTitleBar::SetUpItemKinds() {
                     if (barKey == vkNone) {
                         path.clear();
                     } else {
-                        std::string withBar = "<Alt>";
-                        withBar += LowerKey(barKey);
-                        withBar += ':';
-                        path = withBar + path;
+                        path.insert(0, ":");
+                        path.insert(0, LowerKey(barKey));
+                        path.insert(0, "<Alt>");
                     }
                     break;
                 }
@@ -233,9 +232,8 @@ void TfraTitleBar::SetUpItemKinds() {
                 if (openerKey == vkNone) {
                     path.clear();
                 } else {
-                    std::string withOpener = LowerKey(openerKey);
-                    withOpener += ':';
-                    path = withOpener + path;
+                    path.insert(0, ":");
+                    path.insert(0, LowerKey(openerKey));
                 }
                 at = opener;
             }
