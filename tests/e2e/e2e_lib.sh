@@ -185,7 +185,8 @@ ptr() {
 # changes with the scales and outputs: points are sent in steps of 1/6 of a
 # pixel of a 1920 x 1080 layout, and scaled from the box at each move.
 extent_w=11520 extent_h=6480
-scale=1
+# The output's scale, which the calling script reads.
+export scale=1
 output_scale() { scale=$1; swaymsg output HEADLESS-1 scale "$1" >/dev/null; }
 # The pointer to a point of the layout.
 ptr_to() {
@@ -197,8 +198,8 @@ ptr_to() {
 if [ "${e2e_session:-}" = wayland ]; then
     # The pointer to a client point (in the compositor's units).
     at() {
-        local x y w h
-        read -r x y w h <<<"$(rect)"
+        local x y
+        read -r x y _ <<<"$(rect)"
         ptr_to $((x + $1)) $((y + $2))
         sleep "${3:-0.3}"
     }
