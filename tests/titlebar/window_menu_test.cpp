@@ -11,15 +11,21 @@ namespace {
 
 using S = TWindowState;
 
+// What the host heard.
+class TChosenLog : public TObject {
+public:
+    std::vector<std::string> names;
+    void Chosen(TObject*, TControl* item) { names.push_back(item->Name()); }
+};
+
 struct WindowMenu : MainWindow {
     TfraTitleBar& b = bar();
     Pointer p = pointer();
-    std::vector<std::string> chosen;  // what the host heard
+    TChosenLog chosen;
     WindowMenu() {
         window().SetActive(true);
-        b.OnMenuItemChosen = TMenuItemEvent(this, &WindowMenu::Chosen);
+        b.OnMenuItemChosen = TMenuItemEvent(&chosen, &TChosenLog::Chosen);
     }
-    void Chosen(TObject*, TControl* item) { chosen.push_back(item->Name()); }
     static TPointF FreeArea() { return {400, 50}; }
     TRectangle* Item(const char* name) { return dynamic_cast<TRectangle*>(b.FindComponent(name)); }
     void RightClickAt(TPointF at) {
@@ -104,7 +110,7 @@ TEST(WindowMenu, EachChoiceMakesItsRequestClosesTheMenuAndIsNotTheHosts) {
         const bool enabled = m.Item(k.item)->Enabled();
         EXPECT_EQ(m.b.OpenWindowMenu() != nullptr, !enabled);
         EXPECT_EQ(m.form->Visible(), !k.closes);
-        EXPECT_TRUE(m.chosen.empty());
+        EXPECT_TRUE(m.chosen.names.empty());
     }
 }
 
@@ -233,7 +239,9 @@ TEST(Touch, ALongPressIsASecondaryClickWithoutTheTap) {
         t.p.Wait(k.heldMs);
         t.window().FingerUp(1, at);
         EXPECT_EQ(t.b.OpenWindowMenu() != nullptr, k.menu);
-        if (k.menu) EXPECT_EQ(t.MenuTopLeft().X, at.X);
+        if (k.menu) {
+            EXPECT_EQ(t.MenuTopLeft().X, at.X);
+        }
         EXPECT_EQ(t.window().StateRequests(), k.requests);
     }
 }
