@@ -96,8 +96,9 @@ TRectangle* TfraTitleBar::MakeWindowMenu() {
         auto* item = new TRectangle(this);
         item->SetName(e.name);
         item->SetParent(panel);
+        // Top-aligned items keep the order of their places.
+        item->SetBounds(kPanelPadding, kPanelPadding + y, 140, kItemHeight);
         item->SetAlign(TAlignLayout::Top);
-        item->SetBounds(0, y, 140, kItemHeight);
         y += kItemHeight;
         auto* text = new TLabel(this);
         text->SetParent(item);

@@ -17,7 +17,7 @@ start_program "$vostrel"
 check "openbox lists no _GTK_SHOW_WINDOW_MENU" bash -c '! xprop -root _NET_SUPPORTED | grep -q _GTK_SHOW_WINDOW_MENU'
 
 # The panel opens at the pointer: 150 wide, four items of 32 under 2 of padding.
-panel=470,100
+panel=530,120
 background=$(colour_at $panel)
 check "no panel before the click" [ "$background" != "srgb(0,0,0)" ]
 at 400 50

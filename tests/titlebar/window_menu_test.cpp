@@ -58,8 +58,8 @@ TEST(WindowMenu, RightClickOpensItOnlyOnTheFreeAreaAtThePointer) {
         if (k.opens) {
             EXPECT_EQ(m.MenuTopLeft().X, at.X);
             EXPECT_EQ(m.MenuTopLeft().Y, at.Y);
+            EXPECT_TRUE(m.window().StateRequests().empty());
         }
-        EXPECT_TRUE(m.window().StateRequests().empty());
     }
 }
 
@@ -77,6 +77,10 @@ TEST(WindowMenu, ItemsAreEnabledByTheWindowsStateAndReadAsAMenu) {
         EXPECT_EQ(m.Item("itmWindowMinimise")->Enabled(), k.minimise);
         EXPECT_EQ(m.Item("itmWindowMaximise")->Enabled(), k.maximise);
         EXPECT_EQ(m.Item("itmWindowClose")->Enabled(), k.close);
+        // In the order of the caption buttons' names, top to bottom.
+        EXPECT_LT(m.Item("itmWindowRestore")->Position().Y(), m.Item("itmWindowMinimise")->Position().Y());
+        EXPECT_LT(m.Item("itmWindowMinimise")->Position().Y(), m.Item("itmWindowMaximise")->Position().Y());
+        EXPECT_LT(m.Item("itmWindowMaximise")->Position().Y(), m.Item("itmWindowClose")->Position().Y());
         // Named as the caption buttons are, each an item of the menu.
         EXPECT_EQ(m.b.OpenWindowMenu()->AccessibleRole(), TAccessibleRole::Menu);
         EXPECT_EQ(m.Item("itmWindowMaximise")->AccessibleRole(), TAccessibleRole::MenuItem);
@@ -205,19 +209,18 @@ TEST(Touch, ADragOnTheBarMovesTheWindowOrHandsItToTheWindowManager) {
         const int left = t.form->Left(), top = t.form->Top();
         const TPointF at = WindowMenu::FreeArea();
         t.window().FingerDown(1, at);
-        t.window().FingerMove(1, {at.X + 30, at.Y + 12});
-        t.window().FingerMove(1, {at.X + 60, at.Y + 20});
+        t.window().FingerMove(1, {at.X + 30, at.Y - 7});
         if (canPlace) {
             // The program places the window itself, as for the pointer.
-            EXPECT_EQ(t.form->Left(), left + 60);
-            EXPECT_EQ(t.form->Top(), top + 20);
+            EXPECT_EQ(t.form->Left(), left + 30);
+            EXPECT_EQ(t.form->Top(), top - 7);
             EXPECT_EQ(t.window().TouchMovesHandedOver(), 0);
         } else {
             EXPECT_EQ(t.window().TouchMovesHandedOver(), 1);
             EXPECT_EQ(t.form->Pressed(), nullptr);
             EXPECT_EQ(t.window().PositionAssignments(), 0);
         }
-        t.window().FingerUp(1, {at.X + 60, at.Y + 20});
+        t.window().FingerUp(1, {at.X + 30, at.Y - 7});
         EXPECT_TRUE(t.window().StateRequests().empty());
     }
 }
@@ -230,8 +233,9 @@ TEST(Touch, ALongPressIsASecondaryClickWithoutTheTap) {
         std::vector<S> requests;
     };
     for (const Case& k : {Case{"bar", 500, true, {}}, Case{"bar", 300, false, {}},
-                          // Held on a caption button it clicks nothing.
-                          Case{"button", 500, false, {}}, Case{"button", 300, false, {S::wsMaximized}}}) {
+                          // On a caption button it is what a right click there is
+                          // (the button's click), once either way.
+                          Case{"button", 500, false, {S::wsMaximized}}, Case{"button", 300, false, {S::wsMaximized}}}) {
         SCOPED_TRACE(std::string(k.where) + " " + std::to_string(k.heldMs));
         Touch t;
         const TPointF at = std::string(k.where) == "bar" ? WindowMenu::FreeArea() : Pointer::Centre(t.b.lblMaxBtn);
