@@ -27,6 +27,9 @@ struct TMenuItemKinds;
 // row (a rectangle); its Name and AccessibleName() tell which one it is.
 using TMenuItemEvent = TMethodRef<TObject*, TControl*>;
 
+// What a double-click on the bar's free area does.
+enum class TTitleBarDoubleClick { ToggleMaximise, Minimise, Lower, WindowMenu, None };
+
 // The title bar of a borderless window: caption, caption buttons, dragging,
 // the user picture and a menu made of plain rectangles, labels and images.
 // Construction and shared operations: title_bar.cpp; the menu:
@@ -75,6 +78,17 @@ public:
     // shortcut and its access key; a click on it leaves the menu open.
     void SetItemEnabled(std::string_view name, bool enabled);
 
+    // A double-click on the bar's free area: maximise or restore (the
+    // default), minimise, lower the window, open the window menu, nothing.
+    TTitleBarDoubleClick DoubleClickAction() const { return f_DoubleClickAction; }
+    void SetDoubleClickAction(TTitleBarDoubleClick action);
+    // The window menu at a client point (title_bar_window_menu.cpp): the
+    // desktop's where it offers one, else the bar's own, with Restore,
+    // Minimise, Maximise and Close enabled by the window's state. A right
+    // click on the bar's free area, a long press there and Alt+Space open it.
+    void ShowWindowMenu(TPointF client);
+    // The bar's own window menu while it shows, else null.
+    TRectangle* OpenWindowMenu() const;
 
     // Controls of the frame's layout.
     TRectangle* rectTitleBarBG = nullptr;
@@ -247,6 +261,13 @@ private:
     void MenuItemMouseMove(TObject* Sender, TShiftState Shift, float X, float Y);
     void tmrHoverIntentTimer(TObject* Sender);
 
+    // The window menu and the double-click (title_bar_window_menu.cpp).
+    TRectangle* MakeWindowMenu();
+    void WindowMenuItemClick(TObject* Sender);
+    bool IsWindowMenuItem(const TControl* item) const;
+    bool WindowMenuKey(TKeyCode key, TShiftState shift);
+    void RunDoubleClickAction();
+
     // The menu from the keyboard (title_bar_keys.cpp).
     struct TMenuKey {
         TKeyCode key;  // with Alt
@@ -341,6 +362,9 @@ private:
     bool f_IntentCommitting = false;
     TPointF f_ItemPointer{};
     bool f_ItemPointerKnown = false;
+    TTitleBarDoubleClick f_DoubleClickAction = TTitleBarDoubleClick::ToggleMaximise;
+    // The own window menu's panel, made on first use (a new menu frees it).
+    TWeak<TRectangle> f_WindowMenu;
     // Scratch for the timer's role tag: a local value in effect, kept here
     // only so that its buffer is reused from tick to tick.
     std::string fTickTag;

@@ -141,12 +141,14 @@ void TfraTitleBar::CaptionButtonMouseEnter(TObject* Sender) {
 
 void TfraTitleBar::CaptionButtonMouseLeave(TObject* /*Sender*/) { InnerGlowEffect->SetEnabled(false); }
 
-void TfraTitleBar::layTitleBarDblClick(TObject* /*Sender*/) {
-    // Whatever handler the maximise button has at this moment, with it as sender.
-    if (lblMaxBtn->OnClick.Assigned()) lblMaxBtn->OnClick(lblMaxBtn);
-}
+void TfraTitleBar::layTitleBarDblClick(TObject* /*Sender*/) { RunDoubleClickAction(); }
 
-void TfraTitleBar::layTitleBarMouseDown(TObject*, TMouseButton, TShiftState, float X, float Y) {
+void TfraTitleBar::layTitleBarMouseDown(TObject*, TMouseButton Button, TShiftState, float X, float Y) {
+    if (Button == TMouseButton::mbRight) {
+        f_MouseDowned = false;
+        ShowWindowMenu(layTitleBar->LocalToAbsolute({X, Y}));
+        return;
+    }
     f_MouseDowned = true;
     f_MouseDownPosition = {X, Y};
 }

@@ -23,8 +23,9 @@ TRectangle* AsPanel(TFmxObject* o) {
     return HasRole(r, RoleTag::Panel) ? r : nullptr;
 }
 
-// A top-level panel hangs in its menu-bar label; a cascade in a panel.
-bool IsTopLevel(const TRectangle* panel) { return HasRole(panel->Parent(), RoleTag::MenuBarItem); }
+// A top-level panel hangs in its menu-bar label (the window menu in the
+// frame itself); a cascade in a panel.
+bool IsTopLevel(const TRectangle* panel) { return !HasRole(panel->Parent(), RoleTag::Panel); }
 
 // The panel open directly in `holder` (a menu-bar label or a panel).
 TRectangle* OpenPanelIn(TFmxObject* holder) {
@@ -110,7 +111,7 @@ void TfraTitleBar::PreviewKeyDown(TKeyCode& key, char32_t& keyChar, TShiftState 
         return;
     }
     f_AltAlone = false;
-    bool take = MenuKeyDown(key, shift);
+    bool take = WindowMenuKey(key, shift) || MenuKeyDown(key, shift);
     ShowAccessKeys();
     // Plain typing would reach a focused field behind the menu; shortcuts
     // with Ctrl or Alt (Alt+F4 among them) still reach the window.
@@ -289,6 +290,7 @@ TLabel* TfraTitleBar::HighlightedBarLabel() const {
 }
 
 TRectangle* TfraTitleBar::OpenTopPanel() {
+    if (TRectangle* windowMenu = OpenWindowMenu()) return windowMenu;
     for (TLabel* label : MenuBarLabels())
         if (TRectangle* panel = OpenPanelIn(label)) return panel;
     return nullptr;

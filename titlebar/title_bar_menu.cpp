@@ -306,7 +306,8 @@ void TfraTitleBar::SubmenuItemClick(TObject* Sender) {
     for (const TItemClick& entry : fItemClicks)
         if (entry.item == item) own = entry.handler;
     ToggleChosenItem(item);
-    if (OnMenuItemChosen.Assigned()) OnMenuItemChosen(this, item);
+    // The window menu's items are the bar's own business, not the host's.
+    if (OnMenuItemChosen.Assigned() && !IsWindowMenuItem(item)) OnMenuItemChosen(this, item);
     if (chosen && own.Assigned()) own(Sender);
 }
 

@@ -5,6 +5,7 @@
 #include "gui/controls/control.h"
 #include "gui/core/fmx_object.h"
 #include "gui/core/root.h"
+#include "gui/form/touch_press.h"
 #include "gui/form/window_frame.h"
 #include "gui/platform/backend.h"
 #include "gui/styles/style_book.h"
@@ -92,6 +93,12 @@ public:
     // can take the focus, or its parent where it passes the focus on.
     static TStyledControl* FocusTargetOf(TControl* c);
 
+    // The window menu: the desktop's own at a client point, where it
+    // offers one (false where it does not). Lowering puts the window below
+    // the others, where the window system can (false where not).
+    bool ShowDesktopWindowMenu(TPointF client);
+    bool LowerWindow();
+
     void Show();
     // Asks the form to close; the main form ends the application's loop.
     // The form object lives on until its owner frees it, after the handler
@@ -150,6 +157,14 @@ private:
     // is, and reports none of it: nothing may stay pressed, captured or
     // hovered on the press's account.
     void PointerHandedOver();
+    // Touch (form_touch.cpp): one finger acts as the pointer's left
+    // button, a tap clicking, a drag pressing and moving; held still for
+    // TTouchPress::kLongPressMs it is a secondary click instead; a drag on
+    // an area that drags the window goes to the window manager there.
+    void TouchDown(int64_t id, float x, float y);
+    void TouchMove(int64_t id, float x, float y);
+    void TouchUp(int64_t id, float x, float y);
+    void LongPressTimer(TObject* Sender);
     // A wheel turn at a client point: the control under it (or the
     // captured one) and then its parents are offered it until one uses it.
     void MouseWheel(float x, float y, float steps, TShiftState shift);
@@ -245,6 +260,7 @@ private:
         int64_t time = 0;
     } fLastPress;
     bool fActive = false;
+    TTouchPress fTouch;
     // The last key down was taken: the text it typed is not delivered.
     bool fSwallowText = false;
     TMemoryClipboard fOwnClipboard;

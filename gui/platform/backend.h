@@ -72,6 +72,16 @@ public:
         const TWindowPos p = Position();
         return {int(p.X * Scale()), int(p.Y * Scale())};
     }
+    // Shows the desktop's own window menu at a client point (logical
+    // pixels), for the press or key being handled now. False where the
+    // desktop offers none: the program then shows its own.
+    virtual bool ShowWindowMenu(TPointF /*client*/) { return false; }
+    // Puts the window below the other windows; false where it cannot.
+    virtual bool Lower() { return false; }
+    // Hands the finger held down now to the window manager, which moves
+    // the window with it until it lifts (a compositor that moves windows
+    // only itself). False where it cannot: the form keeps the touch.
+    virtual bool BeginTouchMove() { return false; }
 };
 
 // The platform: windows, the clock, and waiting for input.

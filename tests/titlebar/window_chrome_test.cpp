@@ -233,8 +233,9 @@ TEST(Drag, FirstDragRunsWithoutCaptureAndSetsIt) {
     c.p.Release();
 }
 
-TEST(Drag, AnyButtonDragsAndTheWindowFollowsThePointer) {
-    for (TMouseButton button : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
+// The right button opens the window menu there instead (window_menu_test.cpp).
+TEST(Drag, LeftOrMiddleButtonDragsAndTheWindowFollowsThePointer) {
+    for (TMouseButton button : {TMouseButton::mbLeft, TMouseButton::mbMiddle}) {
         Chrome c;
         const int left = c.form->Left(), top = c.form->Top();
         c.p.MoveTo(c.FreeArea());

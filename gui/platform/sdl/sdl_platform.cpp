@@ -166,6 +166,9 @@ TSdlPlatform::TSdlPlatform(TDisplay display, const std::string& appId) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Fingers reach the form as touches of their own: SDL's mouse made of
+    // them would press everything twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SkipUnreachableWayland();
     X11InstallErrorFilter();
     std::string error;
@@ -426,6 +429,9 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             case SDL_MOUSEBUTTONUP: fButtonsHeld &= ~SDL_BUTTON(e.button.button); return;
             case SDL_MOUSEMOTION: fButtonsHeld = e.motion.state; return;
             case SDL_MOUSEWHEEL:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
             case SDL_KEYDOWN:
             case SDL_KEYUP:
             case SDL_TEXTINPUT:
@@ -440,7 +446,14 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             for (TForm* f : forms) f->Close();
             break;
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (TSdlWindow* w = find(e.tfinger.windowID)) w->Finger(e.tfinger);
+            break;
         case SDL_MOUSEMOTION:
+            // A mouse SDL made of a finger, should the hint not hold.
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             fButtonsHeld = e.motion.state;
             if (TSdlWindow* w = find(e.motion.windowID)) {
                 const TPointF p = w->EventPointer(e.motion.windowID, e.motion.x, e.motion.y);
@@ -451,6 +464,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down)
                 fButtonsHeld |= SDL_BUTTON(e.button.button);
