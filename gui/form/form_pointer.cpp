@@ -14,6 +14,7 @@
 #include "gui/controls/styled_control.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/tooltip.h"
 
 namespace vostrel {
 
@@ -60,6 +61,7 @@ void TForm::SetHovered(TControl* control) {
     fHovered = control;
     if (control) control->MouseEnter();
     UpdateCursor();
+    if (fTooltips || control) Tooltips().HoverChanged(fHovered);
 }
 
 void TForm::MouseMove(float x, float y, TShiftState shift) {
@@ -67,6 +69,7 @@ void TForm::MouseMove(float x, float y, TShiftState shift) {
     // The platform's word on held buttons wins: a release lost outside the
     // window (nothing captured) must not leave a button down forever.
     fButtonsDown = fButtonsDown & shift;
+    if (fTooltips) fTooltips->PointerMoved({x, y});
     if (fCaptured) {
         TPointF local = fCaptured->AbsoluteToLocal({x, y});
         fCaptured->MouseMove(shift, local.X, local.Y);
@@ -109,6 +112,7 @@ void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) 
     THandlerScope scope(*this);
     fButtonsDown = fButtonsDown | ButtonShift(button);
     ++fPointerPresses;
+    if (fTooltips) fTooltips->Dismiss();
     const bool dbl = IsDoubleClick(button, {x, y}, Now());
     TPointF local{};
     TControl* target = fCaptured ? fCaptured : ObjectAtPoint({x, y}, &local);

@@ -219,8 +219,15 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
 }
 
 void TSdlPlatform::ReadDesktopSettings(SDL_Window* window) {
-    auto ms = X11DoubleClickMs(window);
-    fDoubleClickMicros = ms ? int64_t(*ms) * 1000 : kDefaultDoubleClickMicros;
+    fXSettings = X11DesktopSettings(window);
+    PublishDesktopSettings();
+}
+
+void TSdlPlatform::PublishDesktopSettings() {
+    const TDesktopSettings merged = MergeDesktopSettings(fXSettings, fPortalSettings);
+    if (merged != DesktopSettings() && std::getenv("VOSTREL_DEBUG_SETTINGS")) 
+        std::fprintf(stderr, "vostrel: desktop settings: %s\n", DescribeDesktopSettings(merged).c_str());
+    SetDesktopSettings(merged);
 }
 
 double TSdlPlatform::DesktopScale(SDL_Window* window) {
@@ -543,7 +550,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 fRawKeyTaken = SnoopKey(*raw);
                 break;
             }
-            // The desktop's settings changed: read the double-click time again.
+            // The desktop's settings changed: read them again.
             if (X11IsSettingsChange(e.syswm.msg) && !fWindows.empty())
                 ReadDesktopSettings(fWindows.begin()->second->Native());
             break;
