@@ -199,6 +199,8 @@ TSdlPlatform::TSdlPlatform(TDisplay display, const std::string& appId) {
 }
 
 TSdlPlatform::~TSdlPlatform() {
+    if (fPortal && fPortal->Source()) RemoveEventSource(*fPortal->Source());
+    fPortal.reset();
     for (SDL_Cursor*& c : fCursors) {
         if (c) SDL_FreeCursor(c);
         c = nullptr;
@@ -214,6 +216,14 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
     if (first) {
         ReadDesktopSettings(window->Native());
         X11WatchSettings(window->Native());
+    }
+    // The portal answers later, through the loop; until then XSETTINGS' word stands.
+    if (first && !fPortal) {
+        fPortal = std::make_unique<TSettingsPortal>([this](const TDesktopSettings& s) {
+            fPortalSettings = s;
+            PublishDesktopSettings();
+        });
+        if (IEventSource* source = fPortal->Source()) AddEventSource(*source);
     }
     return window;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 #include "gui/platform/backend.h"
 #include "gui/platform/sdl/sdl_clipboard.h"
+#include "gui/platform/sdl/settings_portal.h"
 #include "gui/form/zenity_chooser.h"
 
 // SDL stays behind this header: the program includes it without SDL's.
@@ -118,6 +119,7 @@ private:
     std::array<SDL_Cursor*, 16> fCursors{};
     TDesktopSettings fXSettings;
     TDesktopSettings fPortalSettings;
+    std::unique_ptr<TSettingsPortal> fPortal;
     double fScale = 1;
     bool fScaleRead = false;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
