@@ -34,7 +34,7 @@ void TfraTitleBar::DimLabel(TLabel* label) {
     auto* form = dynamic_cast<TForm*>(Owner());
     if (!label || !form) return;
     std::erase_if(f_Undimmed, [&](const TUndimmed& u) { return u.label == label; });
-    f_Undimmed.push_back({});
+    f_Undimmed.emplace_back();
     TUndimmed& u = f_Undimmed.back();
     u.label = label;
     u.settings = label->StyledSettings();

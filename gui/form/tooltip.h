@@ -7,6 +7,7 @@
 namespace vostrel {
 
 class TForm;
+class TTheme;
 
 // The box a tooltip shows: the hint's text on the theme's callout colours.
 // It takes no hits, so the control beneath keeps the pointer.
@@ -32,10 +33,10 @@ private:
 // window shows popups). A press, a key, leaving the control or the window
 // losing the keyboard hides it; after a press or a key it stays hidden
 // until the pointer moves to another control.
-class TTooltips {
+class TTooltips : public TObject {
 public:
     explicit TTooltips(TForm& form);
-    ~TTooltips();
+    ~TTooltips() override;
     TTooltips(const TTooltips&) = delete;
     TTooltips& operator=(const TTooltips&) = delete;
 

@@ -136,10 +136,11 @@ TEST(DesktopSettings, PlatformChangesReachTheApplicationAndEveryControl) {
     listener->SetBounds(0, 0, 100, 100);
     listener->SetHitTest(true);
     int appHeard = 0;
-    struct Counter {
-        int* n;
+    struct Counter : TObject {
+        int* n = nullptr;
         void Heard(TObject*) { ++*n; }
-    } counter{&appHeard};
+    } counter;
+    counter.n = &appHeard;
     app.OnDesktopSettingsChanged = TNotifyEvent(&counter, &Counter::Heard);
     form->Show();
     Pointer pointer(*form, platform.VirtualClock());
@@ -147,10 +148,11 @@ TEST(DesktopSettings, PlatformChangesReachTheApplicationAndEveryControl) {
     // Two presses 450 ms apart: a double-click by the 500 ms default, not by a 400 ms desktop.
     auto doubleClicks = [&] {
         int dbl = 0;
-        struct D {
-            int* n;
+        struct D : TObject {
+            int* n = nullptr;
             void Dbl(TObject*) { ++*n; }
-        } d{&dbl};
+        } d;
+        d.n = &dbl;
         listener->OnDblClick = TNotifyEvent(&d, &D::Dbl);
         pointer.Wait(2000);
         pointer.Click();
