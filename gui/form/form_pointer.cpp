@@ -69,8 +69,8 @@ void TForm::MouseMove(float x, float y, TShiftState shift) {
     // The platform's word on held buttons wins: a release lost outside the
     // window (nothing captured) must not leave a button down forever.
     fButtonsDown = fButtonsDown & shift;
-    if (fTooltips) fTooltips->PointerMoved({x, y});
     if (fCaptured) {
+        if (fTooltips) fTooltips->PointerMoved({x, y});
         TPointF local = fCaptured->AbsoluteToLocal({x, y});
         fCaptured->MouseMove(shift, local.X, local.Y);
         return;
@@ -86,6 +86,8 @@ void TForm::MouseMove(float x, float y, TShiftState shift) {
     fFrameCursor = frame;
     TControl* before = fHovered;
     SetHovered(target);
+    // After the hover moved: the first hinted hover makes the tooltips.
+    if (fTooltips) fTooltips->PointerMoved({x, y});
     if (frameChanged && fHovered == before) UpdateCursor();
     if (target && target == fHovered) target->MouseMove(shift, local.X, local.Y);
 }

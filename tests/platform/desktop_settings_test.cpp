@@ -72,8 +72,8 @@ TEST(DesktopSettings, XSettingsBlobToWhatAWindowFollows) {
         // A time out of bounds and an action of no known name say nothing.
         {Blob({{"Net/DoubleClickTime", 0}, {"Gtk/TitlebarDoubleClick", std::string("shade")}}), {}},
         {Blob({{"Gtk/TitlebarDoubleClick", std::string("menu")}, {"Net/DoubleClickTime", 400}}), menu},
-        // Cut short inside the second entry: the first is kept.
-        {Blob({{"Gtk/TitlebarDoubleClick", std::string("menu")}, {"Net/DoubleClickTime", 400}}).substr(0, 40),
+        // Cut short inside the second entry (the first ends at byte 52): the first is kept.
+        {Blob({{"Gtk/TitlebarDoubleClick", std::string("menu")}, {"Net/DoubleClickTime", 400}}).substr(0, 60),
          [] { TDesktopSettings s; s.titlebarDoubleClick = TTitlebarAction::WindowMenu; return s; }()},
         {"", {}},
     };

@@ -23,9 +23,15 @@ struct Drawn : MainWindow {
         cairo_destroy(cr);
         cairo_surface_flush(surface);
     }
-    // The brightest channel of the brightest pixel in a control: its ink on the dark band.
+    // The brightest channel of the brightest pixel in a control: its ink on
+    // the dark band. The caption's label spans the bar (the user picture
+    // lies in it too): only the middle, where the centred caption is, counts.
     int Brightest(const TControl* c) const {
-        const TRectF r = c->AbsoluteRect();
+        TRectF r = c->AbsoluteRect();
+        if (c == form->fraTitleBar->lblTitleText) {
+            const float middle = (r.Left + r.Right) / 2;
+            r = {middle - 60, r.Top, middle + 60, r.Bottom};
+        }
         const unsigned char* d = cairo_image_surface_get_data(surface);
         int best = 0;
         for (int y = int(r.Top); y < int(r.Bottom); ++y)
