@@ -8,13 +8,13 @@
 # the double-click time, the title bar's action, the layout and the theme
 # name must reach it at start and again after the manager's config is
 # rewritten and it is sent SIGHUP. Then another window takes the keyboard
-# and the caption dims (compared with the active window's screenshot), and
+# (an editor) and the caption dims (compared with the active window's screenshot), and
 # a rest on the close button shows its tooltip (a screenshot of the screen,
 # since it may lie in a popup past the window). With VOSTREL_E2E_KEEP=<dir>
 # the screenshots are kept there.
 set -euo pipefail
 
-e2e_needs="Xvfb openbox xsettingsd xdotool xclock import convert"
+e2e_needs="Xvfb openbox xsettingsd xdotool xedit import convert"
 e2e_timeout=80
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
@@ -48,11 +48,11 @@ caption_max() { convert "$1" -crop "200x24+$((width / 2 - 100))+4" -colorspace G
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 sleep 0.5
 shoot "$tmp/active.png"
-xclock -geometry 120x120+600+500 &
+xedit -geometry 300x200+600+600 &
 clock_pid=$!
 clock_id=""
-find_clock() { clock_id=$(xdotool search --onlyvisible --class xclock 2>/dev/null | head -n 1); [ -n "$clock_id" ]; }
-wait_for 5 find_clock || die "no xclock window"
+find_clock() { clock_id=$(xdotool search --onlyvisible --class Xedit 2>/dev/null | head -n 1); [ -n "$clock_id" ]; }
+wait_for 5 find_clock || die "no xedit window"
 xdotool windowactivate --sync "$clock_id" 2>/dev/null || true
 sleep 0.8
 shoot "$tmp/inactive.png"
