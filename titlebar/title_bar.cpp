@@ -56,6 +56,9 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_
     lblMinBtn->SetAccessibleName("最小化");
     SetMaximiseGlyph(MaximiseGlyph());
     lblCloseBtn->SetAccessibleName("关闭");
+    // Their tooltips say the same.
+    lblMinBtn->SetHint("最小化");
+    lblCloseBtn->SetHint("关闭");
     rectUserImage->SetAccessibleRole(TAccessibleRole::Image);
     rectUserImage->SetAccessibleName("用户头像");
     // The bar itself is no panel to the user: its parts are read in the

@@ -153,6 +153,13 @@ public:
     void PreviewKeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void PreviewKeyUp(TKeyCode& key, TShiftState shift) override;
     void WindowDeactivated() override;
+    // While the window lacks the keyboard the caption and the caption
+    // buttons' glyphs are drawn in the theme's Text.Inactive colour
+    // (title_bar_inactive.cpp); on by default.
+    void WindowActivated() override;
+    bool DimsWhenInactive() const { return f_DimsWhenInactive; }
+    void SetDimsWhenInactive(bool on);
+    bool LooksInactive() const { return !f_Undimmed.empty(); }
     // The window moved or was minimised: an open menu closes.
     void DismissPopups() override;
     // The smallest window at which the title bar still reads: the centred
@@ -359,6 +366,17 @@ private:
     bool f_HoverIntent = false;
     TTimer* tmrHoverIntent = nullptr;
     TWeak<TRectangle> f_IntentItem;
+    // The inactive look: each dimmed label with the look it had.
+    void SetInactiveLook(bool inactive);
+    void DimLabel(TLabel* label);
+    struct TUndimmed {
+        TWeak<TLabel> label;
+        TStyledSettings settings;
+        TAlphaColor color;
+    };
+    std::list<TUndimmed> f_Undimmed;  // a list: weak handles do not move
+    bool f_DimsWhenInactive = true;
+    bool f_WindowInactive = false;
     bool f_IntentCommitting = false;
     TPointF f_ItemPointer{};
     bool f_ItemPointerKnown = false;

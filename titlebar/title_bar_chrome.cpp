@@ -50,6 +50,8 @@ void TfraTitleBar::CaptionButtonApplyStyle(TObject* Sender) {
     button->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::CaptionButtonMouseEnter);
     button->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::CaptionButtonMouseLeave);
     button->OnClick = TNotifyEvent(this, &TfraTitleBar::CaptionButtonClick);
+    // The style just set its look afresh: dimmed again while inactive.
+    if (f_WindowInactive && f_DimsWhenInactive) DimLabel(button);
 }
 
 const char* TfraTitleBar::MaximiseGlyph() const {
@@ -60,6 +62,7 @@ const char* TfraTitleBar::MaximiseGlyph() const {
 void TfraTitleBar::SetMaximiseGlyph(const char* glyph) {
     lblMaxBtn->SetText(glyph);
     lblMaxBtn->SetAccessibleName(std::string_view(glyph) == "2" ? "还原" : "最大化");
+    lblMaxBtn->SetHint(lblMaxBtn->AccessibleName());
 }
 
 // The click below writes the glyph it expects; the window manager may

@@ -151,6 +151,7 @@ void TfraTitleBar::WindowDeactivated() {
     f_AltAlone = false;
     if (f_子菜单显示 || f_KeyBar || OpenTopPanel()) LeaveMenu();
     ShowAccessKeys();
+    SetInactiveLook(true);
 }
 
 void TfraTitleBar::DismissPopups() {

@@ -6,6 +6,7 @@
 #include "examples/text_viewer/text_file.h"
 #include "gui/form/open_dialog.h"
 #include "gui/loader/layout_loader.h"
+#include "gui/styles/theme.h"
 #include "titlebar/menu_builder.h"
 
 namespace vostrel {
@@ -17,6 +18,35 @@ TfrmViewer::TfrmViewer(TComponent* owner) : TForm(owner) {
     fraTitleBar->SetCaption(kCaption);
     BuildMenu();
     fraTitleBar->OnMenuItemChosen = TMenuItemEvent(this, &TfrmViewer::MenuItemChosen);
+    fDarkPalette = LayoutPalette();
+    rectPage->OnApplyStyleLookup = TNotifyEvent(this, &TfrmViewer::PageApplyStyle);
+    FollowColourScheme(kLightStyle, kDarkStyle);
+}
+
+TfrmViewer::TPalette TfrmViewer::LayoutPalette() const {
+    return {rectPage->Fill().Color(),  rectPage->Stroke().Color(),         lblText->TextSettings().FontColor(),
+            lblStatus->TextSettings().FontColor(), rectAbout->Fill().Color(), rectAbout->Stroke().Color(),
+            lblAbout->TextSettings().FontColor()};
+}
+
+void TfrmViewer::SetPalette(const TPalette& p) {
+    rectPage->Fill().SetColor(p.page);
+    rectPage->Stroke().SetColor(p.pageEdge);
+    lblText->TextSettings().SetFontColor(p.text);
+    lblStatus->TextSettings().SetFontColor(p.status);
+    rectAbout->Fill().SetColor(p.about);
+    rectAbout->Stroke().SetColor(p.aboutEdge);
+    lblAbout->TextSettings().SetFontColor(p.aboutText);
+}
+
+void TfrmViewer::PageApplyStyle(TObject*) {
+    const TTheme& theme = Theme();
+    if (theme.Name != "viewer-light") {
+        SetPalette(fDarkPalette);
+        return;
+    }
+    SetPalette({theme.Edit.Fill, theme.Edit.Outline, theme.Edit.Text, theme.InactiveTextColor, theme.Callout.Fill,
+                theme.Callout.Outline, theme.TextColor});
 }
 
 void TfrmViewer::BindFields() {

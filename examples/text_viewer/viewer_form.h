@@ -17,6 +17,10 @@ public:
     explicit TfrmViewer(TComponent* owner);
 
     static constexpr const char* kCaption = "Text Viewer";
+    // The window follows the desktop's light or dark preference; dark
+    // while it states none.
+    static constexpr const char* kLightStyle = "themes/viewer-light.style";
+    static constexpr const char* kDarkStyle = "themes/dark.style";
 
     TStyleBook* stylbk1 = nullptr;
     TRectangle* rectPage = nullptr;
@@ -40,6 +44,15 @@ public:
 
 private:
     void BindFields();
+    // The page, the status line and the about box take the light theme's
+    // roles under it, and the layout's own colours under the dark one.
+    void PageApplyStyle(TObject* Sender);
+    struct TPalette {
+        TAlphaColor page, pageEdge, text, status, about, aboutEdge, aboutText;
+    };
+    TPalette LayoutPalette() const;
+    void SetPalette(const TPalette& p);
+    TPalette fDarkPalette{};
     void BuildMenu();
     void OpenFile();
     void ShowAbout();

@@ -5,9 +5,12 @@
 
 namespace vostrel {
 
-TApplication::TApplication(IPlatform& platform) : TComponent(nullptr), fPlatform(platform), fTimers(platform.Clock()) {}
+TApplication::TApplication(IPlatform& platform) : TComponent(nullptr), fPlatform(platform), fTimers(platform.Clock()) {
+    fPlatform.SetDesktopSettingsListener([this] { DesktopSettingsChanged(); });
+}
 
 TApplication::~TApplication() {
+    fPlatform.SetDesktopSettingsListener(nullptr);
     // Forms (and their timers) go while the timer queue still exists.
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
 }
@@ -64,6 +67,12 @@ void TApplication::StylesChanged(TForm& form) { MarkStyleLookup(form); }
 void TApplication::ActiveStyleChanged() {
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* form = dynamic_cast<TForm*>(Components(i))) form->ThemeChanged();
+}
+
+void TApplication::DesktopSettingsChanged() {
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* form = dynamic_cast<TForm*>(Components(i))) form->DesktopSettingsChanged();
+    OnDesktopSettingsChanged(this);
 }
 
 }  // namespace vostrel

@@ -64,6 +64,14 @@ public:
     const TResourceStore& Resources() const override { return fResources; }
     TTimerQueue& Timers() override { return fTimers; }
 
+    // What the desktop says (double-click time, title bar action, button
+    // layout, colour scheme, theme name, tooltip delay), as the platform
+    // last read it; unset values are the desktop saying nothing.
+    const TDesktopSettings& DesktopSettings() const { return fPlatform.DesktopSettings(); }
+    // Raised after the desktop's settings changed and every form's
+    // controls heard of it (TControl::DesktopSettingsChanged).
+    TNotifyEvent OnDesktopSettingsChanged;
+
     // Tells every control of the form that styles must be applied anew.
     void StylesChanged(TForm& form);
     // The active style, which forms without a StyleBook are drawn with.
@@ -73,6 +81,7 @@ public:
 private:
     // Every form drawn with the active style is styled anew and redrawn.
     void ActiveStyleChanged();
+    void DesktopSettingsChanged();
 
     IPlatform& fPlatform;
     TTimerQueue fTimers;

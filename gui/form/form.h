@@ -14,6 +14,7 @@ namespace vostrel {
 
 class TApplication;
 class TStyledControl;
+class TTooltips;
 class TTheme;
 
 enum class TFmxFormBorderStyle { None, Single, Sizeable };
@@ -73,6 +74,15 @@ public:
     // IStyleBookHost: a book that changes its resource tells its form.
     void StyleBookChanged(const TStyleBook& book) override;
     TApplication* Application() const;
+    // The desktop's settings changed (TApplication::DesktopSettings): every
+    // control hears of it, and a form that follows the colour scheme
+    // switches its style book.
+    void DesktopSettingsChanged();
+    // The form's StyleBook follows the desktop's light or dark preference:
+    // lightStyle or darkStyle (theme resources) as the desktop prefers, the
+    // book's own resource while it prefers neither (form_colour_scheme.cpp).
+    // Needs a StyleBook; without one it does nothing.
+    void FollowColourScheme(std::string lightStyle, std::string darkStyle);
 
     // The keyboard. The form's handlers see every key first and may take
     // it; then every shown control's preview (a menu's shortcuts); then the
@@ -265,6 +275,14 @@ private:
     bool fSwallowText = false;
     TMemoryClipboard fOwnClipboard;
     TRectF fDamage{};
+    // Tooltips (form_tooltip.cpp): made on the first hinted hover.
+    std::unique_ptr<TTooltips> fTooltips;
+    TTooltips& Tooltips();
+    struct {
+        bool on = false;
+        std::string light, dark, neither;
+    } fColourScheme;
+    void ApplyColourScheme();
     bool fRealigning = false;
     int fInHandler = 0;
 };

@@ -9,6 +9,7 @@
 #include "gui/core/clock.h"
 #include "gui/core/cursor.h"
 #include "gui/core/geometry.h"
+#include "gui/platform/desktop_settings.h"
 #include "gui/platform/event_source.h"
 
 namespace vostrel {
@@ -95,7 +96,10 @@ public:
     virtual void WaitAndDispatch(std::optional<int64_t> deadline) = 0;
     // Draws every form whose window has damage.
     virtual void PaintDamaged() = 0;
-    virtual int64_t DoubleClickTimeMicros() const { return 500'000; }
+    // The desktop's double-click time where it gives one, else 500 ms.
+    virtual int64_t DoubleClickTimeMicros() const {
+        return fDesktopSettings.doubleClickMs ? int64_t(*fDesktopSettings.doubleClickMs) * 1000 : 500'000;
+    }
     virtual float DoubleClickDistance() const { return 4; }
     // The system clipboard.
     virtual IClipboard& Clipboard() = 0;
@@ -127,14 +131,28 @@ public:
     bool SnoopKey(const TRawKey& key) const { return fKeySnoop && fKeySnoop(key); }
     bool HasKeySnoop() const { return bool(fKeySnoop); }
 
+    // What the desktop says (desktop_settings.h), as last read.
+    const TDesktopSettings& DesktopSettings() const { return fDesktopSettings; }
+    // Called after every change of DesktopSettings (the application's
+    // handler, which tells the forms).
+    void SetDesktopSettingsListener(std::function<void()> listener) { fSettingsListener = std::move(listener); }
+
 protected:
     // The platform starts or stops asking the window system for raw keys.
     virtual void KeySnoopChanged() {}
+    // The backend read the desktop's settings: the listener hears of a change.
+    void SetDesktopSettings(const TDesktopSettings& settings) {
+        if (settings == fDesktopSettings) return;
+        fDesktopSettings = settings;
+        if (fSettingsListener) fSettingsListener();
+    }
 
 private:
     TKeySnoop fKeySnoop;
     bool fInputBlocked = false;
     std::vector<IEventSource*> fEventSources;
+    TDesktopSettings fDesktopSettings;
+    std::function<void()> fSettingsListener;
 };
 
 }  // namespace vostrel

@@ -38,6 +38,9 @@ public:
     void SetShowsPopups(bool shows) { fShowsPopups = shows; }
     bool ShowsPopups() const { return fShowsPopups; }
 
+    // Plays the desktop's settings manager: the application hears at once.
+    using IPlatform::SetDesktopSettings;
+
     void Post(std::function<void()> input) { fQueue.push_back(std::move(input)); }
     int ScreenWidth() const { return fScreenW; }
     int ScreenHeight() const { return fScreenH; }

@@ -202,6 +202,8 @@ TSdlPlatform::TSdlPlatform(TDisplay display, const std::string& appId) {
 }
 
 TSdlPlatform::~TSdlPlatform() {
+    if (fPortal && fPortal->Source()) RemoveEventSource(*fPortal->Source());
+    fPortal.reset();
     for (SDL_Cursor*& c : fCursors) {
         if (c) SDL_FreeCursor(c);
         c = nullptr;
@@ -218,12 +220,27 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
         ReadDesktopSettings(window->Native());
         X11WatchSettings(window->Native());
     }
+    // The portal answers later, through the loop; until then XSETTINGS' word stands.
+    if (first && !fPortal) {
+        fPortal = std::make_unique<TSettingsPortal>([this](const TDesktopSettings& s) {
+            fPortalSettings = s;
+            PublishDesktopSettings();
+        });
+        if (IEventSource* source = fPortal->Source()) AddEventSource(*source);
+    }
     return window;
 }
 
 void TSdlPlatform::ReadDesktopSettings(SDL_Window* window) {
-    auto ms = X11DoubleClickMs(window);
-    fDoubleClickMicros = ms ? int64_t(*ms) * 1000 : kDefaultDoubleClickMicros;
+    fXSettings = X11DesktopSettings(window);
+    PublishDesktopSettings();
+}
+
+void TSdlPlatform::PublishDesktopSettings() {
+    const TDesktopSettings merged = MergeDesktopSettings(fXSettings, fPortalSettings);
+    if (merged != DesktopSettings() && std::getenv("VOSTREL_DEBUG_SETTINGS")) 
+        std::fprintf(stderr, "vostrel: desktop settings: %s\n", DescribeDesktopSettings(merged).c_str());
+    SetDesktopSettings(merged);
 }
 
 double TSdlPlatform::DesktopScale(SDL_Window* window) {
@@ -557,7 +574,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 fRawKeyTaken = SnoopKey(*raw);
                 break;
             }
-            // The desktop's settings changed: read the double-click time again.
+            // The desktop's settings changed: read them again.
             if (X11IsSettingsChange(e.syswm.msg) && !fWindows.empty())
                 ReadDesktopSettings(fWindows.begin()->second->Native());
             break;
