@@ -17,6 +17,8 @@ public:
     explicit TfrmViewer(TComponent* owner);
 
     static constexpr const char* kCaption = "Text Viewer";
+    // The caption of a right-to-left window, in Arabic.
+    static constexpr const char* kCaptionRightToLeft = "عارض النصوص";
 
     TStyleBook* stylbk1 = nullptr;
     TRectangle* rectPage = nullptr;
@@ -40,7 +42,9 @@ public:
 
 private:
     void BindFields();
-    void BuildMenu();
+    // The menu in English, or in Arabic for a right-to-left window.
+    void BuildMenu(bool arabic);
+    void BuildArabicMenu();
     void OpenFile();
     void ShowAbout();
     // The file last shown whole, for Reload (which is disabled until then).
