@@ -22,8 +22,6 @@ float Along(float natural, float size, float lo, float hi) {
     return std::clamp(natural, lo, std::max(lo, hi - size));
 }
 
-}  // namespace
-
 // Left and right exchanged about the middle of [lo, hi].
 TRectF MirroredIn(const TRectF& r, float lo, float hi) { return {lo + hi - r.Right, r.Top, lo + hi - r.Left, r.Bottom}; }
 

@@ -30,17 +30,17 @@ TCommandLine ParseCommandLine(const TCommandLineSyntax& syntax, std::span<const 
                 given.push_back(arg);
                 continue;
             }
-            if (arg != "--help" && arg != "--version") return {Refuse(syntax, "unrecognized option", arg), {}};
+            if (arg != "--help" && arg != "--version") return {Refuse(syntax, "unrecognized option", arg), {}, {}};
             if (asked.empty()) asked = arg;
         } else if (syntax.TakesFile && !file && !arg.empty()) {
             file = std::string(arg);
         } else {
-            return {Refuse(syntax, "unexpected argument", arg), {}};
+            return {Refuse(syntax, "unexpected argument", arg), {}, {}};
         }
     }
-    if (asked == "--help") return {TCommandLineAnswer{0, std::string(syntax.Usage), ""}, {}};
+    if (asked == "--help") return {TCommandLineAnswer{0, std::string(syntax.Usage), ""}, {}, {}};
     if (asked == "--version")
-        return {TCommandLineAnswer{0, std::string(syntax.Program) + " " + std::string(syntax.Version) + "\n", ""}, {}};
+        return {TCommandLineAnswer{0, std::string(syntax.Program) + " " + std::string(syntax.Version) + "\n", ""}, {}, {}};
     std::vector<std::string_view> options;
     for (std::string_view o : syntax.Options)
         if (std::find(given.begin(), given.end(), o) != given.end()) options.push_back(o);
