@@ -61,6 +61,8 @@ TLabel* TfraTitleBar::MakeMoreMenus() {
     LinkPanel(panel, label);
     f_MoreLabel = label;
     f_MorePanel = panel;
+    // Hanging in the frame, it stays under the bar as every panel does.
+    layTitleBar->BringToFront();
     return label;
 }
 

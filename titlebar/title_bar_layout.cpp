@@ -31,6 +31,22 @@ TTextAlign Mirrored(TTextAlign a) {
     return a;
 }
 
+// Stacks `visual` (left to right) against `side` of their parent, whatever
+// stood there before. The aligner orders a side by place and each realign
+// makes the places real, so each goes in just inside the one before it.
+void StackOnSide(TControl* parent, const std::vector<TControl*>& visual, TAlignLayout side) {
+    const bool right = side == TAlignLayout::Right;
+    TControl* before = nullptr;
+    for (size_t k = 0; k < visual.size(); ++k) {
+        TControl* c = visual[right ? visual.size() - 1 - k : k];
+        c->SetAlign(TAlignLayout::None);
+        c->Position().SetX(before ? before->Position().X() + (right ? -0.5f : 0.5f) : (right ? 1e6f : -1e6f));
+        c->SetAlign(side);
+        parent->Realign();
+        before = c;
+    }
+}
+
 }  // namespace
 
 void TfraTitleBar::SetButtonLayout(const TButtonLayout& layout) {
@@ -57,24 +73,25 @@ void TfraTitleBar::ArrangeChrome() {
         std::reverse(right.begin(), right.end());
         std::swap(left, right);
     }
-    for (TLabel* b : {lblMinBtn, lblMaxBtn, lblCloseBtn}) b->SetVisible(false);
-    // The aligner stacks a side in the order of the places: left ones
-    // from the far left, right ones beyond the hidden test controls.
+    // A hidden button is laid out all the same: unaligned, it takes no room.
+    for (TLabel* b : {lblMinBtn, lblMaxBtn, lblCloseBtn}) {
+        b->SetVisible(false);
+        b->SetAlign(TAlignLayout::None);
+    }
     float leftButtons = 0, rightButtons = 0;
-    for (size_t i = 0; i < left.size(); ++i) {
-        TLabel* b = button(left[i]);
-        b->SetAlign(TAlignLayout::Left);
-        b->Position().SetX(-1e6f + float(i));
-        b->SetVisible(true);
-        leftButtons += Across(b);
+    std::vector<TControl*> leftControls, rightControls;
+    for (TCaptionButton k : left) {
+        button(k)->SetVisible(true);
+        leftButtons += Across(button(k));
+        leftControls.push_back(button(k));
     }
-    for (size_t i = 0; i < right.size(); ++i) {
-        TLabel* b = button(right[i]);
-        b->SetAlign(TAlignLayout::Right);
-        b->Position().SetX(1e6f + float(i));
-        b->SetVisible(true);
-        rightButtons += Across(b);
+    for (TCaptionButton k : right) {
+        button(k)->SetVisible(true);
+        rightButtons += Across(button(k));
+        rightControls.push_back(button(k));
     }
+    StackOnSide(layMinMaxCloseBar, leftControls, TAlignLayout::Left);
+    StackOnSide(layMinMaxCloseBar, rightControls, TAlignLayout::Right);
     // The picture and the menus: at the start, unless only the start has
     // buttons; beside the buttons (outside them) where both sides have some.
     const bool startOnRight = f_RightToLeft;
@@ -85,11 +102,17 @@ void TfraTitleBar::ArrangeChrome() {
     rectUserImage->SetAlign(f_PictureOnRight ? TAlignLayout::MostRight : TAlignLayout::MostLeft);
     rectUserImage->Margins().SetLeft(kPictureMargin + (f_PictureOnRight ? 0 : leftButtons));
     rectUserImage->Margins().SetRight(kPictureMargin + (f_PictureOnRight ? rightButtons : 0));
+    layMenuUserImage->Realign();
+    // The menus keep the order they stand in, now against the picture.
+    std::vector<TControl*> menus;
     for (int i = 0; i < layMenuBar->ChildrenCount(); ++i) {
         auto* label = dynamic_cast<TLabel*>(layMenuBar->Children(i));
         if (label && RoleKey(label->StyleName()) == RoleTag::MenuBarItem && label->Align() != TAlignLayout::None)
-            label->SetAlign(BarSide());
+            menus.push_back(label);
     }
+    std::stable_sort(menus.begin(), menus.end(),
+                     [](const TControl* a, const TControl* b) { return a->Position().X() < b->Position().X(); });
+    StackOnSide(layMenuBar, menus, BarSide());
     // The caption stays centred, cut with "…" where it would reach the
     // buttons or the picture.
     const float inset = CaptionInset();

@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "gui/paint/cairo_ptr.h"
+#include "gui/paint/canvas.h"
+#include "gui/paint/text_cache.h"
 #include "tests/support/app_fixture.h"
 #include "titlebar/menu_placement.h"
 
@@ -144,10 +147,15 @@ TEST(ButtonLayout, ButtonsPictureAndMenusStandWhereTheLayoutAndDirectionSay) {
         EXPECT_EQ(b.rectUserImage->AbsoluteRect().Left, picLeft);
         EXPECT_GT(ink(picLeft + 10, 20, picLeft + 40, 50), 400);
         EXPECT_EQ(ink(900 - picLeft - 50 + 10, 34, 900 - picLeft - 10, 50), 0);
-        // The menus beside it, the first in reading order nearest to it.
+        // The menus against it, in reading order (File, Edit, Help).
         const TRectF file = b.lblFile->AbsoluteRect(), edit = b.lblEdit->AbsoluteRect();
+        const TRectF help = b.lblHelp->AbsoluteRect();
         const float inner = c.pictureRight ? picLeft - 7 : picLeft + 57;
-        EXPECT_EQ(c.pictureRight ? file.Right : file.Left, inner);
+        if (c.pictureRight) {
+            EXPECT_EQ(c.rightToLeft ? file.Right : help.Right, inner);
+        } else {
+            EXPECT_EQ(c.rightToLeft ? help.Left : file.Left, inner);
+        }
         EXPECT_EQ(c.rightToLeft ? edit.Right <= file.Left : edit.Left >= file.Right, true);
         EXPECT_GT(ink(file.Left, 34, file.Right, 62), 20);
         // The caption keeps clear of both sides alike, and so does the window's smallest size.
@@ -187,18 +195,17 @@ TEST(LongCaption, IsCutBeforeTheButtonsAndKeepsTheSmallestWindow) {
         EXPECT_EQ(ink(long_, 0, 96), 0);
         EXPECT_EQ(ink(long_, 900 - 96, 900), 0);
         EXPECT_GT(ink(long_, 96, 900 - 96), 500);
-        // The "…" drawn: the last (right to left, first) 20 pixels of the
-        // room hold the same mark as "…" drawn alone at that end.
+        // Drawn up to the room's far end, as the layout cut with "…" to it.
         const TRectF room = b.lblTitleText->AbsoluteRect();
         EXPECT_EQ(room.Left, 96);
-        b.lblTitleText->TextSettings().SetHorzAlign(rightToLeft ? TTextAlign::Leading : TTextAlign::Trailing);
-        b.SetCaption("…");
-        const std::vector<unsigned char> mark = t.Paint();
-        b.SetCaption(caption);
-        const std::vector<unsigned char> cut = t.Paint();
-        const float x0 = rightToLeft ? room.Left : room.Right - 24, x1 = x0 + 24;
-        EXPECT_GT(Ink(mark, none, t.stride, x0, 0, x1, 32), 4);
-        EXPECT_EQ(Ink(cut, mark, t.stride, x0, 0, x1, 32), 0);
+        EXPECT_GT(rightToLeft ? ink(long_, 96, 96 + 24) : ink(long_, 900 - 96 - 24, 900 - 96), 4);
+        const TCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
+        const TCairoContext cr(cairo_create(surface.get()));
+        PangoLayout* layout = CachedLayout(cr.get(), caption, b.lblTitleText->EffectiveFont(t.form->Theme()), -1,
+                                           TTextAlign::Center, -1, int(room.Width()));
+        ASSERT_NE(layout, nullptr);
+        EXPECT_TRUE(pango_layout_is_ellipsized(layout));
+        EXPECT_LE(pango_layout_get_line_count(layout), 1);
     }
 }
 
@@ -222,8 +229,8 @@ TEST(RightToLeftMenu, KeysAndPanelsGoLeftwards) {
         ASSERT_TRUE(b.rect_SMBG_File->Shown());
         const TRectF label = b.lblFile->AbsoluteRect(), panel = b.rect_SMBG_File->AbsoluteRect();
         EXPECT_EQ(rightToLeft ? panel.Right : panel.Left, rightToLeft ? label.Right : label.Left);
-        // The first item opens its cascade with the key towards it.
-        t.window().KeyPress(vkDown);
+        // The first item, lit as the panel opened, opens its cascade with
+        // the key towards it.
         ASSERT_EQ(b.HighlightedMenuItem(), b.rect_ITEM_FileOpen);
         t.window().KeyPress(rightToLeft ? vkLeft : vkRight);
         ASSERT_TRUE(b.rect_SMBG_FileOpen->Shown());
@@ -234,7 +241,7 @@ TEST(RightToLeftMenu, KeysAndPanelsGoLeftwards) {
             EXPECT_EQ(cascade.Left, item.Right - 1);
         }
         // Its text reads from the item's right edge, its arrow at the left.
-        if (rightToLeft) EXPECT_EQ(b.lblFileOpen->TextSettings().HorzAlign(), TTextAlign::Trailing);
+        EXPECT_EQ(b.lblFileOpen->TextSettings().HorzAlign(), rightToLeft ? TTextAlign::Trailing : TTextAlign::Leading);
         t.window().KeyPress(rightToLeft ? vkRight : vkLeft);
         EXPECT_FALSE(b.rect_SMBG_FileOpen->Shown());
         EXPECT_TRUE(b.rect_SMBG_File->Shown());

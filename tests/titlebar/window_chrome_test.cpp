@@ -110,8 +110,10 @@ TEST(CaptionButtons, MinimumWindowKeepsTheTitleBarReadable) {
     EXPECT_EQ(c.b.lblTitleText->TextSettings().Trimming(), TTextTrimming::Character);
     EXPECT_LE(caption.Right, c.b.lblMinBtn->AbsoluteRect().Left);  // clear of the caption buttons
     EXPECT_GE(caption.Left, c.b.rectUserImage->AbsoluteRect().Right);  // and of the picture
-    for (TLabel* label : {c.b.lblFile, c.b.lblEdit, c.b.lblHelp}) {
+    // Menus that do not fit went into the bar's "…" menu; those shown are whole.
+    for (TLabel* label : {c.b.lblFile, c.b.lblEdit, c.b.lblHelp, c.b.MoreMenusLabel()}) {
         SCOPED_TRACE(label->Name());
+        if (!label->Visible()) continue;
         EXPECT_LE(label->Position().X() + label->Width(), c.b.layMenuBar->Width());  // the menu stays whole
     }
 }
