@@ -15,6 +15,7 @@
 #include "gui/core/timer.h"
 #include "gui/form/frame.h"
 #include "gui/paint/brush.h"
+#include "titlebar/button_layout.h"
 #include "titlebar/menu_builder.h"
 #include "titlebar/role_tags.h"
 
@@ -51,6 +52,16 @@ public:
     // window's name), leaving the window's title as it is.
     void SetDrawnCaption(const std::string& text);
     const std::string& DrawnCaption() const;
+
+    // Which caption buttons show, and on which side (button_layout.h;
+    // ParseDecorationLayout reads a desktop's string). The picture and the
+    // menus take the other side; the window's smallest size follows.
+    void SetButtonLayout(const TButtonLayout& layout);
+    const TButtonLayout& ButtonLayout() const { return f_ButtonLayout; }
+    // Mirrored: the application read right to left when the bar was made
+    // (TApplication::SetBiDiMode): buttons at the left, picture and menus
+    // at the right, panels opening leftwards, Left and Right swapped.
+    bool RightToLeft() const { return f_RightToLeft; }
 
     // A menu item was chosen: clicked, clicked through the hover
     // interception while a menu was open, or chosen from the keyboard. The
@@ -189,6 +200,13 @@ private:
     friend class TitleBarAccess;  // tests reach the state and private operations
 
     void BindFields();
+    // Puts the caption buttons, the picture and the menu bar on their
+    // sides and keeps the caption clear of them (title_bar_layout.cpp).
+    void ArrangeChrome();
+    TAlignLayout BarSide() const;
+    float CaptionInset() const;
+    // A menu item's parts change sides, its text reads from the right.
+    void MirrorMenuItem(TControl* item);
     void CreateMenuBrushes();
     void RepaintOwnerForm();
     // Sets MinimumWindowSize on the owning window: when loaded, and again
@@ -383,6 +401,12 @@ private:
     TTitleBarDoubleClick f_DoubleClickAction = TTitleBarDoubleClick::ToggleMaximise;
     // The own window menu's panel, made on first use (a new menu frees it).
     TWeak<TRectangle> f_WindowMenu;
+    // The caption buttons' places and the direction (title_bar_layout.cpp).
+    TButtonLayout f_ButtonLayout = TButtonLayout::Default();
+    bool f_RightToLeft = false;
+    bool f_PictureOnRight = false;
+    // Items mirrored already: a menu set up again leaves them as they are.
+    std::list<TWeak<TControl>> f_MirroredItems;
     // Scratch for the timer's role tag: a local value in effect, kept here
     // only so that its buffer is reused from tick to tick.
     std::string fTickTag;

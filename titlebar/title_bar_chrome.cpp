@@ -72,34 +72,12 @@ void TfraTitleBar::WindowStateChanged() {
     if (lblMaxBtn && RoleKey(lblMaxBtn->StyleName()) == RoleTag::MaxButton) SetMaximiseGlyph(MaximiseGlyph());
 }
 
-TPointF TfraTitleBar::MinimumWindowSize() const {
-    auto* form = dynamic_cast<TForm*>(Owner());
-    const float caption =
-        form ? TCanvas::MeasureTextAlone(lblTitleText->Text(), lblTitleText->EffectiveFont(form->Theme())).X : 0;
-    const auto across = [](const TControl* c) { return c->Width() + c->Margins().Left() + c->Margins().Right(); };
-    float buttons = 0;
-    for (const TLabel* b : {lblMinBtn, lblMaxBtn, lblCloseBtn})
-        if (b->Visible()) buttons += across(b);
-    const float picture = across(rectUserImage);
-    // Menus that do not fit go into the bar's "…" menu: the bar needs
-    // room for that label alone (LayOutMenuBar), whatever the menu count.
-    float menu = 0;
-    for (int i = 0; i < layMenuBar->ChildrenCount(); ++i) {
-        const auto* label = dynamic_cast<const TLabel*>(layMenuBar->Children(i));
-        if (label && RoleKey(label->StyleName()) == RoleTag::MenuBarItem) {
-            menu = f_MoreLabel ? BarLabelWidth(f_MoreLabel) : 0;
-            break;
-        }
-    }
-    const float width = std::max(picture + menu, std::ceil(caption) + 2 * std::max(buttons, picture));
-    return {width, layTitleBar->Height()};
-}
-
 void TfraTitleBar::Loaded() {
     TFrame::Loaded();
     // The frame's own layout finishes loading before its fields are bound;
     // the window that holds it finishes (with its overrides) later.
     if (!lblTitleText) return;
+    ArrangeChrome();
     LayOutMenuBar();
     ApplyMinimumWindowSize();
 }

@@ -240,17 +240,22 @@ bool TfraTitleBar::MenuPanelKey(TKeyCode key) {
             HighlightItem(stops[PageStop(stops, index, key == vkNext ? 1 : -1, PanelPage(panel))]);
             return true;
         case vkRight:
-            if (onStop && CascadeOf(item))
-                OpenCascade(item);
-            else
-                neighbourMenu(1);
-            return true;
-        case vkLeft:
-            if (IsTopLevel(panel))
-                neighbourMenu(-1);
-            else
+        case vkLeft: {
+            // Cascades open towards the reading's end: to the left in a
+            // right-to-left menu. The bar's neighbours go as they stand.
+            const int along = key == vkRight ? 1 : -1;
+            if ((key == vkRight) != f_RightToLeft) {
+                if (onStop && CascadeOf(item))
+                    OpenCascade(item);
+                else
+                    neighbourMenu(along);
+            } else if (IsTopLevel(panel)) {
+                neighbourMenu(along);
+            } else {
                 ClosePanel(panel);
+            }
             return true;
+        }
         case vkReturn:
         case vkSpace:
             if (!onStop) return true;
@@ -322,7 +327,8 @@ TRectangle* TfraTitleBar::KeyItem() {
 void TfraTitleBar::EnterMenuBar() {
     const std::vector<TLabel*> labels = MenuBarLabels();
     if (labels.empty()) return;
-    f_主菜单高亮显示条->SetParent(labels.front());
+    // The first menu in reading order: the rightmost when mirrored.
+    f_主菜单高亮显示条->SetParent(f_RightToLeft ? labels.back() : labels.front());
     f_主菜单高亮显示条->SetVisible(true);
     f_KeyBar = true;
     f_KeyBarPresses = PointerPresses();

@@ -15,8 +15,9 @@ TfrmViewer::TfrmViewer(TComponent* owner) : TForm(owner) {
     LoadOwnLayout(*this, "TfrmViewer");
     BindFields();
     // The drawn caption and the window's title, set together.
-    fraTitleBar->SetCaption(kCaption);
-    BuildMenu();
+    const bool arabic = fraTitleBar->RightToLeft();
+    fraTitleBar->SetCaption(arabic ? kCaptionRightToLeft : kCaption);
+    BuildMenu(arabic);
     fraTitleBar->OnMenuItemChosen = TMenuItemEvent(this, &TfrmViewer::MenuItemChosen);
     fDarkPalette = LayoutPalette();
     rectPage->OnApplyStyleLookup = TNotifyEvent(this, &TfrmViewer::PageApplyStyle);
@@ -64,7 +65,11 @@ void TfrmViewer::BindFields() {
 }
 
 // The names given here are what MenuItemChosen receives as the item's Name.
-void TfrmViewer::BuildMenu() {
+void TfrmViewer::BuildMenu(bool arabic) {
+    if (arabic) {
+        BuildArabicMenu();
+        return;
+    }
     TMenuBuilder menu;
     menu.Menu("mnuFile", "File", vkF)
         .Item("itmOpen", "&Open…", "acquamarine-document-open.png").Shortcut("Ctrl+O")
@@ -79,6 +84,25 @@ void TfrmViewer::BuildMenu() {
         .RadioItem("itmLarge", "&Large text", "size")
         .Menu("mnuHelp", "Help", vkH)
         .Item("itmAbout", "About", "help-faq.png");
+    fraTitleBar->SetMenu(menu);
+}
+
+// The same menu, the same names, for a right-to-left window.
+void TfrmViewer::BuildArabicMenu() {
+    TMenuBuilder menu;
+    menu.Menu("mnuFile", "ملف", vkF)
+        .Item("itmOpen", "فتح…", "acquamarine-document-open.png").Shortcut("Ctrl+O")
+        .Item("itmReload", "إعادة التحميل").Shortcut("F5").Disabled()
+        .Separator()
+        .Item("itmQuit", "خروج", "application-exit.png").Shortcut("Ctrl+Q")
+        .Menu("mnuView", "عرض", TKeyCode('V'))
+        .CheckItem("itmWrap", "التفاف الأسطر", true)
+        .Separator()
+        .RadioItem("itmSmall", "نص صغير", "size")
+        .RadioItem("itmNormal", "نص عادي", "size", true)
+        .RadioItem("itmLarge", "نص كبير", "size")
+        .Menu("mnuHelp", "مساعدة", vkH)
+        .Item("itmAbout", "حول", "help-faq.png");
     fraTitleBar->SetMenu(menu);
 }
 

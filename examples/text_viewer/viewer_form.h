@@ -21,6 +21,8 @@ public:
     // while it states none.
     static constexpr const char* kLightStyle = "themes/viewer-light.style";
     static constexpr const char* kDarkStyle = "themes/dark.style";
+    // The caption of a right-to-left window, in Arabic.
+    static constexpr const char* kCaptionRightToLeft = "عارض النصوص";
 
     TStyleBook* stylbk1 = nullptr;
     TRectangle* rectPage = nullptr;
@@ -53,7 +55,9 @@ private:
     TPalette LayoutPalette() const;
     void SetPalette(const TPalette& p);
     TPalette fDarkPalette{};
-    void BuildMenu();
+    // The menu in English, or in Arabic for a right-to-left window.
+    void BuildMenu(bool arabic);
+    void BuildArabicMenu();
     void OpenFile();
     void ShowAbout();
     // The file last shown whole, for Reload (which is disabled until then).

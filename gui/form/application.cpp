@@ -2,6 +2,7 @@
 
 #include "gui/form/file_chooser.h"
 #include "gui/form/form.h"
+#include "gui/paint/text_cache.h"
 
 namespace vostrel {
 
@@ -13,6 +14,13 @@ TApplication::~TApplication() {
     fPlatform.SetDesktopSettingsListener(nullptr);
     // Forms (and their timers) go while the timer queue still exists.
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    // The text cache outlives the run: the next program starts left to right.
+    SetTextBaseDirection(TBiDiMode::LeftToRight);
+}
+
+void TApplication::SetBiDiMode(TBiDiMode mode) {
+    fBiDiMode = mode;
+    SetTextBaseDirection(mode);
 }
 
 void TApplication::Run() {

@@ -6,6 +6,7 @@
 #include "gui/core/component.h"
 #include "gui/core/timer.h"
 #include "gui/core/resource_store.h"
+#include "gui/paint/text_settings.h"
 #include "gui/platform/backend.h"
 #include "gui/styles/style_manager.h"
 
@@ -31,6 +32,11 @@ public:
     const std::string& Title() const { return fTitle; }
     void SetTitle(std::string title) { fTitle = std::move(title); }
     void SetMainForm(TForm* f) { fMainForm = f; }
+    // The direction the interface reads in, left to right unless set. Set
+    // it before the forms are made: a title bar mirrors itself as it is
+    // made. Text with no direction of its own follows it at once.
+    TBiDiMode BiDiMode() const { return fBiDiMode; }
+    void SetBiDiMode(TBiDiMode mode);
 
     // Shows the main form and handles events until Terminate.
     void Run();
@@ -87,6 +93,7 @@ private:
     TTimerQueue fTimers;
     TForm* fMainForm = nullptr;
     std::string fTitle;
+    TBiDiMode fBiDiMode = TBiDiMode::LeftToRight;
     TMapResourceStore fNoResources;
     TResourceChain fResources{&fNoResources};
     bool fTerminated = false;

@@ -103,6 +103,14 @@ void TSession::CheckInterception() {
                          NameOf(strip) << " lies outside the panel that owns it");
             continue;
         }
+        // ...an item of the bar's "…" menu, for a menu moved there by a
+        // narrow window, and its text and picture...
+        const auto inMoreMenu = [](const TFmxObject* o) {
+            for (int up = 0; o && up < 2; ++up, o = o->Parent())
+                if (auto* p = dynamic_cast<const TComponent*>(o->Parent()); p && p->Name() == "lblMoreMenusMenu") return true;
+            return false;
+        };
+        if (!dynamic_cast<TText*>(c) && inMoreMenu(c)) continue;
         // ...and a cascade arrow (or a strip's), inside and owned by its
         // opener, without handlers.
         auto* arrow = dynamic_cast<TText*>(c);
