@@ -12,39 +12,6 @@ std::optional<TTitlebarAction> ParseTitlebarAction(std::string_view text) {
     return std::nullopt;
 }
 
-namespace {
-
-std::optional<TCaptionButton> ButtonNamed(std::string_view name) {
-    while (!name.empty() && name.front() == ' ') name.remove_prefix(1);
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    if (name == "close") return TCaptionButton::Close;
-    if (name == "minimize") return TCaptionButton::Minimize;
-    if (name == "maximize") return TCaptionButton::Maximize;
-    if (name == "menu" || name == "appmenu") return TCaptionButton::Menu;
-    if (name == "icon") return TCaptionButton::Icon;
-    return std::nullopt;
-}
-
-void AppendButtons(std::string_view side, std::vector<TCaptionButton>& into) {
-    while (!side.empty()) {
-        const size_t comma = side.find(',');
-        const std::string_view name = side.substr(0, comma);
-        if (auto b = ButtonNamed(name)) into.push_back(*b);
-        if (comma == std::string_view::npos) break;
-        side.remove_prefix(comma + 1);
-    }
-}
-
-}  // namespace
-
-TButtonLayout ParseButtonLayout(std::string_view text) {
-    TButtonLayout layout;
-    const size_t colon = text.find(':');
-    AppendButtons(text.substr(0, colon), layout.leading);
-    if (colon != std::string_view::npos) AppendButtons(text.substr(colon + 1), layout.trailing);
-    return layout;
-}
-
 TColourScheme ColourSchemeFromPortal(uint32_t value) {
     switch (value) {
         case 1: return TColourScheme::PreferDark;

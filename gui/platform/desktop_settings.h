@@ -13,23 +13,14 @@ enum class TTitlebarAction { ToggleMaximize, Minimize, Lower, WindowMenu, None }
 // The desktop's light or dark preference.
 enum class TColourScheme { NoPreference, PreferDark, PreferLight };
 
-// A caption button a button layout names.
-enum class TCaptionButton { Close, Minimize, Maximize, Menu, Icon };
-
-// A button layout parsed: the buttons on the leading side (left in a
-// left-to-right window) and on the trailing side, each in order.
-struct TButtonLayout {
-    std::vector<TCaptionButton> leading, trailing;
-    bool operator==(const TButtonLayout&) const = default;
-};
-
 // The desktop's settings a window follows. An empty value means the
 // desktop said nothing about it; the program's own default stays then.
 struct TDesktopSettings {
     std::optional<int> doubleClickMs;
     std::optional<TTitlebarAction> titlebarDoubleClick;
     // GTK's form, "close,minimize:maximize": buttons before the colon go on
-    // the leading side. Kept as the desktop wrote it; ParseButtonLayout reads it.
+    // the leading side. Kept as the desktop wrote it; the title bar reads it
+    // (ParseDecorationLayout, titlebar/button_layout.h).
     std::optional<std::string> buttonLayout;
     TColourScheme colourScheme = TColourScheme::NoPreference;
     std::string themeName;
@@ -42,9 +33,6 @@ struct TDesktopSettings {
 // "toggle-maximize-horizontally"/"-vertically", taken as toggling both);
 // nullopt for anything else.
 std::optional<TTitlebarAction> ParseTitlebarAction(std::string_view text);
-// Unknown names and empty entries are passed over; a layout without a colon
-// puts every button on the leading side.
-TButtonLayout ParseButtonLayout(std::string_view text);
 // The portal's color-scheme value: 1 prefers dark, 2 light, else none.
 TColourScheme ColourSchemeFromPortal(uint32_t value);
 // A GTK theme name ending in "-dark" (Adwaita-dark) says the desktop is dark.

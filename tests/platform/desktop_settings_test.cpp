@@ -82,23 +82,6 @@ TEST(DesktopSettings, XSettingsBlobToWhatAWindowFollows) {
                   DescribeDesktopSettings(c.want));
 }
 
-TEST(DesktopSettings, ButtonLayoutsParse) {
-    using B = TCaptionButton;
-    struct Case {
-        const char* text;
-        TButtonLayout want;
-    };
-    const Case cases[] = {
-        {"close,minimize:maximize", {{B::Close, B::Minimize}, {B::Maximize}}},
-        {":minimize,maximize,close", {{}, {B::Minimize, B::Maximize, B::Close}}},
-        {"appmenu:minimize,maximize,close", {{B::Menu}, {B::Minimize, B::Maximize, B::Close}}},
-        {"icon,close", {{B::Icon, B::Close}, {}}},
-        {"close, spacer ,:,minimize,", {{B::Close}, {B::Minimize}}},
-        {"", {}},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ParseButtonLayout(c.text), c.want) << c.text;
-}
-
 TEST(DesktopSettings, PortalWinsAndDarkThemeNamesCount) {
     TDesktopSettings x;
     x.doubleClickMs = 300;
