@@ -168,6 +168,9 @@ public:
     // buttons' glyphs are drawn in the theme's Text.Inactive colour
     // (title_bar_inactive.cpp); on by default.
     void WindowActivated() override;
+    // The desktop's double-click action and button layout, followed as
+    // they change (title_bar_desktop.cpp).
+    void DesktopSettingsChanged() override;
     bool DimsWhenInactive() const { return f_DimsWhenInactive; }
     void SetDimsWhenInactive(bool on);
     bool LooksInactive() const { return !f_Undimmed.empty(); }
@@ -222,6 +225,7 @@ private:
     void AssignMenuRolesFrom(const std::vector<TComponent*>& made);
     void CheckMenuNames(const LayoutObject& root, std::string_view resourceName);
     void ApplyRoleSetup();
+    void FollowDesktop();
     // What an item gets, whoever made it: hits, padding, its look at rest,
     // the pointer's handlers and the menu's click.
     void SetUpMenuItem(TRectangle* item);

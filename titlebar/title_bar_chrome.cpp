@@ -77,6 +77,7 @@ void TfraTitleBar::Loaded() {
     // The frame's own layout finishes loading before its fields are bound;
     // the window that holds it finishes (with its overrides) later.
     if (!lblTitleText) return;
+    FollowDesktop();
     ArrangeChrome();
     LayOutMenuBar();
     ApplyMinimumWindowSize();
