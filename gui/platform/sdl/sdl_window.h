@@ -145,6 +145,8 @@ private:
     bool fLeavePending = false;
     // Where the window manager last said the window is, once it said.
     std::optional<TWindowPos> fKnownPos;
+    // The usable area of the window's display, in SDL's units, once read.
+    mutable std::optional<SDL_Rect> fUsableBounds;
 };
 
 }  // namespace vostrel
