@@ -18,6 +18,7 @@
 #include "gui/core/weak.h"
 #include "gui/loader/class_registry.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/keyboard.h"
 #include "titlebar/menu_builder.h"
 
 using namespace vostrel;
@@ -72,14 +73,8 @@ struct WithHostMenu : MainWindow {
         p.MoveTo(Find(name));
         p.Wait(150);
     }
-    void Keys(std::initializer_list<TKeyCode> keys) {
-        for (TKeyCode k : keys) window().KeyPress(k);
-    }
-    void AltKey(TKeyCode key) {
-        window().KeyDown(vkMenu, TShiftState::ssAlt);
-        window().KeyPress(key, TShiftState::ssAlt);
-        window().KeyUp(vkMenu);
-    }
+    void Keys(std::initializer_list<TKeyCode> keys) { PressKeys(window(), keys); }
+    void AltKey(TKeyCode key) { PressWithAlt(window(), key); }
 };
 
 const std::vector<std::string> kThreeDeep{"mnuFileMenu", "RecentMenu", "MoreMenu", "OlderMenu"};

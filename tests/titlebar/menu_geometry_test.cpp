@@ -11,6 +11,7 @@
 
 #include "gui/access/accessible_tree.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/keyboard.h"
 #include "titlebar/menu_builder.h"
 #include "titlebar/menu_placement.h"
 
@@ -48,14 +49,8 @@ struct HostWindow : TestApp {
     TOffscreenWindow& window() { return static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form)); }
     Pointer pointer() { return Pointer(*form, Clock()); }
     TControl* Find(const std::string& name) { return dynamic_cast<TControl*>(bar->FindComponent(name)); }
-    void Keys(std::initializer_list<TKeyCode> keys) {
-        for (TKeyCode k : keys) window().KeyPress(k);
-    }
-    void AltKey(TKeyCode key) {
-        window().KeyDown(vkMenu, TShiftState::ssAlt);
-        window().KeyPress(key, TShiftState::ssAlt);
-        window().KeyUp(vkMenu);
-    }
+    void Keys(std::initializer_list<TKeyCode> keys) { PressKeys(window(), keys); }
+    void AltKey(TKeyCode key) { PressWithAlt(window(), key); }
     TControl* Lit() { return bar->HighlightedMenuItem(); }
 };
 

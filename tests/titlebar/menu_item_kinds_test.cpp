@@ -16,6 +16,7 @@
 #include "gui/core/strings.h"
 #include "gui/paint/canvas.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/keyboard.h"
 #include "titlebar/menu_builder.h"
 
 using namespace vostrel;
@@ -66,14 +67,8 @@ struct WithKinds : MainWindow {
     TControl* Find(const std::string& name) { return dynamic_cast<TControl*>(b.FindComponent(name)); }
     TLabel* Label(const std::string& name) { return dynamic_cast<TLabel*>(b.FindComponent(name)); }
     bool Shown(const std::string& name) { return Find(name) && Find(name)->Shown(); }
-    void Keys(std::initializer_list<TKeyCode> keys) {
-        for (TKeyCode k : keys) window().KeyPress(k);
-    }
-    void AltKey(TKeyCode key) {
-        window().KeyDown(vkMenu, TShiftState::ssAlt);
-        window().KeyPress(key, TShiftState::ssAlt);
-        window().KeyUp(vkMenu);
-    }
+    void Keys(std::initializer_list<TKeyCode> keys) { PressKeys(window(), keys); }
+    void AltKey(TKeyCode key) { PressWithAlt(window(), key); }
     std::vector<std::string> Chosen() {
         std::vector<std::string> c;
         c.swap(log.chosen);

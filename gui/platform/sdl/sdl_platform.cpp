@@ -544,6 +544,14 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             TSdlWindow* w = find(e.window.windowID);
             if (!w) break;
             TForm& form = w->Form();
+            // A popup's own window events: the pointer coming and going, and
+            // an expose; its place and size are the program's own doing.
+            if (e.window.windowID != SDL_GetWindowID(w->Native())) {
+                if (e.window.event == SDL_WINDOWEVENT_LEAVE) w->PointerLeft();
+                if (e.window.event == SDL_WINDOWEVENT_ENTER) w->Pointer().Entered();
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED) w->Popups().Exposed(e.window.windowID);
+                break;
+            }
             switch (e.window.event) {
                 // Maybe only onto one of its popups, or back from one.
                 case SDL_WINDOWEVENT_LEAVE: w->PointerLeft(); break;

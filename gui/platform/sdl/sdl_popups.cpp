@@ -106,6 +106,11 @@ std::optional<TPointF> TSdlPopups::ClientPoint(uint32_t sdlWindowId, int x, int 
     return std::nullopt;
 }
 
+void TSdlPopups::Exposed(uint32_t sdlWindowId) {
+    for (const TShown& s : fShown)
+        if (s.surface && sdlWindowId != 0 && s.surface->SdlWindowId() == sdlWindowId) fForm.InvalidateRect(s.shown);
+}
+
 bool TSdlPopups::HavePointer() const {
     if (fPointerInside) return true;
     SDL_Window* focus = SDL_GetMouseFocus();

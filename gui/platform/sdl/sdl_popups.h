@@ -40,6 +40,8 @@ public:
     // A point an SDL event gave in a popup's window units, in the form's
     // client coordinates; null when the window is none of these.
     std::optional<TPointF> ClientPoint(uint32_t sdlWindowId, int x, int y) const;
+    // The window system lost what a popup showed: its area is drawn again.
+    void Exposed(uint32_t sdlWindowId);
     // Whether the pointer is over one of the popups now.
     bool HavePointer() const;
     // Input a Wayland popup queued, in the form's client coordinates.

@@ -228,6 +228,7 @@ void TSdlWindow::SetPosition(TWindowPos pos) {
 double TSdlWindow::UnitsPerLogical() const { return fScale / SdlPixelRatio(fWindow); }
 
 void TSdlWindow::SetScale(double scale) {
+    fUsableBounds.reset();  // the window may be on another display
     if (scale == fScale) return;
     fScale = scale;
     const double k = UnitsPerLogical();
@@ -257,17 +258,25 @@ void TSdlWindow::Moved(TWindowPos pos) {
     if (fRequested && *fRequested == pos) fRequested.reset();
     const bool moved = fKnownPos && !(*fKnownPos == pos);
     fKnownPos = pos;
+    fUsableBounds.reset();
     if (moved) TFormDriver::HandleMoved(fForm);
 }
 
 // The display's usable area around the window. A Wayland client never
 // learns where its window is: there the window is taken to be at the
 // output's top-left, and the popups let the compositor slide them back
-// onto the output where that guess was wrong.
+// onto the output where that guess was wrong. The area itself is a
+// property of the root window (a round trip to ask on X11), and damage asks
+// for the room often: it is read again only after the window moved, was
+// resized or changed display.
 TRectF TSdlWindow::WorkArea() const {
-    const int display = SDL_GetWindowDisplayIndex(fWindow);
-    SDL_Rect r{};
-    if (display < 0 || SDL_GetDisplayUsableBounds(display, &r) != 0) return {};
+    if (!fUsableBounds) {
+        const int display = SDL_GetWindowDisplayIndex(fWindow);
+        SDL_Rect r{};
+        if (display < 0 || SDL_GetDisplayUsableBounds(display, &r) != 0) return {};
+        fUsableBounds = r;
+    }
+    const SDL_Rect& r = *fUsableBounds;
     TWindowPos at{r.x, r.y};
     if (!SdlOnWayland()) SDL_GetWindowPosition(fWindow, &at.X, &at.Y);
     const double k = UnitsPerLogical();
@@ -301,6 +310,7 @@ void TSdlWindow::SetMinimumClientSize(int width, int height) {
 }
 
 void TSdlWindow::Resized(int width, int height) {
+    fUsableBounds.reset();
     // SDL's Wayland driver reports a window that entered an output of
     // another scale as resized, with its pixels changed and its units not.
     if (fTexture) SetScale(SdlDesktopScale(fWindow).scale);

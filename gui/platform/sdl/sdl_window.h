@@ -154,6 +154,8 @@ private:
     std::optional<TWindowPos> fKnownPos;
     // Wayland: what notes the input serials the window menu names.
     std::shared_ptr<void> fInputSerials;
+    // The usable area of the window's display, in SDL's units, once read.
+    mutable std::optional<SDL_Rect> fUsableBounds;
 };
 
 }  // namespace vostrel
