@@ -18,6 +18,16 @@ void PrepareWindowSurfaces() {
     if (SdlOnWayland()) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengles2");
 }
 
+TCairoSurface ImageForSurface(SDL_Surface* s, bool& shared) {
+    const Uint32 format = s->format->format;
+    shared = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(s) &&
+             s->pitch % 4 == 0;
+    if (!shared) return TCairoSurface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, s->w, s->h));
+    return TCairoSurface(cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(s->pixels), format == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
+        s->w, s->h, s->pitch));
+}
+
 void ConvertIntoSurface(cairo_surface_t* image, SDL_Surface* surface, int left, int top, int width, int height) {
     const int stride = cairo_image_surface_get_stride(image);
     const unsigned char* src = cairo_image_surface_get_data(image) + top * stride + left * 4;

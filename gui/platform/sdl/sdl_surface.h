@@ -1,5 +1,6 @@
 #pragma once
-typedef struct _cairo_surface cairo_surface_t;
+#include "gui/paint/cairo_ptr.h"
+
 struct SDL_Surface;
 
 namespace vostrel {
@@ -17,6 +18,11 @@ bool SdlOnWayland();
 // renderer's streaming texture, which that hint forbids, so on Wayland it
 // is allowed, with the cheapest renderer there.
 void PrepareWindowSurfaces();
+
+// A cairo image to draw a window surface's pixels into: the surface's own
+// memory where cairo can draw into it (`shared` then says so), else a
+// buffer of its own that ConvertIntoSurface copies over.
+TCairoSurface ImageForSurface(SDL_Surface* surface, bool& shared);
 
 // Copies a part of a cairo RGB24 image, in device pixels, into the same
 // place of an SDL surface of another pixel format (a window surface cairo

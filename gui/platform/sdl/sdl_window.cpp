@@ -399,16 +399,7 @@ bool TSdlWindow::BindSurface() {
         (!fImageIsSurface || cairo_image_surface_get_data(fImage.get()) == s->pixels))
         return true;
     ReleaseSurface();
-    const Uint32 format = s->format->format;
-    fImageIsSurface = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(s) &&
-                      s->pitch % 4 == 0;
-    if (fImageIsSurface)
-        fImage.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels),
-                                                         format == SDL_PIXELFORMAT_ARGB8888 ? CAIRO_FORMAT_ARGB32
-                                                                                            : CAIRO_FORMAT_RGB24,
-                                                         s->w, s->h, s->pitch));
-    else
-        fImage.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, s->w, s->h));
+    fImage = ImageForSurface(s, fImageIsSurface);
     if (cairo_surface_status(fImage.get()) != CAIRO_STATUS_SUCCESS) {
         if (!fSurfaceErrorReported) std::fprintf(stderr, "vostrel: cannot draw into the window surface\n");
         fSurfaceErrorReported = true;

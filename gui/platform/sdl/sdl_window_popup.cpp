@@ -37,14 +37,7 @@ bool TSdlWindowPopup::Place(const TRectF& area, double scale, IPopupSurface* /*p
 bool TSdlWindowPopup::BindImage() {
     SDL_Surface* s = SDL_GetWindowSurface(fWindow);
     if (!s) return false;
-    const Uint32 format = s->format->format;
-    fImageIsSurface = (format == SDL_PIXELFORMAT_RGB888 || format == SDL_PIXELFORMAT_ARGB8888) && !SDL_MUSTLOCK(s) &&
-                      s->pitch % 4 == 0;
-    if (fImageIsSurface)
-        fImage.reset(cairo_image_surface_create_for_data(static_cast<unsigned char*>(s->pixels), CAIRO_FORMAT_RGB24,
-                                                         s->w, s->h, s->pitch));
-    else
-        fImage.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, s->w, s->h));
+    fImage = ImageForSurface(s, fImageIsSurface);
     if (cairo_surface_status(fImage.get()) != CAIRO_STATUS_SUCCESS) {
         fImage.reset();
         return false;
