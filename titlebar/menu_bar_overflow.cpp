@@ -114,6 +114,8 @@ void TfraTitleBar::LayOutMenuBar() {
             label->SetAlign(BarSide());
             if (TRectangle* item = m.item)
                 if (TRectangle* panel = CascadeOf(item)) {
+                    // Closed, it waits in the frame until its label opens it.
+                    panel->SetParent(this);
                     panel->SetTagString(label->Name());
                     panel->SetAccessibleParent(label);
                 }
@@ -155,6 +157,7 @@ void TfraTitleBar::LayOutMenuBar() {
         SetUpMenuItem(item);
         MirrorMenuItem(item);
         if (panel) {
+            panel->SetParent(this);
             panel->SetTagString(item->Name());
             panel->SetAccessibleParent(item);
             item->SetAccessibleRole(TAccessibleRole::Menu);

@@ -80,6 +80,7 @@ bool TfraTitleBar::IsWindowMenuItem(const TControl* item) const {
 // then given the roles' setup the bar's own items get.
 TRectangle* TfraTitleBar::MakeWindowMenu() {
     auto* panel = new TRectangle(this);
+    panel->SetName("pnlWindowMenu");
     panel->SetParent(this);
     TagMenuControl(panel, RoleTag::Panel);
     panel->SetBeyondWindow(true);
