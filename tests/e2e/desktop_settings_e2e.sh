@@ -10,8 +10,7 @@
 # rewritten and it is sent SIGHUP. Then another window takes the keyboard
 # (an editor) and the caption dims (compared with the active window's screenshot), and
 # a rest on the close button shows its tooltip (a screenshot of the screen,
-# since it may lie in a popup past the window). With VOSTREL_E2E_KEEP=<dir>
-# the screenshots are kept there.
+# since it may lie in a popup past the window).
 set -euo pipefail
 
 e2e_needs="Xvfb openbox xsettingsd xdotool xedit import convert"
@@ -27,23 +26,42 @@ settings() {  # settings <double-click ms> <action> <layout> <theme>
     printf 'Net/DoubleClickTime %s\nGtk/TitlebarDoubleClick "%s"\nGtk/DecorationLayout "%s"\nNet/ThemeName "%s"\n' \
         "$1" "$2" "$3" "$4" >"$conf"
 }
-settings 400 minimize "close:minimize,maximize" Adwaita
+settings 400 minimize "close,minimize,maximize:" Adwaita
 xsettingsd -c "$conf" >"$tmp/xsettingsd.log" 2>&1 &
 helper_pid=$!
 sleep 0.5
 
 heard() { grep -qF "$1" "$tmp/stderr"; }
 VOSTREL_DEBUG_SETTINGS=1 start_program "$program"
-first='double-click=400 action=minimize layout="close:minimize,maximize" scheme=none theme="Adwaita"'
+first='double-click=400 action=minimize layout="close,minimize,maximize:" scheme=none theme="Adwaita"'
 check "the settings at start reach the program" wait_for 5 heard "$first"
+
+# The layout puts the buttons on the left, the picture and the menus on the
+# right; a double-click on the free area minimises, as the desktop says.
+width=$(geometry | cut -dx -f1)
+sleep 0.3
+shoot "$tmp/layout-left.png"
+ends=$(pixels "$tmp/layout-left.png" 32,24 "$((width - 32)),24")
+check "the close button on the left, the picture on the right ($ends)" [ "${ends%% *}" != "${ends##* }" ]
+left_end=${ends%% *} right_end=${ends##* }
+at $((width / 2 - 150)) 20
+xdotool click --repeat 2 --delay 60 1
+hidden() { xprop -id "$id" _NET_WM_STATE | grep -q _NET_WM_STATE_HIDDEN; }
+check "a double-click on the free area minimises the window" wait_for 3 hidden
+xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowmap --sync "$id"
+sleep 0.5
 
 settings 250 menu ":close" Adwaita-dark
 kill -HUP "$helper_pid"
 second='double-click=250 action=menu layout=":close" scheme=dark theme="Adwaita-dark"'
 check "a change of the manager's settings reaches the running program" wait_for 5 heard "$second"
 
+shoot "$tmp/layout-right.png"
+ends=$(pixels "$tmp/layout-right.png" 32,24 "$((width - 32)),24")
+check "the picture back on the left, the close button on the right ($ends)" \
+    [ "${ends%% *}" = "$right_end" ] && [ "${ends##* }" = "$left_end" ]
+
 # The caption's brightest grey, active and then with another window focused.
-width=$(geometry | cut -dx -f1)
 caption_max() { convert "$1" -crop "200x24+$((width / 2 - 100))+4" -colorspace Gray -format '%[fx:int(255*maxima)]' info:; }
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 sleep 0.5
@@ -72,10 +90,6 @@ shoot "$tmp/window-tooltip.png"
 changed=$(compare -metric AE -fuzz 2% "$tmp/before-tooltip.png" "$tmp/window-tooltip.png" null: 2>&1 || true)
 check "a rest on the close button draws its tooltip (${changed%% *} pixels changed)" [ "${changed%% *}" -gt 100 ]
 
-if [ -n "${VOSTREL_E2E_KEEP:-}" ]; then
-    mkdir -p "$VOSTREL_E2E_KEEP"
-    cp "$tmp"/active.png "$tmp"/inactive.png "$tmp"/tooltip.png "$VOSTREL_E2E_KEEP"/
-fi
 xdotool key --window "$id" alt+F4
 check_ends_cleanly "Alt+F4"
 finish "desktop settings followed, inactive look, tooltip"
