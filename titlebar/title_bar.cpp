@@ -93,6 +93,9 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_
     f_主菜单高亮显示条->SetVisible(false);
     f_主菜单高亮显示条->SetHitTest(false);
     f_主菜单高亮显示条->SetLocked(true);
+    // 16. A bar made in code is whole now; one in a window's layout is
+    //     arranged again when that layout has loaded.
+    ArrangeFromDesktop();
 }
 
 TfraTitleBar::~TfraTitleBar() {

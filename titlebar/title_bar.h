@@ -214,6 +214,7 @@ private:
     void RepaintOwnerForm();
     // Sets MinimumWindowSize on the owning window: when loaded, and again
     // whenever the menu bar changes.
+    void ArrangeFromDesktop();
     void ApplyMinimumWindowSize();
     void AssignMenuRoles();
     void TagMenuControl(TControl* c, const char* role);

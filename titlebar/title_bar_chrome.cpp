@@ -77,6 +77,13 @@ void TfraTitleBar::Loaded() {
     // The frame's own layout finishes loading before its fields are bound;
     // the window that holds it finishes (with its overrides) later.
     if (!lblTitleText) return;
+    ArrangeFromDesktop();
+}
+
+// The desktop's habits, the chrome laid out by them, the menus fitted to
+// the bar and the window's least size: once the bar is built (in code) and
+// again once the window holding it has loaded (with its overrides).
+void TfraTitleBar::ArrangeFromDesktop() {
     FollowDesktop();
     ArrangeChrome();
     LayOutMenuBar();
