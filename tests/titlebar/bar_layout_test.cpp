@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "gui/paint/cairo_ptr.h"
@@ -51,17 +52,30 @@ TEST(DecorationLayout, ReadsTheDesktopsString) {
     EXPECT_EQ(TButtonLayout::Default(), ParseDecorationLayout(":minimize,maximize,close"));
 }
 
-// The real main window, left to right or right to left, 900 wide.
+// The real main window, left to right or right to left, 900 wide; or a
+// plain borderless form with a bar a host made in code.
 struct Bar : TestApp {
-    TfrmMain* form = nullptr;
-    explicit Bar(bool rightToLeft) {
+    TForm* form = nullptr;
+    TfraTitleBar* bar = nullptr;
+    explicit Bar(bool rightToLeft, bool madeInCode = false) {
         if (rightToLeft) app->SetBiDiMode(TBiDiMode::RightToLeft);
-        app->CreateForm(form);
+        if (madeInCode) {
+            app->CreateForm(form);
+            form->SetBorderStyle(TFmxFormBorderStyle::None);
+            bar = new TfraTitleBar(form);
+            bar->SetParent(form);
+            bar->SetAlign(TAlignLayout::Top);
+        } else {
+            TfrmMain* main = nullptr;
+            app->CreateForm(main);
+            form = main;
+            bar = main->fraTitleBar;
+        }
         form->Show();
         TFormDriver::ApplyPendingStyles(*form);
         form->SetClientSize(900, 300);
     }
-    TfraTitleBar& b() { return *form->fraTitleBar; }
+    TfraTitleBar& b() { return *bar; }
     TOffscreenWindow& window() { return static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form)); }
     std::vector<unsigned char> Paint() {
         TFormDriver::ApplyPendingStyles(*form);
@@ -169,9 +183,10 @@ TEST(ButtonLayout, ButtonsPictureAndMenusStandWhereTheLayoutAndDirectionSay) {
 // A caption far longer than the bar: cut with "…" between the picture and
 // the buttons, never under them, and the window may still be made narrow.
 TEST(LongCaption, IsCutBeforeTheButtonsAndKeepsTheSmallestWindow) {
-    for (bool rightToLeft : {false, true}) {
+    for (const auto& [rightToLeft, madeInCode] : {std::pair{false, false}, {true, false}, {false, true}}) {
         SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
-        Bar t(rightToLeft);
+        SCOPED_TRACE(madeInCode ? "a bar made in code" : "the main window's bar");
+        Bar t(rightToLeft, madeInCode);
         TfraTitleBar& b = t.b();
         const int narrowest = t.form->MinimumClientSize().X;
         std::string caption;
