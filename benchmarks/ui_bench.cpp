@@ -160,6 +160,26 @@ void BM_TabFocusRedraw(benchmark::State& state) {
 }
 BENCHMARK(BM_TabFocusRedraw)->Unit(benchmark::kMicrosecond);
 
+// The desktop switching between dark and light, to the redrawn frame: the
+// platform delivers the settings, every control hears them, a window that
+// follows the colour scheme reads its other theme, is styled anew and is
+// drawn whole. (The main window is made to follow it here; the shipped one
+// does not.)
+void BM_ColourSchemeChangeRedraw(benchmark::State& state) {
+    Window w(1920, 1080);
+    w.form->FollowColourScheme("themes/light.style", "themes/dark.style");
+    TDesktopSettings dark, light;
+    dark.colourScheme = TColourScheme::PreferDark;
+    light.colourScheme = TColourScheme::PreferLight;
+    bool toDark = true;
+    for (auto _ : state) {
+        w.platform.SetDesktopSettings(toDark ? dark : light);
+        toDark = !toDark;
+        w.PaintDamage();
+    }
+}
+BENCHMARK(BM_ColourSchemeChangeRedraw)->Unit(benchmark::kMillisecond);
+
 // One tick of the menu timer while the pointer rests on a menu-bar item.
 void BM_IdleMenuTimerTick(benchmark::State& state) {
     Window w;

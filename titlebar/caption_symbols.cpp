@@ -74,6 +74,14 @@ void DrawCaptionSymbol(cairo_t* cr, char ch, double x, double y, double s) {
             cairo_fill(cr);
             break;
         }
+        case '3': {  // and left (a cascade in a right-to-left menu)
+            cairo_move_to(cr, x + s * 0.75, y + s * 0.1);
+            cairo_line_to(cr, x + s * 0.25, y + s * 0.5);
+            cairo_line_to(cr, x + s * 0.75, y + s * 0.9);
+            cairo_close_path(cr);
+            cairo_fill(cr);
+            break;
+        }
         case 'a': {  // a check mark: a short stroke down, a long one up
             cairo_save(cr);
             cairo_set_line_width(cr, std::max(1.5, s * 0.13));

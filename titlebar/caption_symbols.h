@@ -7,7 +7,7 @@ namespace vostrel {
 // The title bar's caption buttons and menu arrows are characters of the
 // "Webdings" symbol font. Where that font is not installed, these shapes
 // stand in for the characters the program uses:
-//   '0' minimise, '1' maximise, '2' restore, 'r' close, '4' a right arrow,
+//   '0' minimise, '1' maximise, '2' restore, 'r' close, '4' a right arrow, '3' a left one,
 //   'a' a check mark and 'n' a dot (a menu's check and radio items).
 //   '5' and '6' arrows up and down (a scrolling menu's strips).
 

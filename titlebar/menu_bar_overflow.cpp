@@ -64,6 +64,8 @@ TLabel* TfraTitleBar::MakeMoreMenus() {
     LinkPanel(panel, label);
     f_MoreLabel = label;
     f_MorePanel = panel;
+    // Hanging in the frame, it stays under the bar as every panel does.
+    layTitleBar->BringToFront();
     return label;
 }
 
@@ -80,10 +82,12 @@ void TfraTitleBar::LayOutMenuBar() {
                                        [label](const TMovedMenu& m) { return m.label == label; });
         if (label->Visible() || moved) labels.push_back(label);
     }
-    std::stable_sort(labels.begin(), labels.end(),
-                     [](const TLabel* a, const TLabel* b) { return a->Position().X() < b->Position().X(); });
-    // The bar's room: from its left edge to the frame's right one.
-    const float room = Width() - (layMenuBar->AbsoluteRect().Left - AbsoluteRect().Left);
+    // In reading order: from the right in a right-to-left bar.
+    std::stable_sort(labels.begin(), labels.end(), [this](const TLabel* a, const TLabel* b) {
+        return f_RightToLeft ? a->Position().X() > b->Position().X() : a->Position().X() < b->Position().X();
+    });
+    // The bar's room: the frame's width less the picture's.
+    const float room = Width() - (rectUserImage->Width() + rectUserImage->Margins().Left() + rectUserImage->Margins().Right());
     float total = 0;
     for (const TLabel* l : labels) total += BarLabelWidth(l);
     size_t keep = labels.size();
@@ -107,9 +111,11 @@ void TfraTitleBar::LayOutMenuBar() {
     for (TMovedMenu& m : f_MovedMenus) {
         if (TLabel* label = m.label) {
             label->SetVisible(true);
-            label->SetAlign(TAlignLayout::Left);
+            label->SetAlign(BarSide());
             if (TRectangle* item = m.item)
                 if (TRectangle* panel = CascadeOf(item)) {
+                    // Closed, it waits in the frame until its label opens it.
+                    panel->SetParent(this);
                     panel->SetTagString(label->Name());
                     panel->SetAccessibleParent(label);
                 }
@@ -149,7 +155,9 @@ void TfraTitleBar::LayOutMenuBar() {
         picture->SetLocked(true);
         TagMenuControl(item, RoleTag::Item);
         SetUpMenuItem(item);
+        MirrorMenuItem(item);
         if (panel) {
+            panel->SetParent(this);
             panel->SetTagString(item->Name());
             panel->SetAccessibleParent(item);
             item->SetAccessibleRole(TAccessibleRole::Menu);
@@ -164,8 +172,8 @@ void TfraTitleBar::LayOutMenuBar() {
     }
     if (morePanel) morePanel->SetHeight(2 * morePanel->Padding().Bottom() + y);
     // Last on the bar, and on it only while it holds something.
-    more->Position().SetX(layMenuBar->Width() + 1000);
-    more->SetAlign(f_MovedMenus.empty() ? TAlignLayout::None : TAlignLayout::Left);
+    more->Position().SetX(f_RightToLeft ? -layMenuBar->Width() - 1000 : layMenuBar->Width() + 1000);
+    more->SetAlign(f_MovedMenus.empty() ? TAlignLayout::None : BarSide());
     more->SetVisible(!f_MovedMenus.empty());
     layMenuBar->Realign();
     RepaintOwnerForm();

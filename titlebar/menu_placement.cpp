@@ -22,9 +22,28 @@ float Along(float natural, float size, float lo, float hi) {
     return std::clamp(natural, lo, std::max(lo, hi - size));
 }
 
+// Left and right exchanged about the middle of [lo, hi].
+TRectF MirroredIn(const TRectF& r, float lo, float hi) { return {lo + hi - r.Right, r.Top, lo + hi - r.Left, r.Bottom}; }
+
+TRectF PlaceLeftToRight(TMenuOpening opening, const TRectF& natural, const TRectF& anchor, const TRectF& room);
+
 }  // namespace
 
-TRectF PlaceMenuPanel(TMenuOpening opening, const TRectF& natural, const TRectF& anchor, const TRectF& room) {
+TRectF NaturalMenuPanel(const TRectF& leftToRight, const TRectF& anchor, bool rightToLeft) {
+    return rightToLeft ? MirroredIn(leftToRight, anchor.Left, anchor.Right) : leftToRight;
+}
+
+TRectF PlaceMenuPanel(TMenuOpening opening, const TRectF& natural, const TRectF& anchor, const TRectF& room,
+                      bool rightToLeft) {
+    if (!rightToLeft) return PlaceLeftToRight(opening, natural, anchor, room);
+    // The same rule in a mirror: the room's middle stays where it is.
+    const auto mirror = [&room](const TRectF& r) { return MirroredIn(r, room.Left, room.Right); };
+    return mirror(PlaceLeftToRight(opening, mirror(natural), mirror(anchor), room));
+}
+
+namespace {
+
+TRectF PlaceLeftToRight(TMenuOpening opening, const TRectF& natural, const TRectF& anchor, const TRectF& room) {
     // A panel keeps its width; only its height gives way (it scrolls).
     const float w = natural.Width();
     float h = natural.Height();
@@ -47,5 +66,7 @@ TRectF PlaceMenuPanel(TMenuOpening opening, const TRectF& natural, const TRectF&
     y = Along(natural.Top, h, room.Top, room.Bottom);
     return TRectF::FromSize(x, y, w, h);
 }
+
+}  // namespace
 
 }  // namespace vostrel

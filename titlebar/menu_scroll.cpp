@@ -97,11 +97,12 @@ void TfraTitleBar::PlaceOpenedPanel(TRectangle* panel, TControl* opener, bool ca
     if (!root || !holder) return;
     const float natural = NaturalHeight(panel);
     const TPointF at = holder->LocalToAbsolute(panel->Position().Point());
-    const TRectF wanted = TRectF::FromSize(at.X, at.Y, panel->Width(), natural);
+    const TRectF wanted = NaturalMenuPanel(TRectF::FromSize(at.X, at.Y, panel->Width(), natural),
+                                           opener->AbsoluteRect(), f_RightToLeft);
     const TRectF placed = PlaceMenuPanel(cascade ? TMenuOpening::Beside : TMenuOpening::Below, wanted,
-                                         opener->AbsoluteRect(), root->PopupRoom());
+                                         opener->AbsoluteRect(), root->PopupRoom(), f_RightToLeft);
     // Where it fits it stays exactly where the opening put it.
-    if (placed.Left != wanted.Left || placed.Top != wanted.Top)
+    if (placed.Left != at.X || placed.Top != at.Y)
         panel->Position().Set(holder->AbsoluteToLocal({placed.Left, placed.Top}));
     SetPanelView(panel, placed.Height());
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "gui/form/application.h"
 #include "gui/form/form.h"
 #include "gui/loader/layout_loader.h"
 #include "titlebar/caption_symbols.h"
@@ -24,6 +25,12 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_
     LoadOwnLayout(*this, "TfraTitleBar",
                   [](const LayoutObject& root, std::string_view name) { CheckFrameLayoutRoles(root, name); });
     BindFields();
+    // The direction is the application's as the bar is made: in a
+    // right-to-left one the bar's menus read from the right.
+    if (auto* form = dynamic_cast<TForm*>(Owner()); form && form->Application())
+        f_RightToLeft = form->Application()->BiDiMode() == TBiDiMode::RightToLeft;
+    if (f_RightToLeft)
+        for (TLabel* label : {lblFile, lblEdit, lblHelp}) label->Position().SetX(-label->Position().X());
     // 2. No press on the bar, no menu open, the pointer not gone from an item.
     f_MouseDowned = false;
     f_子菜单显示 = false;
@@ -56,6 +63,9 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_
     lblMinBtn->SetAccessibleName("最小化");
     SetMaximiseGlyph(MaximiseGlyph());
     lblCloseBtn->SetAccessibleName("关闭");
+    // Their tooltips say the same.
+    lblMinBtn->SetHint("最小化");
+    lblCloseBtn->SetHint("关闭");
     rectUserImage->SetAccessibleRole(TAccessibleRole::Image);
     rectUserImage->SetAccessibleName("用户头像");
     // The bar itself is no panel to the user: its parts are read in the
@@ -83,6 +93,9 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_
     f_主菜单高亮显示条->SetVisible(false);
     f_主菜单高亮显示条->SetHitTest(false);
     f_主菜单高亮显示条->SetLocked(true);
+    // 16. A bar made in code is whole now; one in a window's layout is
+    //     arranged again when that layout has loaded.
+    ArrangeFromDesktop();
 }
 
 TfraTitleBar::~TfraTitleBar() {

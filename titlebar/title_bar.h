@@ -15,6 +15,7 @@
 #include "gui/core/timer.h"
 #include "gui/form/frame.h"
 #include "gui/paint/brush.h"
+#include "titlebar/button_layout.h"
 #include "titlebar/menu_builder.h"
 #include "titlebar/role_tags.h"
 
@@ -26,6 +27,9 @@ struct TMenuItemKinds;
 // A menu item was chosen: (the title bar, the item). The item is the menu
 // row (a rectangle); its Name and AccessibleName() tell which one it is.
 using TMenuItemEvent = TMethodRef<TObject*, TControl*>;
+
+// What a double-click on the bar's free area does.
+enum class TTitleBarDoubleClick { ToggleMaximise, Minimise, Lower, WindowMenu, None };
 
 // The title bar of a borderless window: caption, caption buttons, dragging,
 // the user picture and a menu made of plain rectangles, labels and images.
@@ -48,6 +52,16 @@ public:
     // window's name), leaving the window's title as it is.
     void SetDrawnCaption(const std::string& text);
     const std::string& DrawnCaption() const;
+
+    // Which caption buttons show, and on which side (button_layout.h;
+    // ParseDecorationLayout reads a desktop's string). The picture and the
+    // menus take the other side; the window's smallest size follows.
+    void SetButtonLayout(const TButtonLayout& layout);
+    const TButtonLayout& ButtonLayout() const { return f_ButtonLayout; }
+    // Mirrored: the application read right to left when the bar was made
+    // (TApplication::SetBiDiMode): buttons at the left, picture and menus
+    // at the right, panels opening leftwards, Left and Right swapped.
+    bool RightToLeft() const { return f_RightToLeft; }
 
     // A menu item was chosen: clicked, clicked through the hover
     // interception while a menu was open, or chosen from the keyboard. The
@@ -75,6 +89,17 @@ public:
     // shortcut and its access key; a click on it leaves the menu open.
     void SetItemEnabled(std::string_view name, bool enabled);
 
+    // A double-click on the bar's free area: maximise or restore (the
+    // default), minimise, lower the window, open the window menu, nothing.
+    TTitleBarDoubleClick DoubleClickAction() const { return f_DoubleClickAction; }
+    void SetDoubleClickAction(TTitleBarDoubleClick action);
+    // The window menu at a client point (title_bar_window_menu.cpp): the
+    // desktop's where it offers one, else the bar's own, with Restore,
+    // Minimise, Maximise and Close enabled by the window's state. A right
+    // click on the bar's free area, a long press there and Alt+Space open it.
+    void ShowWindowMenu(TPointF client);
+    // The bar's own window menu while it shows, else null.
+    TRectangle* OpenWindowMenu() const;
 
     // Controls of the frame's layout.
     TRectangle* rectTitleBarBG = nullptr;
@@ -139,6 +164,16 @@ public:
     void PreviewKeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void PreviewKeyUp(TKeyCode& key, TShiftState shift) override;
     void WindowDeactivated() override;
+    // While the window lacks the keyboard the caption and the caption
+    // buttons' glyphs are drawn in the theme's Text.Inactive colour
+    // (title_bar_inactive.cpp); on by default.
+    void WindowActivated() override;
+    // The desktop's double-click action and button layout, followed as
+    // they change (title_bar_desktop.cpp).
+    void DesktopSettingsChanged() override;
+    bool DimsWhenInactive() const { return f_DimsWhenInactive; }
+    void SetDimsWhenInactive(bool on);
+    bool LooksInactive() const { return !f_Undimmed.empty(); }
     // The window moved or was minimised: an open menu closes.
     void DismissPopups() override;
     // The smallest window at which the title bar still reads: the centred
@@ -168,10 +203,18 @@ private:
     friend class TitleBarAccess;  // tests reach the state and private operations
 
     void BindFields();
+    // Puts the caption buttons, the picture and the menu bar on their
+    // sides and keeps the caption clear of them (title_bar_layout.cpp).
+    void ArrangeChrome();
+    TAlignLayout BarSide() const;
+    float CaptionInset() const;
+    // A menu item's parts change sides, its text reads from the right.
+    void MirrorMenuItem(TControl* item);
     void CreateMenuBrushes();
     void RepaintOwnerForm();
     // Sets MinimumWindowSize on the owning window: when loaded, and again
     // whenever the menu bar changes.
+    void ArrangeFromDesktop();
     void ApplyMinimumWindowSize();
     void AssignMenuRoles();
     void TagMenuControl(TControl* c, const char* role);
@@ -183,6 +226,7 @@ private:
     void AssignMenuRolesFrom(const std::vector<TComponent*>& made);
     void CheckMenuNames(const LayoutObject& root, std::string_view resourceName);
     void ApplyRoleSetup();
+    void FollowDesktop();
     // What an item gets, whoever made it: hits, padding, its look at rest,
     // the pointer's handlers and the menu's click.
     void SetUpMenuItem(TRectangle* item);
@@ -246,6 +290,13 @@ private:
     bool HoverIntentHolds(TRectangle* item);
     void MenuItemMouseMove(TObject* Sender, TShiftState Shift, float X, float Y);
     void tmrHoverIntentTimer(TObject* Sender);
+
+    // The window menu and the double-click (title_bar_window_menu.cpp).
+    TRectangle* MakeWindowMenu();
+    void WindowMenuItemClick(TObject* Sender);
+    bool IsWindowMenuItem(const TControl* item) const;
+    bool WindowMenuKey(TKeyCode key, TShiftState shift);
+    void RunDoubleClickAction();
 
     // The menu from the keyboard (title_bar_keys.cpp).
     struct TMenuKey {
@@ -338,9 +389,29 @@ private:
     bool f_HoverIntent = false;
     TTimer* tmrHoverIntent = nullptr;
     TWeak<TRectangle> f_IntentItem;
+    // The inactive look: each dimmed label with the look it had.
+    void SetInactiveLook(bool inactive);
+    void DimLabel(TLabel* label);
+    struct TUndimmed {
+        TWeak<TLabel> label;
+        TStyledSettings settings;
+        TAlphaColor color;
+    };
+    std::list<TUndimmed> f_Undimmed;  // a list: weak handles do not move
+    bool f_DimsWhenInactive = true;
+    bool f_WindowInactive = false;
     bool f_IntentCommitting = false;
     TPointF f_ItemPointer{};
     bool f_ItemPointerKnown = false;
+    TTitleBarDoubleClick f_DoubleClickAction = TTitleBarDoubleClick::ToggleMaximise;
+    // The own window menu's panel, made on first use (a new menu frees it).
+    TWeak<TRectangle> f_WindowMenu;
+    // The caption buttons' places and the direction (title_bar_layout.cpp).
+    TButtonLayout f_ButtonLayout = TButtonLayout::Default();
+    bool f_RightToLeft = false;
+    bool f_PictureOnRight = false;
+    // Items mirrored already: a menu set up again leaves them as they are.
+    std::list<TWeak<TControl>> f_MirroredItems;
     // Scratch for the timer's role tag: a local value in effect, kept here
     // only so that its buffer is reused from tick to tick.
     std::string fTickTag;

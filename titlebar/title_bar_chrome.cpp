@@ -50,6 +50,8 @@ void TfraTitleBar::CaptionButtonApplyStyle(TObject* Sender) {
     button->OnMouseEnter = TNotifyEvent(this, &TfraTitleBar::CaptionButtonMouseEnter);
     button->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::CaptionButtonMouseLeave);
     button->OnClick = TNotifyEvent(this, &TfraTitleBar::CaptionButtonClick);
+    // The style just set its look afresh: dimmed again while inactive.
+    if (f_WindowInactive && f_DimsWhenInactive) DimLabel(button);
 }
 
 const char* TfraTitleBar::MaximiseGlyph() const {
@@ -60,6 +62,7 @@ const char* TfraTitleBar::MaximiseGlyph() const {
 void TfraTitleBar::SetMaximiseGlyph(const char* glyph) {
     lblMaxBtn->SetText(glyph);
     lblMaxBtn->SetAccessibleName(std::string_view(glyph) == "2" ? "还原" : "最大化");
+    lblMaxBtn->SetHint(lblMaxBtn->AccessibleName());
 }
 
 // The click below writes the glyph it expects; the window manager may
@@ -69,34 +72,20 @@ void TfraTitleBar::WindowStateChanged() {
     if (lblMaxBtn && RoleKey(lblMaxBtn->StyleName()) == RoleTag::MaxButton) SetMaximiseGlyph(MaximiseGlyph());
 }
 
-TPointF TfraTitleBar::MinimumWindowSize() const {
-    auto* form = dynamic_cast<TForm*>(Owner());
-    const float caption =
-        form ? TCanvas::MeasureTextAlone(lblTitleText->Text(), lblTitleText->EffectiveFont(form->Theme())).X : 0;
-    const auto across = [](const TControl* c) { return c->Width() + c->Margins().Left() + c->Margins().Right(); };
-    float buttons = 0;
-    for (const TLabel* b : {lblMinBtn, lblMaxBtn, lblCloseBtn})
-        if (b->Visible()) buttons += across(b);
-    const float picture = across(rectUserImage);
-    // Menus that do not fit go into the bar's "…" menu: the bar needs
-    // room for that label alone (LayOutMenuBar), whatever the menu count.
-    float menu = 0;
-    for (int i = 0; i < layMenuBar->ChildrenCount(); ++i) {
-        const auto* label = dynamic_cast<const TLabel*>(layMenuBar->Children(i));
-        if (label && RoleKey(label->StyleName()) == RoleTag::MenuBarItem) {
-            menu = f_MoreLabel ? BarLabelWidth(f_MoreLabel) : 0;
-            break;
-        }
-    }
-    const float width = std::max(picture + menu, std::ceil(caption) + 2 * std::max(buttons, picture));
-    return {width, layTitleBar->Height()};
-}
-
 void TfraTitleBar::Loaded() {
     TFrame::Loaded();
     // The frame's own layout finishes loading before its fields are bound;
     // the window that holds it finishes (with its overrides) later.
     if (!lblTitleText) return;
+    ArrangeFromDesktop();
+}
+
+// The desktop's habits, the chrome laid out by them, the menus fitted to
+// the bar and the window's least size: once the bar is built (in code) and
+// again once the window holding it has loaded (with its overrides).
+void TfraTitleBar::ArrangeFromDesktop() {
+    FollowDesktop();
+    ArrangeChrome();
     LayOutMenuBar();
     ApplyMinimumWindowSize();
 }
@@ -141,12 +130,14 @@ void TfraTitleBar::CaptionButtonMouseEnter(TObject* Sender) {
 
 void TfraTitleBar::CaptionButtonMouseLeave(TObject* /*Sender*/) { InnerGlowEffect->SetEnabled(false); }
 
-void TfraTitleBar::layTitleBarDblClick(TObject* /*Sender*/) {
-    // Whatever handler the maximise button has at this moment, with it as sender.
-    if (lblMaxBtn->OnClick.Assigned()) lblMaxBtn->OnClick(lblMaxBtn);
-}
+void TfraTitleBar::layTitleBarDblClick(TObject* /*Sender*/) { RunDoubleClickAction(); }
 
-void TfraTitleBar::layTitleBarMouseDown(TObject*, TMouseButton, TShiftState, float X, float Y) {
+void TfraTitleBar::layTitleBarMouseDown(TObject*, TMouseButton Button, TShiftState, float X, float Y) {
+    if (Button == TMouseButton::mbRight) {
+        f_MouseDowned = false;
+        ShowWindowMenu(layTitleBar->LocalToAbsolute({X, Y}));
+        return;
+    }
     f_MouseDowned = true;
     f_MouseDownPosition = {X, Y};
 }

@@ -48,8 +48,9 @@ void TfraTitleBar::LoadMenuText(const std::string& text, std::string_view resour
     for (TLabel* label : labels) label->SetAlign(TAlignLayout::None);
     for (size_t i = 0; i < labels.size(); ++i) {
         labels[i]->SetParent(layMenuBar);
-        labels[i]->Position().SetX(1e6f + float(i));
-        labels[i]->SetAlign(TAlignLayout::Left);
+        // Along the bar in reading order: from the right when it reads so.
+        labels[i]->Position().SetX(f_RightToLeft ? -1e6f - float(i) : 1e6f + float(i));
+        labels[i]->SetAlign(BarSide());
     }
     lblTip->BringToFront();
     AssignMenuRolesFrom(made);

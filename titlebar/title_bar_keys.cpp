@@ -23,8 +23,9 @@ TRectangle* AsPanel(TFmxObject* o) {
     return HasRole(r, RoleTag::Panel) ? r : nullptr;
 }
 
-// A top-level panel hangs in its menu-bar label; a cascade in a panel.
-bool IsTopLevel(const TRectangle* panel) { return HasRole(panel->Parent(), RoleTag::MenuBarItem); }
+// A top-level panel hangs in its menu-bar label (the window menu in the
+// frame itself); a cascade in a panel.
+bool IsTopLevel(const TRectangle* panel) { return !HasRole(panel->Parent(), RoleTag::Panel); }
 
 // The panel open directly in `holder` (a menu-bar label or a panel).
 TRectangle* OpenPanelIn(TFmxObject* holder) {
@@ -110,7 +111,7 @@ void TfraTitleBar::PreviewKeyDown(TKeyCode& key, char32_t& keyChar, TShiftState 
         return;
     }
     f_AltAlone = false;
-    bool take = MenuKeyDown(key, shift);
+    bool take = WindowMenuKey(key, shift) || MenuKeyDown(key, shift);
     ShowAccessKeys();
     // Plain typing would reach a focused field behind the menu; shortcuts
     // with Ctrl or Alt (Alt+F4 among them) still reach the window.
@@ -150,6 +151,7 @@ void TfraTitleBar::WindowDeactivated() {
     f_AltAlone = false;
     if (f_子菜单显示 || f_KeyBar || OpenTopPanel()) LeaveMenu();
     ShowAccessKeys();
+    SetInactiveLook(true);
 }
 
 void TfraTitleBar::DismissPopups() {
@@ -238,17 +240,22 @@ bool TfraTitleBar::MenuPanelKey(TKeyCode key) {
             HighlightItem(stops[PageStop(stops, index, key == vkNext ? 1 : -1, PanelPage(panel))]);
             return true;
         case vkRight:
-            if (onStop && CascadeOf(item))
-                OpenCascade(item);
-            else
-                neighbourMenu(1);
-            return true;
-        case vkLeft:
-            if (IsTopLevel(panel))
-                neighbourMenu(-1);
-            else
+        case vkLeft: {
+            // Cascades open towards the reading's end: to the left in a
+            // right-to-left menu. The bar's neighbours go as they stand.
+            const int along = key == vkRight ? 1 : -1;
+            if ((key == vkRight) != f_RightToLeft) {
+                if (onStop && CascadeOf(item))
+                    OpenCascade(item);
+                else
+                    neighbourMenu(along);
+            } else if (IsTopLevel(panel)) {
+                neighbourMenu(along);
+            } else {
                 ClosePanel(panel);
+            }
             return true;
+        }
         case vkReturn:
         case vkSpace:
             if (!onStop) return true;
@@ -289,6 +296,7 @@ TLabel* TfraTitleBar::HighlightedBarLabel() const {
 }
 
 TRectangle* TfraTitleBar::OpenTopPanel() {
+    if (TRectangle* windowMenu = OpenWindowMenu()) return windowMenu;
     for (TLabel* label : MenuBarLabels())
         if (TRectangle* panel = OpenPanelIn(label)) return panel;
     return nullptr;
@@ -319,7 +327,8 @@ TRectangle* TfraTitleBar::KeyItem() {
 void TfraTitleBar::EnterMenuBar() {
     const std::vector<TLabel*> labels = MenuBarLabels();
     if (labels.empty()) return;
-    f_主菜单高亮显示条->SetParent(labels.front());
+    // The first menu in reading order: the rightmost when mirrored.
+    f_主菜单高亮显示条->SetParent(f_RightToLeft ? labels.back() : labels.front());
     f_主菜单高亮显示条->SetVisible(true);
     f_KeyBar = true;
     f_KeyBarPresses = PointerPresses();

@@ -152,6 +152,9 @@ void TfraTitleBar::ApplyRoleSetup() {
         }
     }
     SetUpItemKinds();
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* item = dynamic_cast<TRectangle*>(Components(i)); item && RoleKey(item->StyleName()) == RoleTag::Item)
+            MirrorMenuItem(item);
 }
 
 void TfraTitleBar::SetUpMenuItem(TRectangle* item) {
@@ -306,7 +309,8 @@ void TfraTitleBar::SubmenuItemClick(TObject* Sender) {
     for (const TItemClick& entry : fItemClicks)
         if (entry.item == item) own = entry.handler;
     ToggleChosenItem(item);
-    if (OnMenuItemChosen.Assigned()) OnMenuItemChosen(this, item);
+    // The window menu's items are the bar's own business, not the host's.
+    if (OnMenuItemChosen.Assigned() && !IsWindowMenuItem(item)) OnMenuItemChosen(this, item);
     if (chosen && own.Assigned()) own(Sender);
 }
 
@@ -354,6 +358,10 @@ void TfraTitleBar::CreateCascadeArrow(TFmxObject* Item) {
     arrow->SetHitTest(false);
     arrow->SetLocked(true);
     arrow->SetVisible(true);
+    if (f_RightToLeft) {
+        arrow->SetAlign(TAlignLayout::MostLeft);
+        arrow->SetText("3");
+    }
 }
 
 void TfraTitleBar::tmrMenuTimer(TObject* /*Sender*/) {

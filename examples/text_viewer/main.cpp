@@ -36,6 +36,7 @@ int main(int argc, char** argv) {
         report.Attach(platform);
         TApplication application(platform);
         application.SetTitle(TfrmViewer::kCaption);
+        if (commandLine.Has(kRightToLeftOption)) application.SetBiDiMode(TBiDiMode::RightToLeft);
         application.SetResources(TextViewerResources());
         UseTitleBar(application);
         RegisterTextViewerClasses();

@@ -5,7 +5,7 @@ namespace vostrel {
 namespace {
 
 constexpr std::string_view kUsage =
-    "Usage: vostrel-text-viewer [--help | --version] [[--] FILE]\n"
+    "Usage: vostrel-text-viewer [--help | --version] [--right-to-left] [[--] FILE]\n"
     "\n"
     "Opens a window that shows the text file FILE, or an empty page to\n"
     "choose one from (File > Open…). A FILE it cannot show is said on\n"
@@ -14,12 +14,15 @@ constexpr std::string_view kUsage =
     "Options:\n"
     "  --help     print this help and exit\n"
     "  --version  print the version and exit\n"
+    "  --right-to-left\n"
+    "             lay the window out right to left, with an Arabic menu\n"
     "  --         take what follows as FILE, even if it starts with '-'\n";
 
 }  // namespace
 
 TCommandLine ViewerCommandLine(std::span<const std::string_view> args) {
-    return ParseCommandLine({"vostrel-text-viewer", VOSTREL_VIEWER_VERSION, kUsage, true}, args);
+    static constexpr std::string_view kOptions[] = {kRightToLeftOption};
+    return ParseCommandLine({"vostrel-text-viewer", VOSTREL_VIEWER_VERSION, kUsage, true, kOptions}, args);
 }
 
 }  // namespace vostrel

@@ -6,7 +6,11 @@
 
 namespace vostrel {
 
-// The viewer's command line: --help, --version, and the file to show.
+// Lays the window out right to left, its menu in Arabic.
+inline constexpr std::string_view kRightToLeftOption = "--right-to-left";
+
+// The viewer's command line: --help, --version, --right-to-left and the
+// file to show.
 TCommandLine ViewerCommandLine(std::span<const std::string_view> args);
 
 }  // namespace vostrel

@@ -6,6 +6,7 @@
 #include "examples/text_viewer/text_file.h"
 #include "gui/form/open_dialog.h"
 #include "gui/loader/layout_loader.h"
+#include "gui/styles/theme.h"
 #include "titlebar/menu_builder.h"
 
 namespace vostrel {
@@ -14,9 +15,39 @@ TfrmViewer::TfrmViewer(TComponent* owner) : TForm(owner) {
     LoadOwnLayout(*this, "TfrmViewer");
     BindFields();
     // The drawn caption and the window's title, set together.
-    fraTitleBar->SetCaption(kCaption);
-    BuildMenu();
+    const bool arabic = fraTitleBar->RightToLeft();
+    fraTitleBar->SetCaption(arabic ? kCaptionRightToLeft : kCaption);
+    BuildMenu(arabic);
     fraTitleBar->OnMenuItemChosen = TMenuItemEvent(this, &TfrmViewer::MenuItemChosen);
+    fDarkPalette = LayoutPalette();
+    rectPage->OnApplyStyleLookup = TNotifyEvent(this, &TfrmViewer::PageApplyStyle);
+    FollowColourScheme(kLightStyle, kDarkStyle);
+}
+
+TfrmViewer::TPalette TfrmViewer::LayoutPalette() const {
+    return {rectPage->Fill().Color(),  rectPage->Stroke().Color(),         lblText->TextSettings().FontColor(),
+            lblStatus->TextSettings().FontColor(), rectAbout->Fill().Color(), rectAbout->Stroke().Color(),
+            lblAbout->TextSettings().FontColor()};
+}
+
+void TfrmViewer::SetPalette(const TPalette& p) {
+    rectPage->Fill().SetColor(p.page);
+    rectPage->Stroke().SetColor(p.pageEdge);
+    lblText->TextSettings().SetFontColor(p.text);
+    lblStatus->TextSettings().SetFontColor(p.status);
+    rectAbout->Fill().SetColor(p.about);
+    rectAbout->Stroke().SetColor(p.aboutEdge);
+    lblAbout->TextSettings().SetFontColor(p.aboutText);
+}
+
+void TfrmViewer::PageApplyStyle(TObject*) {
+    const TTheme& theme = Theme();
+    if (theme.Name != "viewer-light") {
+        SetPalette(fDarkPalette);
+        return;
+    }
+    SetPalette({theme.Edit.Fill, theme.Edit.Outline, theme.Edit.Text, theme.InactiveTextColor, theme.Callout.Fill,
+                theme.Callout.Outline, theme.TextColor});
 }
 
 void TfrmViewer::BindFields() {
@@ -34,7 +65,11 @@ void TfrmViewer::BindFields() {
 }
 
 // The names given here are what MenuItemChosen receives as the item's Name.
-void TfrmViewer::BuildMenu() {
+void TfrmViewer::BuildMenu(bool arabic) {
+    if (arabic) {
+        BuildArabicMenu();
+        return;
+    }
     TMenuBuilder menu;
     menu.Menu("mnuFile", "File", vkF)
         .Item("itmOpen", "&Open…", "acquamarine-document-open.png").Shortcut("Ctrl+O")
@@ -49,6 +84,25 @@ void TfrmViewer::BuildMenu() {
         .RadioItem("itmLarge", "&Large text", "size")
         .Menu("mnuHelp", "Help", vkH)
         .Item("itmAbout", "About", "help-faq.png");
+    fraTitleBar->SetMenu(menu);
+}
+
+// The same menu, the same names, for a right-to-left window.
+void TfrmViewer::BuildArabicMenu() {
+    TMenuBuilder menu;
+    menu.Menu("mnuFile", "ملف", vkF)
+        .Item("itmOpen", "فتح…", "acquamarine-document-open.png").Shortcut("Ctrl+O")
+        .Item("itmReload", "إعادة التحميل").Shortcut("F5").Disabled()
+        .Separator()
+        .Item("itmQuit", "خروج", "application-exit.png").Shortcut("Ctrl+Q")
+        .Menu("mnuView", "عرض", TKeyCode('V'))
+        .CheckItem("itmWrap", "التفاف الأسطر", true)
+        .Separator()
+        .RadioItem("itmSmall", "نص صغير", "size")
+        .RadioItem("itmNormal", "نص عادي", "size", true)
+        .RadioItem("itmLarge", "نص كبير", "size")
+        .Menu("mnuHelp", "مساعدة", vkH)
+        .Item("itmAbout", "حول", "help-faq.png");
     fraTitleBar->SetMenu(menu);
 }
 

@@ -17,6 +17,12 @@ public:
     explicit TfrmViewer(TComponent* owner);
 
     static constexpr const char* kCaption = "Text Viewer";
+    // The window follows the desktop's light or dark preference; dark
+    // while it states none.
+    static constexpr const char* kLightStyle = "themes/viewer-light.style";
+    static constexpr const char* kDarkStyle = "themes/dark.style";
+    // The caption of a right-to-left window, in Arabic.
+    static constexpr const char* kCaptionRightToLeft = "عارض النصوص";
 
     TStyleBook* stylbk1 = nullptr;
     TRectangle* rectPage = nullptr;
@@ -40,7 +46,18 @@ public:
 
 private:
     void BindFields();
-    void BuildMenu();
+    // The page, the status line and the about box take the light theme's
+    // roles under it, and the layout's own colours under the dark one.
+    void PageApplyStyle(TObject* Sender);
+    struct TPalette {
+        TAlphaColor page, pageEdge, text, status, about, aboutEdge, aboutText;
+    };
+    TPalette LayoutPalette() const;
+    void SetPalette(const TPalette& p);
+    TPalette fDarkPalette{};
+    // The menu in English, or in Arabic for a right-to-left window.
+    void BuildMenu(bool arabic);
+    void BuildArabicMenu();
     void OpenFile();
     void ShowAbout();
     // The file last shown whole, for Reload (which is disabled until then).

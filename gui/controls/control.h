@@ -162,6 +162,11 @@ public:
     // The window lost the keyboard (another window was activated): whatever
     // only makes sense while the user is here (an open menu) ends.
     virtual void WindowDeactivated() {}
+    // The window has the keyboard again.
+    virtual void WindowActivated() {}
+    // The desktop's settings changed (TApplication::DesktopSettings): a
+    // control that follows one of them reads it again.
+    virtual void DesktopSettingsChanged() {}
     // The window moved or was minimised: what the control shows past the
     // window's edges (an open menu) goes, as popups do in any toolkit.
     virtual void DismissPopups() {}
@@ -204,7 +209,8 @@ public:
     // The label whose FocusControl this is (TLabel keeps it current).
     TLabel* AccessibleLabel() const { return fAccessibleLabel; }
     void SetAccessibleLabel(TLabel* label);
-    // A short description; read as the name when nothing else names it.
+    // A short description, shown as a tooltip after the pointer rests on
+    // the control (form_tooltip.cpp); read as the name when nothing else names it.
     const std::string& Hint() const { return fHint; }
     void SetHint(std::string hint) { fHint = std::move(hint); }
     // The class's own bits (Checked, Expanded, Focusable...); the tree adds

@@ -67,7 +67,8 @@ void TLabel::Paint(TCanvas& canvas) {
     const auto styled = [this](TStyledSetting s) { return Has(fStyledSettings, s); };
     const TAlphaColor color = styled(TStyledSetting::FontColor) ? theme.TextColor : fTextSettings.FontColor();
     canvas.DrawText(fText, LocalRect(), EffectiveFont(theme), color, fTextSettings.HorzAlign(),
-                    fTextSettings.VertAlign(), fTextSettings.WordWrap(), fTextSettings.UnderlineAt());
+                    fTextSettings.VertAlign(), fTextSettings.WordWrap(), fTextSettings.UnderlineAt(),
+                    fTextSettings.Trimming());
 }
 
 TAccessibleRole TLabel::AccessibleRole() const { return GivenRoleOr(TAccessibleRole::Label); }

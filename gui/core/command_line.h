@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vostrel {
 
@@ -22,6 +23,8 @@ struct TCommandLineSyntax {
     std::string_view Version;  // what --version prints after the name
     std::string_view Usage;    // what --help prints
     bool TakesFile = false;
+    // Options without a value it takes besides ("--right-to-left").
+    std::span<const std::string_view> Options = {};
 };
 
 // What the arguments ask for: an answer to print and exit with, or the
@@ -29,6 +32,13 @@ struct TCommandLineSyntax {
 struct TCommandLine {
     std::optional<TCommandLineAnswer> Answer;
     std::optional<std::string> File;
+    // Those of the syntax's Options given, each once, in the syntax's order.
+    std::vector<std::string_view> Options;
+    bool Has(std::string_view option) const {
+        for (std::string_view o : Options)
+            if (o == option) return true;
+        return false;
+    }
 };
 
 // The arguments after the program's name. --help or --version: the text,

@@ -2,14 +2,25 @@
 
 #include "gui/form/file_chooser.h"
 #include "gui/form/form.h"
+#include "gui/paint/text_cache.h"
 
 namespace vostrel {
 
-TApplication::TApplication(IPlatform& platform) : TComponent(nullptr), fPlatform(platform), fTimers(platform.Clock()) {}
+TApplication::TApplication(IPlatform& platform) : TComponent(nullptr), fPlatform(platform), fTimers(platform.Clock()) {
+    fPlatform.SetDesktopSettingsListener([this] { DesktopSettingsChanged(); });
+}
 
 TApplication::~TApplication() {
+    fPlatform.SetDesktopSettingsListener(nullptr);
     // Forms (and their timers) go while the timer queue still exists.
     while (ComponentCount() > 0) delete Components(ComponentCount() - 1);
+    // The text cache outlives the run: the next program starts left to right.
+    SetTextBaseDirection(TBiDiMode::LeftToRight);
+}
+
+void TApplication::SetBiDiMode(TBiDiMode mode) {
+    fBiDiMode = mode;
+    SetTextBaseDirection(mode);
 }
 
 void TApplication::Run() {
@@ -64,6 +75,12 @@ void TApplication::StylesChanged(TForm& form) { MarkStyleLookup(form); }
 void TApplication::ActiveStyleChanged() {
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* form = dynamic_cast<TForm*>(Components(i))) form->ThemeChanged();
+}
+
+void TApplication::DesktopSettingsChanged() {
+    for (int i = 0; i < ComponentCount(); ++i)
+        if (auto* form = dynamic_cast<TForm*>(Components(i))) form->DesktopSettingsChanged();
+    OnDesktopSettingsChanged(this);
 }
 
 }  // namespace vostrel

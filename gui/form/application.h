@@ -6,6 +6,7 @@
 #include "gui/core/component.h"
 #include "gui/core/timer.h"
 #include "gui/core/resource_store.h"
+#include "gui/paint/text_settings.h"
 #include "gui/platform/backend.h"
 #include "gui/styles/style_manager.h"
 
@@ -31,6 +32,11 @@ public:
     const std::string& Title() const { return fTitle; }
     void SetTitle(std::string title) { fTitle = std::move(title); }
     void SetMainForm(TForm* f) { fMainForm = f; }
+    // The direction the interface reads in, left to right unless set. Set
+    // it before the forms are made: a title bar mirrors itself as it is
+    // made. Text with no direction of its own follows it at once.
+    TBiDiMode BiDiMode() const { return fBiDiMode; }
+    void SetBiDiMode(TBiDiMode mode);
 
     // Shows the main form and handles events until Terminate.
     void Run();
@@ -64,6 +70,14 @@ public:
     const TResourceStore& Resources() const override { return fResources; }
     TTimerQueue& Timers() override { return fTimers; }
 
+    // What the desktop says (double-click time, title bar action, button
+    // layout, colour scheme, theme name, tooltip delay), as the platform
+    // last read it; unset values are the desktop saying nothing.
+    const TDesktopSettings& DesktopSettings() const { return fPlatform.DesktopSettings(); }
+    // Raised after the desktop's settings changed and every form's
+    // controls heard of it (TControl::DesktopSettingsChanged).
+    TNotifyEvent OnDesktopSettingsChanged;
+
     // Tells every control of the form that styles must be applied anew.
     void StylesChanged(TForm& form);
     // The active style, which forms without a StyleBook are drawn with.
@@ -73,11 +87,13 @@ public:
 private:
     // Every form drawn with the active style is styled anew and redrawn.
     void ActiveStyleChanged();
+    void DesktopSettingsChanged();
 
     IPlatform& fPlatform;
     TTimerQueue fTimers;
     TForm* fMainForm = nullptr;
     std::string fTitle;
+    TBiDiMode fBiDiMode = TBiDiMode::LeftToRight;
     TMapResourceStore fNoResources;
     TResourceChain fResources{&fNoResources};
     bool fTerminated = false;

@@ -1,4 +1,5 @@
 #include "gui/form/form.h"
+#include "gui/form/tooltip.h"
 
 #include <algorithm>
 
@@ -31,10 +32,16 @@ TForm::TForm(TComponent* owner) : TFmxObject(owner) {
 
 TForm::~TForm() {
     VOSTREL_ASSERT(fInHandler == 0, "a form is not freed inside its own handler: close it, let its owner free it");
+    fTooltips.reset();
     // Controls go before the window handle so that none reports damage to
     // a window that no longer exists.
     while (ChildrenCount() > 0) delete Children(ChildrenCount() - 1);
     fHandle.reset();
+}
+
+TTooltips& TForm::Tooltips() {
+    if (!fTooltips) fTooltips = std::make_unique<TTooltips>(*this);
+    return *fTooltips;
 }
 
 TApplication* TForm::Application() const { return dynamic_cast<TApplication*>(Owner()); }

@@ -5,6 +5,7 @@
 #include "gui/controls/control.h"
 #include "gui/core/fmx_object.h"
 #include "gui/core/root.h"
+#include "gui/form/touch_press.h"
 #include "gui/form/window_frame.h"
 #include "gui/platform/backend.h"
 #include "gui/styles/style_book.h"
@@ -13,6 +14,7 @@ namespace vostrel {
 
 class TApplication;
 class TStyledControl;
+class TTooltips;
 class TTheme;
 
 enum class TFmxFormBorderStyle { None, Single, Sizeable };
@@ -72,6 +74,15 @@ public:
     // IStyleBookHost: a book that changes its resource tells its form.
     void StyleBookChanged(const TStyleBook& book) override;
     TApplication* Application() const;
+    // The desktop's settings changed (TApplication::DesktopSettings): every
+    // control hears of it, and a form that follows the colour scheme
+    // switches its style book.
+    void DesktopSettingsChanged();
+    // The form's StyleBook follows the desktop's light or dark preference:
+    // lightStyle or darkStyle (theme resources) as the desktop prefers, the
+    // book's own resource while it prefers neither (form_colour_scheme.cpp).
+    // Needs a StyleBook; without one it does nothing.
+    void FollowColourScheme(std::string lightStyle, std::string darkStyle);
 
     // The keyboard. The form's handlers see every key first and may take
     // it; then every shown control's preview (a menu's shortcuts); then the
@@ -91,6 +102,12 @@ public:
     // The control a press on `c` focuses: the nearest one up from it that
     // can take the focus, or its parent where it passes the focus on.
     static TStyledControl* FocusTargetOf(TControl* c);
+
+    // The window menu: the desktop's own at a client point, where it
+    // offers one (false where it does not). Lowering puts the window below
+    // the others, where the window system can (false where not).
+    bool ShowDesktopWindowMenu(TPointF client);
+    bool LowerWindow();
 
     void Show();
     // Asks the form to close; the main form ends the application's loop.
@@ -150,6 +167,14 @@ private:
     // is, and reports none of it: nothing may stay pressed, captured or
     // hovered on the press's account.
     void PointerHandedOver();
+    // Touch (form_touch.cpp): one finger acts as the pointer's left
+    // button, a tap clicking, a drag pressing and moving; held still for
+    // TTouchPress::kLongPressMs it is a secondary click instead; a drag on
+    // an area that drags the window goes to the window manager there.
+    void TouchDown(int64_t id, float x, float y);
+    void TouchMove(int64_t id, float x, float y);
+    void TouchUp(int64_t id, float x, float y);
+    void LongPressTimer(TObject* Sender);
     // A wheel turn at a client point: the control under it (or the
     // captured one) and then its parents are offered it until one uses it.
     void MouseWheel(float x, float y, float steps, TShiftState shift);
@@ -245,10 +270,19 @@ private:
         int64_t time = 0;
     } fLastPress;
     bool fActive = false;
+    TTouchPress fTouch;
     // The last key down was taken: the text it typed is not delivered.
     bool fSwallowText = false;
     TMemoryClipboard fOwnClipboard;
     TRectF fDamage{};
+    // Tooltips (form_tooltip.cpp): made on the first hinted hover.
+    std::unique_ptr<TTooltips> fTooltips;
+    TTooltips& Tooltips();
+    struct {
+        bool on = false;
+        std::string light, dark, neither;
+    } fColourScheme;
+    void ApplyColourScheme();
     bool fRealigning = false;
     int fInHandler = 0;
 };

@@ -19,6 +19,10 @@ public:
     static void MouseWheel(TForm& f, float x, float y, float steps, TShiftState shift) {
         f.MouseWheel(x, y, steps, shift);
     }
+    // A finger on the window, in client coordinates (logical pixels).
+    static void TouchDown(TForm& f, int64_t id, float x, float y) { f.TouchDown(id, x, y); }
+    static void TouchMove(TForm& f, int64_t id, float x, float y) { f.TouchMove(id, x, y); }
+    static void TouchUp(TForm& f, int64_t id, float x, float y) { f.TouchUp(id, x, y); }
     // Keys, typed text and the keyboard focus of the window.
     static bool KeyDown(TForm& f, TKeyCode key, char32_t keyChar, TShiftState shift) {
         return f.KeyDown(key, keyChar, shift);

@@ -12,6 +12,7 @@
 #include "gui/controls/styled_control.h"
 #include "gui/core/strings.h"
 #include "gui/form/form.h"
+#include "gui/form/tooltip.h"
 
 namespace vostrel {
 
@@ -35,6 +36,7 @@ bool PreviewBelow(TFmxObject& parent, Preview& preview) {
 
 bool TForm::KeyDown(TKeyCode key, char32_t keyChar, TShiftState shift) {
     THandlerScope scope(*this);
+    if (fTooltips) fTooltips->Dismiss();
     OnKeyDown(this, key, keyChar, shift);
     auto preview = [&](TControl& c) {
         c.PreviewKeyDown(key, keyChar, shift);
@@ -88,9 +90,13 @@ void TForm::WindowActivated(bool active) {
     fActive = active;
     fSwallowText = false;
     if (active) {
+        ForEachBelow(*this, [](TFmxObject& o) {
+            if (TControl* c = o.AsControl()) c->WindowActivated();
+        });
         OnActivate(this);
         return;
     }
+    if (fTooltips) fTooltips->Hide();
     ForEachBelow(*this, [](TFmxObject& o) {
         if (TControl* c = o.AsControl()) c->WindowDeactivated();
     });

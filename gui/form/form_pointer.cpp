@@ -14,6 +14,7 @@
 #include "gui/controls/styled_control.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
+#include "gui/form/tooltip.h"
 
 namespace vostrel {
 
@@ -60,6 +61,7 @@ void TForm::SetHovered(TControl* control) {
     fHovered = control;
     if (control) control->MouseEnter();
     UpdateCursor();
+    if (fTooltips || control) Tooltips().HoverChanged(fHovered);
 }
 
 void TForm::MouseMove(float x, float y, TShiftState shift) {
@@ -68,6 +70,7 @@ void TForm::MouseMove(float x, float y, TShiftState shift) {
     // window (nothing captured) must not leave a button down forever.
     fButtonsDown = fButtonsDown & shift;
     if (fCaptured) {
+        if (fTooltips) fTooltips->PointerMoved({x, y});
         TPointF local = fCaptured->AbsoluteToLocal({x, y});
         fCaptured->MouseMove(shift, local.X, local.Y);
         return;
@@ -83,6 +86,8 @@ void TForm::MouseMove(float x, float y, TShiftState shift) {
     fFrameCursor = frame;
     TControl* before = fHovered;
     SetHovered(target);
+    // After the hover moved: the first hinted hover makes the tooltips.
+    if (fTooltips) fTooltips->PointerMoved({x, y});
     if (frameChanged && fHovered == before) UpdateCursor();
     if (target && target == fHovered) target->MouseMove(shift, local.X, local.Y);
 }
@@ -109,6 +114,7 @@ void TForm::MouseDown(TMouseButton button, float x, float y, TShiftState shift) 
     THandlerScope scope(*this);
     fButtonsDown = fButtonsDown | ButtonShift(button);
     ++fPointerPresses;
+    if (fTooltips) fTooltips->Dismiss();
     const bool dbl = IsDoubleClick(button, {x, y}, Now());
     TPointF local{};
     TControl* target = fCaptured ? fCaptured : ObjectAtPoint({x, y}, &local);

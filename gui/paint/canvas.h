@@ -70,7 +70,7 @@ public:
     // character drawn underlined (TTextSettings::UnderlineAt), -1 for none.
     void DrawText(const std::string& text, const TRectF& r, const TFont& font, TAlphaColor color,
                   TTextAlign horz = TTextAlign::Leading, TTextAlign vert = TTextAlign::Center, bool wordWrap = false,
-                  int underlineAt = -1);
+                  int underlineAt = -1, TTextTrimming trimming = TTextTrimming::None);
     TPointF MeasureText(const std::string& text, const TFont& font);
     // The same with no window or canvas at hand (layout decisions).
     static TPointF MeasureTextAlone(const std::string& text, const TFont& font);

@@ -53,7 +53,7 @@ void DrawFallbackRow(cairo_t* cr, TGlyphDrawer draw, const std::string& text, co
 }  // namespace
 
 void TCanvas::DrawText(const std::string& text, const TRectF& r, const TFont& font, TAlphaColor color,
-                       TTextAlign horz, TTextAlign vert, bool wordWrap, int underlineAt) {
+                       TTextAlign horz, TTextAlign vert, bool wordWrap, int underlineAt, TTextTrimming trimming) {
     if (text.empty() || AlphaOf(color) == 0) return;
     if (const TGlyphDrawer fallback = ActiveFontFallback(font.Family)) {
         DrawFallbackRow(Cairo(), fallback, text, r, font.Size, color, horz, vert);
@@ -61,7 +61,10 @@ void TCanvas::DrawText(const std::string& text, const TRectF& r, const TFont& fo
     }
     cairo_t* cr = Cairo();
     const int wrapWidth = wordWrap ? std::max(1, int(std::floor(r.Width()))) : -1;
-    PangoLayout* layout = CachedLayout(cr, text, font, wrapWidth, horz, underlineAt);
+    // A line cut to the rectangle ends in "…" rather than running past it.
+    const int ellipsizeAt =
+        !wordWrap && trimming == TTextTrimming::Character ? std::max(0, int(std::floor(r.Width()))) : -1;
+    PangoLayout* layout = CachedLayout(cr, text, font, wrapWidth, horz, underlineAt, ellipsizeAt);
     if (!layout) return;
     PangoRectangle logical;
     pango_layout_get_extents(layout, nullptr, &logical);

@@ -24,6 +24,7 @@ struct TTextCache {
     double linear[4] = {};
     unsigned long optionsHash = 0;
     bool setUp = false;
+    TBiDiMode direction = TBiDiMode::LeftToRight;
     cairo_font_options_t* options = cairo_font_options_create();  // scratch
     cairo_font_options_t* ownOptions = cairo_font_options_create();  // scratch
 };
@@ -70,16 +71,31 @@ void FollowContext(TTextCache& cache, cairo_t* cr) {
     }
 }
 
+PangoDirection BaseDir(TBiDiMode mode) {
+    // Weak: a paragraph's own first strong letter still decides.
+    return mode == TBiDiMode::RightToLeft ? PANGO_DIRECTION_WEAK_RTL : PANGO_DIRECTION_WEAK_LTR;
+}
+
 }  // namespace
 
+void SetTextBaseDirection(TBiDiMode mode) {
+    TTextCache& cache = TextCache();
+    if (cache.direction == mode) return;
+    cache.direction = mode;
+    // Layouts shaped under the other direction would keep it.
+    cache.layouts.clear();
+    if (cache.context) pango_context_set_base_dir(cache.context, BaseDir(mode));
+}
+
 PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& font, int wrapWidth, TTextAlign horz,
-                          int underlineAt) {
+                          int underlineAt, int ellipsizeAt) {
     if (underlineAt >= 0 && (size_t(underlineAt) >= text.size() || !IsCharStart(text, size_t(underlineAt))))
         underlineAt = -1;
     if (!FontsUsable(font.Family)) return nullptr;
     TTextCache& cache = TextCache();
     if (!cache.context) {
         cache.context = pango_font_map_create_context(pango_cairo_font_map_get_default());
+        pango_context_set_base_dir(cache.context, BaseDir(cache.direction));
     }
     FollowContext(cache, cr);
 
@@ -89,6 +105,8 @@ PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& fon
     if (wrapWidth >= 0) key += std::to_string(wrapWidth) + char('0' + int(horz));
     key += '\x1e';
     if (underlineAt >= 0) key += std::to_string(underlineAt);
+    key += '\x1e';
+    if (wrapWidth < 0 && ellipsizeAt >= 0) key += std::to_string(ellipsizeAt);
     key += '\x1e';
     key += text;
     if (auto it = cache.layouts.find(key); it != cache.layouts.end()) return it->second.get();
@@ -112,6 +130,10 @@ PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& fon
         }
         pango_layout_set_attributes(l, attrs);
         pango_attr_list_unref(attrs);
+    }
+    if (wrapWidth < 0 && ellipsizeAt >= 0) {
+        pango_layout_set_width(l, ellipsizeAt * PANGO_SCALE);
+        pango_layout_set_ellipsize(l, PANGO_ELLIPSIZE_END);
     }
     if (wrapWidth >= 0) {
         pango_layout_set_width(l, wrapWidth * PANGO_SCALE);

@@ -9,6 +9,14 @@ namespace vostrel {
 
 enum class TTextAlign { Center, Leading, Trailing };
 
+// Text on one line that does not fit its rectangle: drawn whole past it
+// (None), or cut at a character with "…" at its end (Character).
+enum class TTextTrimming { None, Character };
+
+// The direction a program's interface reads in. Text itself is laid out
+// by its own characters; this decides the rest (neutral text, mirroring).
+enum class TBiDiMode { LeftToRight, RightToLeft };
+
 // A font style and a set of them (flags.h).
 enum TFontStyle : uint8_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 template <>
@@ -45,6 +53,9 @@ public:
     void SetVertAlign(TTextAlign a) { Change(fVertAlign, a); }
     bool WordWrap() const { return fWordWrap; }
     void SetWordWrap(bool w) { Change(fWordWrap, w); }
+    // Applies to text that is not wrapped.
+    TTextTrimming Trimming() const { return fTrimming; }
+    void SetTrimming(TTextTrimming t) { Change(fTrimming, t); }
     // The byte offset of the one character drawn underlined (an access
     // key's letter), -1 for none. Set by whoever shows access keys.
     int UnderlineAt() const { return fUnderlineAt; }
@@ -63,6 +74,7 @@ private:
     TTextAlign fHorzAlign = TTextAlign::Leading;
     TTextAlign fVertAlign = TTextAlign::Center;
     bool fWordWrap = false;
+    TTextTrimming fTrimming = TTextTrimming::None;
     int fUnderlineAt = -1;
     std::function<void()> fChanged;
 };

@@ -9,6 +9,7 @@
 #include "gui/core/clock.h"
 #include "gui/core/cursor.h"
 #include "gui/core/geometry.h"
+#include "gui/platform/desktop_settings.h"
 #include "gui/platform/event_source.h"
 
 namespace vostrel {
@@ -72,6 +73,16 @@ public:
         const TWindowPos p = Position();
         return {int(p.X * Scale()), int(p.Y * Scale())};
     }
+    // Shows the desktop's own window menu at a client point (logical
+    // pixels), for the press or key being handled now. False where the
+    // desktop offers none: the program then shows its own.
+    virtual bool ShowWindowMenu(TPointF /*client*/) { return false; }
+    // Puts the window below the other windows; false where it cannot.
+    virtual bool Lower() { return false; }
+    // Hands the finger held down now to the window manager, which moves
+    // the window with it until it lifts (a compositor that moves windows
+    // only itself). False where it cannot: the form keeps the touch.
+    virtual bool BeginTouchMove() { return false; }
 };
 
 // The platform: windows, the clock, and waiting for input.
@@ -85,7 +96,10 @@ public:
     virtual void WaitAndDispatch(std::optional<int64_t> deadline) = 0;
     // Draws every form whose window has damage.
     virtual void PaintDamaged() = 0;
-    virtual int64_t DoubleClickTimeMicros() const { return 500'000; }
+    // The desktop's double-click time where it gives one, else 500 ms.
+    virtual int64_t DoubleClickTimeMicros() const {
+        return fDesktopSettings.doubleClickMs ? int64_t(*fDesktopSettings.doubleClickMs) * 1000 : 500'000;
+    }
     virtual float DoubleClickDistance() const { return 4; }
     // The system clipboard.
     virtual IClipboard& Clipboard() = 0;
@@ -117,14 +131,28 @@ public:
     bool SnoopKey(const TRawKey& key) const { return fKeySnoop && fKeySnoop(key); }
     bool HasKeySnoop() const { return bool(fKeySnoop); }
 
+    // What the desktop says (desktop_settings.h), as last read.
+    const TDesktopSettings& DesktopSettings() const { return fDesktopSettings; }
+    // Called after every change of DesktopSettings (the application's
+    // handler, which tells the forms).
+    void SetDesktopSettingsListener(std::function<void()> listener) { fSettingsListener = std::move(listener); }
+
 protected:
     // The platform starts or stops asking the window system for raw keys.
     virtual void KeySnoopChanged() {}
+    // The backend read the desktop's settings: the listener hears of a change.
+    void SetDesktopSettings(const TDesktopSettings& settings) {
+        if (settings == fDesktopSettings) return;
+        fDesktopSettings = settings;
+        if (fSettingsListener) fSettingsListener();
+    }
 
 private:
     TKeySnoop fKeySnoop;
     bool fInputBlocked = false;
     std::vector<IEventSource*> fEventSources;
+    TDesktopSettings fDesktopSettings;
+    std::function<void()> fSettingsListener;
 };
 
 }  // namespace vostrel

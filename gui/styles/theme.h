@@ -119,6 +119,8 @@ public:
     std::string Name = "light";
     TAlphaColor Background = 0xFFF0F0F0;  // window background
     TAlphaColor TextColor = 0xFF000000;   // text of labels and controls
+    // A window's own caption and caption buttons while it lacks the keyboard.
+    TAlphaColor InactiveTextColor = 0xFF8C8C8C;
     TFont Font;                           // family, size and style of styled text
     TSurfaceTheme Surface;
     TAccentTheme Accent;

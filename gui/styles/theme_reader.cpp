@@ -39,6 +39,7 @@ const KeyDef kKeys[] = {
     {"Theme.Name", KeyKind::Text, 1, 64, THEME_FIELD(Name, std::string)},
     COLOR_KEY("Window.Background", Background),
     COLOR_KEY("Text.Color", TextColor),
+    COLOR_KEY("Text.Inactive", InactiveTextColor),
     {"Font.Family", KeyKind::Text, 1, 100, THEME_FIELD(Font.Family, std::string)},
     NUMBER_KEY("Font.Size", Font.Size, 1, 200),
     {"Font.Style", KeyKind::FontStyle, 0, 0, THEME_FIELD(Font.Style, TFontStyle)},

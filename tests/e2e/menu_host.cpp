@@ -1,8 +1,9 @@
 // A window with the title bar and a host menu, for the menu's end-to-end
-// tests: `menu_host <width> <height> [<more menus>]`. The bar holds a File
-// menu with a cascade, a menu of 20 items and as many more menus of two
-// items as asked (Extra1, ...); each chosen item is printed as
-// "chosen <name>" on stdout, at once.
+// tests: `menu_host <width> <height> [<more menus> [<bar caption>]]`. The
+// bar holds a File menu with a cascade, a menu of 20 items and as many more
+// menus of two items as asked (Extra1, ...); each chosen item is printed as
+// "chosen <name>" on stdout, at once. The window's title stays "Form1",
+// whatever the bar shows.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     const int width = argc > 1 ? std::atoi(argv[1]) : 320;
     const int height = argc > 2 ? std::atoi(argv[2]) : 120;
     const int extra = argc > 3 ? std::atoi(argv[3]) : 0;
+    const std::string caption = argc > 4 ? argv[4] : "Form1";
     TSdlPlatform platform;
     TApplication app(platform);
     app.SetTitle("Menu host");
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
     auto* bar = new TfraTitleBar(form);
     bar->SetParent(form);
     bar->SetAlign(TAlignLayout::Top);
-    bar->SetCaption("Form1");
+    bar->SetDrawnCaption(caption);
     TMenuBuilder menu;
     menu.Menu("mnuFile", "File", vkF)
         .Item("itmOpen", "Open", "acquamarine-document-open.png")

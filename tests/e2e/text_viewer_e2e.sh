@@ -11,8 +11,11 @@
 # Up, Return choose "Quit", which ends the program with status 0. Started
 # again with the fixture named on its command line, the viewer shows the
 # same page at once; started with a path that does not exist, it says so
-# on standard error and its window opens all the same. With
-# VOSTREL_E2E_KEEP=<dir> the screenshots are kept there.
+# on standard error and its window opens all the same. Started with
+# --right-to-left, the window is titled in Arabic (_NET_WM_NAME) and its
+# first menu stands at the right, by the picture; a click on it opens the
+# panel under it, leftwards. With VOSTREL_E2E_KEEP=<dir> the screenshots
+# are kept there.
 set -euo pipefail
 
 e2e_needs="Xvfb openbox xprop xdotool import convert compare"
@@ -95,4 +98,23 @@ check "… titled with the caption alone (got '$(title)')" [ "$(title)" = "$capt
 xdotool windowactivate --sync "$id" 2>/dev/null || true
 keys alt+F4
 check_ends_cleanly "Alt+F4 after a missing path"
+# Right to left: the picture at the right (663..713), the first menu,
+# ملف, just left of it, ending at 656; its panel hangs leftwards from there.
+start_program "$viewer" --right-to-left
+net_name=$(xprop -id "$id" -notype _NET_WM_NAME | sed -n 's/^_NET_WM_NAME = "\(.*\)"$/\1/p')
+check "right to left, the title is the Arabic caption (got '$net_name')" [ "$net_name" = "عارض النصوص" ]
+shoot "$tmp/rtl.png"
+convert "$tmp/rtl.png" -crop 150x100+500+70 +repage "$tmp/rtl-under-menu.png"
+click_at 645 48
+shoot "$tmp/rtl-file-menu.png"
+convert "$tmp/rtl-file-menu.png" -crop 150x100+500+70 +repage "$tmp/rtl-under-menu-open.png"
+convert "$tmp/rtl-file-menu.png" -crop 150x100+60+70 +repage "$tmp/rtl-left-open.png"
+convert "$tmp/rtl.png" -crop 150x100+60+70 +repage "$tmp/rtl-left.png"
+opened=$(differing_percent "$tmp/rtl-under-menu.png" "$tmp/rtl-under-menu-open.png")
+check "the File panel opened under the rightmost menu ($opened% changed)" [ "$opened" -ge 20 ]
+left=$(differing_percent "$tmp/rtl-left.png" "$tmp/rtl-left-open.png")
+check "… and nothing opened at the window's left ($left% changed)" [ "$left" -eq 0 ]
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+keys Escape alt+F4
+check_ends_cleanly "Alt+F4 right to left"
 finish "text viewer"

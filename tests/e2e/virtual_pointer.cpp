@@ -4,6 +4,7 @@
 //   move <x> <y>    the pointer to (x, y) of the output layout
 //   down | up       the left button
 //   click           down and up
+//   right-click     the right button down and up
 //   wheel <clicks>  the wheel turned, positive towards the user
 //   keyboard        a virtual keyboard too, kept from then on, so that the
 //                   seat has one and windows get the keyboard focus
@@ -33,6 +34,7 @@
 namespace {
 
 constexpr uint32_t kButtonLeft = 0x110;  // BTN_LEFT of linux/input-event-codes.h
+constexpr uint32_t kButtonRight = 0x111;  // BTN_RIGHT
 
 struct Globals {
     wl_seat* seat = nullptr;
@@ -105,8 +107,8 @@ int main(int argc, char** argv) {
     wl_display_roundtrip(display);
     zwp_virtual_keyboard_v1* keyboard = nullptr;
 
-    auto button = [&](bool down) {
-        zwlr_virtual_pointer_v1_button(pointer, NowMs(), kButtonLeft,
+    auto button = [&](bool down, uint32_t which = kButtonLeft) {
+        zwlr_virtual_pointer_v1_button(pointer, NowMs(), which,
                                        down ? WL_POINTER_BUTTON_STATE_PRESSED : WL_POINTER_BUTTON_STATE_RELEASED);
         zwlr_virtual_pointer_v1_frame(pointer);
     };
@@ -121,10 +123,11 @@ int main(int argc, char** argv) {
             zwlr_virtual_pointer_v1_frame(pointer);
         } else if (command == "down" || command == "up") {
             button(command == "down");
-        } else if (command == "click") {
-            button(true);
+        } else if (command == "click" || command == "right-click") {
+            const uint32_t which = command == "click" ? kButtonLeft : kButtonRight;
+            button(true, which);
             wl_display_roundtrip(display);
-            button(false);
+            button(false, which);
         } else if (command == "wheel") {
             int clicks = 0;
             in >> clicks;

@@ -20,6 +20,7 @@ TEST(ViewerCommandLine, TakesOneFileAnswersHelpAndVersionAndRefusesTheRest) {
         int status;                       // otherwise: the answer
         std::string out;                  // what standard output starts with
         std::string err;                  // standard error, whole
+        bool rightToLeft = false;         // --right-to-left given
     };
     const Case cases[] = {
         {{}, std::nullopt, 0, "", ""},
@@ -29,7 +30,12 @@ TEST(ViewerCommandLine, TakesOneFileAnswersHelpAndVersionAndRefusesTheRest) {
         {{"--", "-notes.txt"}, "-notes.txt", 0, "", ""},
         {{"--", "--help"}, "--help", 0, "", ""},
         {{"-"}, "-", 0, "", ""},
-        {{"--help"}, std::nullopt, 0, "Usage: vostrel-text-viewer [--help | --version] [[--] FILE]\n", ""},
+        {{"--right-to-left"}, std::nullopt, 0, "", "", true},
+        {{"notes.txt", "--right-to-left", "--right-to-left"}, "notes.txt", 0, "", "", true},
+        {{"--", "--right-to-left"}, "--right-to-left", 0, "", ""},
+        {{"--right-to-left=yes"}, std::nullopt, 2, "",
+         "vostrel-text-viewer: unrecognized option '--right-to-left=yes'\n" + tryHelp},
+        {{"--help"}, std::nullopt, 0, "Usage: vostrel-text-viewer [--help | --version] [--right-to-left] [[--] FILE]\n", ""},
         {{"--version"}, std::nullopt, 0, "vostrel-text-viewer " VOSTREL_VERSION "\n", ""},
         {{"notes.txt", "--help"}, std::nullopt, 0, "Usage: ", ""},
         {{"-notes.txt"}, std::nullopt, 2, "", "vostrel-text-viewer: unrecognized option '-notes.txt'\n" + tryHelp},
@@ -44,6 +50,7 @@ TEST(ViewerCommandLine, TakesOneFileAnswersHelpAndVersionAndRefusesTheRest) {
         SCOPED_TRACE(joined);
         const TCommandLine line = ViewerCommandLine(c.args);
         EXPECT_EQ(line.File, c.file);
+        EXPECT_EQ(line.Has(kRightToLeftOption), c.rightToLeft);
         const bool starts = !line.Answer;
         EXPECT_EQ(starts, c.out.empty() && c.err.empty());
         if (starts) continue;

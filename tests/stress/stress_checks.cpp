@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "gui/core/strings.h"
+#include "gui/form/tooltip.h"
 #include "tests/stress/stress_session.h"
 
 namespace vostrel::stress {
@@ -50,15 +51,50 @@ void TSession::Check() {
     ++fCounts.checks;
     fAll.clear();
     CollectControls(Form(), fAll);
+    FindOpeners();
     CheckInterception();
     CheckMenu();
     CheckPointerAndFocus();
     CountCoverage();
 }
 
+namespace {
+
+// A control of a menu the frame makes as it runs: the window menu, made when
+// first opened, or an item of the bar's "…" menu (for a menu a narrow window
+// moved there) with its text and picture; cascade arrows are not counted.
+bool InMenuMadeSince(const TControl* c) {
+    if (dynamic_cast<const TText*>(c)) return false;
+    const TFmxObject* o = c;
+    for (int up = 0; o && up < 3; ++up, o = o->Parent())
+        if (auto* p = dynamic_cast<const TComponent*>(o); p && (p->Name() == "lblMoreMenusMenu" || p->Name() == "pnlWindowMenu"))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+// Controls of menus made since construction are known from the first check
+// that sees them (with their handlers as made); those freed are forgotten.
+void TSession::LearnMadeControls(const TNotifyEvent& interceptClick) {
+    for (auto it = fMadeSince.begin(); it != fMadeSince.end();) {
+        if (std::find(fAll.begin(), fAll.end(), *it) == fAll.end()) {
+            fSnapshot.erase(*it);
+            it = fMadeSince.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (TControl* c : fAll)
+        if (!fSnapshot.contains(c) && InMenuMadeSince(c) && c->OnClick != interceptClick) {
+            fSnapshot[c] = THandlers::Of(c);
+            fMadeSince.insert(c);
+        }
+}
+
 // Interception: at most one control, the hovered one, with both handlers
 // swapped and its own saved; every other control carries exactly what it
-// had after construction.
+// had when made.
 void TSession::CheckInterception() {
     TitleBarAccess a = Access();
     TForm& form = Form();
@@ -70,6 +106,7 @@ void TSession::CheckInterception() {
                      "the frame saved an interception handler as " << NameOf(a.HoveredControl())
                                                                    << "'s own; running it calls itself");
 
+    LearnMadeControls(interceptClick);
     const std::vector<TControl*>& all = fAll;
     TControl* intercepted = nullptr;
     fArrowsOf.clear();
@@ -103,6 +140,8 @@ void TSession::CheckInterception() {
                          NameOf(strip) << " lies outside the panel that owns it");
             continue;
         }
+        // ...the form's tooltip...
+        if (dynamic_cast<TTooltip*>(c)) continue;
         // ...and a cascade arrow (or a strip's), inside and owned by its
         // opener, without handlers.
         auto* arrow = dynamic_cast<TText*>(c);

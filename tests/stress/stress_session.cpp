@@ -100,6 +100,7 @@ void TSession::NewWindow(bool host, double scale, bool /*formFirst*/, bool popup
 
     // Handlers as construction and the first style application left them.
     fSnapshot.clear();
+    fMadeSince.clear();
     std::vector<TControl*> all;
     CollectControls(Form(), all);
     TitleBarAccess access = Access();
@@ -110,8 +111,6 @@ void TSession::NewWindow(bool host, double scale, bool /*formFirst*/, bool popup
     TfraTitleBar& b = Bar();
     fItems.clear();
     fPanels.clear();
-    fOpeners.clear();
-    fTopPanels.clear();
     fBarItems.clear();
     for (int i = 0; i < b.ComponentCount(); ++i) {
         auto* c = dynamic_cast<TControl*>(b.Components(i));
@@ -123,14 +122,7 @@ void TSession::NewWindow(bool host, double scale, bool /*formFirst*/, bool popup
         }
         if (role == RoleTag::MenuBarItem) fBarItems.push_back(c);
     }
-    for (TRectangle* p : fPanels) {
-        auto* opener = dynamic_cast<TControl*>(b.FindComponent(p->TagString()));
-        if (!opener) throw TFailure{"menu-shape", "the panel " + p->Name() + " names no opener"};
-        if (RoleKey(opener->StyleName()) == RoleTag::MenuBarItem)
-            fTopPanels.push_back(p);
-        else
-            fOpeners.push_back(opener);
-    }
+    FindOpeners();
     // Seven panels and the bar's "…" menu, hidden while every menu fits.
     const size_t wantItems = host ? 13 : 16, wantPanels = 8;
     if (fItems.size() != wantItems || fPanels.size() != wantPanels)
@@ -141,6 +133,23 @@ void TSession::NewWindow(bool host, double scale, bool /*formFirst*/, bool popup
                 f.ScrollBar1, f.pb1, f.pnl2, f.CalloutPanel1, f.trckbr1, f.swtch2, f.lb1, f.slctn1,
                 f.btn2, f.btn3, f.rect1, f.lbl1, f.img1, f.btn4, f.btn5, b.edtTest};
     Check();
+}
+
+// Which panels hang from the bar and which items open the others. A narrow
+// window moves menus into the "…" menu, whose items then open them, so this
+// is asked again at every check.
+void TSession::FindOpeners() {
+    TfraTitleBar& b = Bar();
+    fOpeners.clear();
+    fTopPanels.clear();
+    for (TRectangle* p : fPanels) {
+        auto* opener = dynamic_cast<TControl*>(b.FindComponent(p->TagString()));
+        if (!opener) throw TFailure{"menu-shape", "the panel " + p->Name() + " names no opener"};
+        if (RoleKey(opener->StyleName()) == RoleTag::MenuBarItem)
+            fTopPanels.push_back(p);
+        else
+            fOpeners.push_back(opener);
+    }
 }
 
 void TSession::DestroyWindow(bool formFirst) {

@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "tests/stress/stress_steps.h"
@@ -110,6 +111,8 @@ private:
     void PaintAndCompare();
     TPointF Device(double x, double y) { return {float(x * Scale()), float(y * Scale())}; }
 
+    void FindOpeners();
+    void LearnMadeControls(const TNotifyEvent& interceptClick);
     void CheckInterception();
     void CheckMenu();
     void CheckPointerAndFocus();
@@ -123,6 +126,7 @@ private:
     TShiftState fHeld = TShiftState::None;
     TPointF fAt{0, 0};
     std::unordered_map<TControl*, THandlers> fSnapshot;
+    std::unordered_set<TControl*> fMadeSince;  // in fSnapshot since a check first saw them
     std::vector<TControl*> fAll, fScratch, fArrowsOf;  // fAll: the window's controls at the last check
     TControl* fIntercepted = nullptr;                  // as the last check found it
     bool fArmedBesidePointer = false;  // a key or assistive action came since the hover timer last stood still

@@ -185,7 +185,9 @@ TEST(TitleBarLayout, AlignmentGivesTheStoredFiguresAndFollowsTheWidth) {
         EXPECT_EQ(b.lblMinBtn->Position().X(), W - 96);
         EXPECT_EQ(b.btnTest->Position().X(), W - 188);
         EXPECT_EQ(b.edtTest->Position().X(), W - 330);
-        EXPECT_EQ(b.lblTitleText->Width(), W);
+        // The caption's room: centred, clear of the buttons on either side.
+        EXPECT_EQ(b.lblTitleText->Position().X(), 96);
+        EXPECT_EQ(b.lblTitleText->Width(), W - 192);
         EXPECT_EQ(b.rectTitleBarSeparateBar->Width(), W);
         EXPECT_EQ(b.rectTitleBarBG->Width(), W);
     }

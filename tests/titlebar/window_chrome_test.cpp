@@ -96,22 +96,24 @@ TEST(CaptionButtons, WindowStateTableWithTheMaximiseGlyph) {
 }
 
 // The window may not be made smaller than the title bar needs: the centred
-// caption clear of the caption buttons and the picture, the menu whole.
+// caption's room (where it is cut to "…") clear of the caption buttons and
+// the picture, the menu whole.
 TEST(CaptionButtons, MinimumWindowKeepsTheTitleBarReadable) {
     Chrome c;
     const TWindowPos min = c.form->MinimumClientSize();
     EXPECT_EQ(c.window().MinimumClientSize(), min);
     EXPECT_EQ(min.Y, 64);
     c.form->SetClientSize(min.X, 300);
-    const float caption = c.b.lblTitleText->Width();
-    EXPECT_EQ(caption, float(min.X));
-    const TPointF text = TCanvas::MeasureTextAlone(c.b.lblTitleText->Text(), c.b.lblTitleText->EffectiveFont(c.form->Theme()));
-    EXPECT_GT(text.X, 50);
-    const float textLeft = (caption - text.X) / 2, textRight = textLeft + text.X;
-    EXPECT_LE(textRight, c.b.lblMinBtn->Position().X());  // clear of the caption buttons
-    EXPECT_GE(textLeft, c.b.rectUserImage->Position().X() + c.b.rectUserImage->Width());  // and of the picture
-    for (TLabel* label : {c.b.lblFile, c.b.lblEdit, c.b.lblHelp}) {
+    const TRectF caption = c.b.lblTitleText->AbsoluteRect();
+    const TPointF ellipsis = TCanvas::MeasureTextAlone("…", c.b.lblTitleText->EffectiveFont(c.form->Theme()));
+    EXPECT_GE(caption.Width(), ellipsis.X);
+    EXPECT_EQ(c.b.lblTitleText->TextSettings().Trimming(), TTextTrimming::Character);
+    EXPECT_LE(caption.Right, c.b.lblMinBtn->AbsoluteRect().Left);  // clear of the caption buttons
+    EXPECT_GE(caption.Left, c.b.rectUserImage->AbsoluteRect().Right);  // and of the picture
+    // Menus that do not fit went into the bar's "…" menu; those shown are whole.
+    for (TLabel* label : {c.b.lblFile, c.b.lblEdit, c.b.lblHelp, c.b.MoreMenusLabel()}) {
         SCOPED_TRACE(label->Name());
+        if (!label->Visible()) continue;
         EXPECT_LE(label->Position().X() + label->Width(), c.b.layMenuBar->Width());  // the menu stays whole
     }
 }
@@ -233,8 +235,9 @@ TEST(Drag, FirstDragRunsWithoutCaptureAndSetsIt) {
     c.p.Release();
 }
 
-TEST(Drag, AnyButtonDragsAndTheWindowFollowsThePointer) {
-    for (TMouseButton button : {TMouseButton::mbLeft, TMouseButton::mbRight, TMouseButton::mbMiddle}) {
+// The right button opens the window menu there instead (window_menu_test.cpp).
+TEST(Drag, LeftOrMiddleButtonDragsAndTheWindowFollowsThePointer) {
+    for (TMouseButton button : {TMouseButton::mbLeft, TMouseButton::mbMiddle}) {
         Chrome c;
         const int left = c.form->Left(), top = c.form->Top();
         c.p.MoveTo(c.FreeArea());

@@ -9,7 +9,7 @@
 #include "gui/form/application.h"
 #include "gui/platform/atk/at_status_watch.h"
 #include "gui/platform/atk/atk_bridge.h"
-#include "gui/platform/atk/glib_event_source.h"
+#include "gui/platform/glib_event_source.h"
 
 namespace vostrel {
 

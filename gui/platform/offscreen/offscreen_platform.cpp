@@ -83,6 +83,7 @@ void TOffscreenWindow::Invalidate(const TRectF& r) {
 // Maximising fills the screen and restoring brings back the old place and
 // size, as a window manager does.
 void TOffscreenWindow::SetState(TWindowState s) {
+    fStateRequests.push_back(s);
     if (fRefusesStates) {
         fPlatform.Post([this] { TFormDriver::HandleStateChanged(fForm); });
         return;
@@ -107,6 +108,39 @@ void TOffscreenWindow::WindowManagerSetsState(TWindowState s) {
         TFormDriver::HandleResize(fForm, fRestoredW, fRestoredH);
     }
     TFormDriver::HandleStateChanged(fForm);
+}
+
+bool TOffscreenWindow::ShowWindowMenu(TPointF client) {
+    if (!fOffersWindowMenu) return false;
+    fWindowMenuRequests.push_back(client);
+    return true;
+}
+
+bool TOffscreenWindow::Lower() {
+    if (!fCanLower) return false;
+    ++fLowerings;
+    return true;
+}
+
+bool TOffscreenWindow::BeginTouchMove() {
+    if (fPlatform.CanPlaceWindows()) return false;
+    ++fTouchMoves;
+    return true;
+}
+
+void TOffscreenWindow::FingerDown(int64_t id, TPointF device) {
+    const TPointF p = Logical(device);
+    TFormDriver::TouchDown(fForm, id, p.X, p.Y);
+}
+
+void TOffscreenWindow::FingerMove(int64_t id, TPointF device) {
+    const TPointF p = Logical(device);
+    TFormDriver::TouchMove(fForm, id, p.X, p.Y);
+}
+
+void TOffscreenWindow::FingerUp(int64_t id, TPointF device) {
+    const TPointF p = Logical(device);
+    TFormDriver::TouchUp(fForm, id, p.X, p.Y);
 }
 
 void TOffscreenWindow::SetScale(double scale) {

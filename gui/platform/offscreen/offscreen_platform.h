@@ -38,6 +38,9 @@ public:
     void SetShowsPopups(bool shows) { fShowsPopups = shows; }
     bool ShowsPopups() const { return fShowsPopups; }
 
+    // Plays the desktop's settings manager: the application hears at once.
+    using IPlatform::SetDesktopSettings;
+
     void Post(std::function<void()> input) { fQueue.push_back(std::move(input)); }
     int ScreenWidth() const { return fScreenW; }
     int ScreenHeight() const { return fScreenH; }
@@ -95,6 +98,21 @@ public:
     // A window manager that ignores the program's state requests; it still
     // answers (later, through the input queue) with the state as it is.
     void SetRefusesStates(bool refuses) { fRefusesStates = refuses; }
+    // Every state the program asked for, in order, granted or not.
+    const std::vector<TWindowState>& StateRequests() const { return fStateRequests; }
+    // A desktop that shows a window menu of its own (off unless a test
+    // offers one); every request, at its client point, is kept.
+    void SetOffersWindowMenu(bool offers) { fOffersWindowMenu = offers; }
+    bool ShowWindowMenu(TPointF client) override;
+    const std::vector<TPointF>& WindowMenuRequests() const { return fWindowMenuRequests; }
+    // Lowering, where the window system can (on unless a test says not).
+    void SetCanLower(bool can) { fCanLower = can; }
+    bool Lower() override;
+    int Lowerings() const { return fLowerings; }
+    // A finger handed to the window manager for a move: where the platform
+    // cannot place windows (SetCanPlaceWindows(false)), as on Wayland.
+    bool BeginTouchMove() override;
+    int TouchMovesHandedOver() const { return fTouchMoves; }
     // The window manager changes the state on its own (a shortcut, a
     // double-click it handled) and tells the form.
     void WindowManagerSetsState(TWindowState s);
@@ -128,6 +146,11 @@ public:
     void PointerEnter(TPointF device);
     void PointerDownHere(TMouseButton button, TShiftState shift);
     void PointerUpHere(TMouseButton button, TShiftState shift);
+    // A finger at device pixels of the client area, as a touch screen
+    // reports it; the form gets it in logical pixels.
+    void FingerDown(int64_t id, TPointF device);
+    void FingerMove(int64_t id, TPointF device);
+    void FingerUp(int64_t id, TPointF device);
     // Keys as a display reports them: a press (true when someone took it),
     // the text it typed, the release. KeyPress is the three in a row.
     bool KeyDown(TKeyCode key, TShiftState shift = TShiftState::None, const std::string& text = "");
@@ -174,6 +197,12 @@ private:
     int fWholeInvalidations = 0;
     TWindowPos fMinimum{};
     bool fRefusesStates = false;
+    std::vector<TWindowState> fStateRequests;
+    bool fOffersWindowMenu = false;
+    std::vector<TPointF> fWindowMenuRequests;
+    bool fCanLower = true;
+    int fLowerings = 0;
+    int fTouchMoves = 0;
     bool fSnoopTookPress = false;  // a key listener took the last press
     double fScale = 0;  // 0: the platform's
     TCairoSurface fFrame;

@@ -166,6 +166,9 @@ TSdlPlatform::TSdlPlatform(TDisplay display, const std::string& appId) {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Fingers reach the form as touches of their own: SDL's mouse made of
+    // them would press everything twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SkipUnreachableWayland();
     X11InstallErrorFilter();
     std::string error;
@@ -199,6 +202,8 @@ TSdlPlatform::TSdlPlatform(TDisplay display, const std::string& appId) {
 }
 
 TSdlPlatform::~TSdlPlatform() {
+    if (fPortal && fPortal->Source()) RemoveEventSource(*fPortal->Source());
+    fPortal.reset();
     for (SDL_Cursor*& c : fCursors) {
         if (c) SDL_FreeCursor(c);
         c = nullptr;
@@ -215,12 +220,27 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
         ReadDesktopSettings(window->Native());
         X11WatchSettings(window->Native());
     }
+    // The portal answers later, through the loop; until then XSETTINGS' word stands.
+    if (first && !fPortal) {
+        fPortal = std::make_unique<TSettingsPortal>([this](const TDesktopSettings& s) {
+            fPortalSettings = s;
+            PublishDesktopSettings();
+        });
+        if (IEventSource* source = fPortal->Source()) AddEventSource(*source);
+    }
     return window;
 }
 
 void TSdlPlatform::ReadDesktopSettings(SDL_Window* window) {
-    auto ms = X11DoubleClickMs(window);
-    fDoubleClickMicros = ms ? int64_t(*ms) * 1000 : kDefaultDoubleClickMicros;
+    fXSettings = X11DesktopSettings(window);
+    PublishDesktopSettings();
+}
+
+void TSdlPlatform::PublishDesktopSettings() {
+    const TDesktopSettings merged = MergeDesktopSettings(fXSettings, fPortalSettings);
+    if (merged != DesktopSettings() && std::getenv("VOSTREL_DEBUG_SETTINGS")) 
+        std::fprintf(stderr, "vostrel: desktop settings: %s\n", DescribeDesktopSettings(merged).c_str());
+    SetDesktopSettings(merged);
 }
 
 double TSdlPlatform::DesktopScale(SDL_Window* window) {
@@ -426,6 +446,9 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             case SDL_MOUSEBUTTONUP: fButtonsHeld &= ~SDL_BUTTON(e.button.button); return;
             case SDL_MOUSEMOTION: fButtonsHeld = e.motion.state; return;
             case SDL_MOUSEWHEEL:
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP:
             case SDL_KEYDOWN:
             case SDL_KEYUP:
             case SDL_TEXTINPUT:
@@ -440,7 +463,14 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             for (TForm* f : forms) f->Close();
             break;
         }
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (TSdlWindow* w = find(e.tfinger.windowID)) w->Finger(e.tfinger);
+            break;
         case SDL_MOUSEMOTION:
+            // A mouse SDL made of a finger, should the hint not hold.
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
             fButtonsHeld = e.motion.state;
             if (TSdlWindow* w = find(e.motion.windowID)) {
                 const TPointF p = w->EventPointer(e.motion.windowID, e.motion.x, e.motion.y);
@@ -451,6 +481,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
+            if (e.button.which == SDL_TOUCH_MOUSEID) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
             if (down)
                 fButtonsHeld |= SDL_BUTTON(e.button.button);
@@ -551,7 +582,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 fRawKeyTaken = SnoopKey(*raw);
                 break;
             }
-            // The desktop's settings changed: read the double-click time again.
+            // The desktop's settings changed: read them again.
             if (X11IsSettingsChange(e.syswm.msg) && !fWindows.empty())
                 ReadDesktopSettings(fWindows.begin()->second->Native());
             break;

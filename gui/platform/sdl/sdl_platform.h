@@ -8,6 +8,7 @@
 #include <vector>
 #include "gui/platform/backend.h"
 #include "gui/platform/sdl/sdl_clipboard.h"
+#include "gui/platform/sdl/settings_portal.h"
 #include "gui/form/zenity_chooser.h"
 
 // SDL stays behind this header: the program includes it without SDL's.
@@ -68,7 +69,6 @@ public:
     const IClock& Clock() const override { return fClock; }
     void WaitAndDispatch(std::optional<int64_t> deadline) override;
     void PaintDamaged() override;
-    int64_t DoubleClickTimeMicros() const override { return fDoubleClickMicros; }
     // The desktop's scale (device pixels per logical pixel) for new windows:
     // 1 until the first window is made, as reading X's settings needs one.
     double Scale() const { return fScale; }
@@ -103,8 +103,10 @@ private:
     SDL_Cursor* SystemCursor(TCursor cursor);
     void WaitForEvents(std::optional<int64_t> deadline);
     void WaitWithSources(std::optional<int64_t> deadline);
-    // The desktop's settings that the platform follows (the double-click time).
+    // The desktop's settings (XSETTINGS, read through a window) merged
+    // with the settings portal's, published to the application.
     void ReadDesktopSettings(SDL_Window* window);
+    void PublishDesktopSettings();
     // The desktop's scale, read through the first window asked about.
     double DesktopScale(SDL_Window* window);
     void Dispatch(const SDL_Event& e);
@@ -115,8 +117,9 @@ private:
     TSteadyClock fClock;
     std::map<uint32_t, TSdlWindow*> fWindows;
     std::array<SDL_Cursor*, 16> fCursors{};
-    static constexpr int64_t kDefaultDoubleClickMicros = 500'000;
-    int64_t fDoubleClickMicros = kDefaultDoubleClickMicros;
+    TDesktopSettings fXSettings;
+    TDesktopSettings fPortalSettings;
+    std::unique_ptr<TSettingsPortal> fPortal;
     double fScale = 1;
     bool fScaleRead = false;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order

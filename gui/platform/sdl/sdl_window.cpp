@@ -12,6 +12,7 @@
 #include "gui/paint/bitmap.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/sdl_surface.h"
+#include "gui/platform/sdl/sdl_window_manager.h"
 #include "gui/platform/sdl/sdl_x11.h"
 #include "gui/platform/window_scale.h"
 
@@ -125,6 +126,7 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
         }
     }
     fPopups = std::make_unique<TSdlPopups>(form, fWindow, fPlatform.PopupWakeEvent());
+    fInputSerials = WaylandInputSerials(fWindow);
     fPlatform.Register(fId, this);
     // Resize zones and drags go to the window manager (sdl_hit_test.h).
     fHitTest = std::make_unique<TSdlHitTest>(form, platform, [this] { return UnitsPerLogical(); });

@@ -40,6 +40,13 @@ public:
     double Scale() const override { return fScale; }
     bool ShowsPopups() const override { return fPopups->Available(); }
     TRectF WorkArea() const override;
+    // The window manager's window menu, lowering, a move by touch
+    // (sdl_window_manager.cpp).
+    bool ShowWindowMenu(TPointF client) override;
+    bool Lower() override;
+    bool BeginTouchMove() override;
+    // A finger on the window or one of its popups.
+    void Finger(const SDL_TouchFingerEvent& e);
     // Draws at this many device pixels per logical pixel from now on; the
     // window keeps its logical size, so its size on screen changes.
     void SetScale(double scale);
@@ -145,6 +152,8 @@ private:
     bool fLeavePending = false;
     // Where the window manager last said the window is, once it said.
     std::optional<TWindowPos> fKnownPos;
+    // Wayland: what notes the input serials the window menu names.
+    std::shared_ptr<void> fInputSerials;
     // The usable area of the window's display, in SDL's units, once read.
     mutable std::optional<SDL_Rect> fUsableBounds;
 };

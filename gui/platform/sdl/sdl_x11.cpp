@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "gui/core/strings.h"
+#include "gui/platform/xsettings.h"
 
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xutil.h>
@@ -37,49 +38,6 @@ int FilterXError(Display* display, XErrorEvent* e) {
     constexpr unsigned char kSendEvent = 25;  // X_SendEvent
     if (e->error_code == BadWindow && e->request_code == kSendEvent) return 0;
     return gPreviousErrorHandler ? gPreviousErrorHandler(display, e) : 0;
-}
-
-// Finds an integer setting in an XSETTINGS blob (the format the settings
-// managers of the desktops publish on _XSETTINGS_SETTINGS).
-std::optional<int32_t> FindIntSetting(std::string_view blob, std::string_view wanted) {
-    if (blob.size() < 12) return std::nullopt;
-    const bool msbFirst = blob[0] != 0;
-    auto u16 = [&](size_t at) {
-        auto b = [&](size_t i) { return uint32_t(uint8_t(blob[at + i])); };
-        return msbFirst ? (b(0) << 8 | b(1)) : (b(1) << 8 | b(0));
-    };
-    auto u32 = [&](size_t at) {
-        auto b = [&](size_t i) { return uint32_t(uint8_t(blob[at + i])); };
-        return msbFirst ? (b(0) << 24 | b(1) << 16 | b(2) << 8 | b(3)) : (b(3) << 24 | b(2) << 16 | b(1) << 8 | b(0));
-    };
-    auto pad4 = [](size_t n) { return (n + 3) & ~size_t(3); };
-    const uint32_t count = u32(8);
-    size_t at = 12;
-    for (uint32_t i = 0; i < count; ++i) {
-        if (at + 4 > blob.size()) return std::nullopt;
-        const uint8_t type = uint8_t(blob[at]);
-        const size_t nameLen = u16(at + 2);
-        const size_t nameAt = at + 4;
-        at = nameAt + pad4(nameLen) + 4;  // name, then the last-change serial
-        if (at > blob.size()) return std::nullopt;
-        const std::string_view name = blob.substr(nameAt, nameLen);
-        switch (type) {
-            case 0:  // integer
-                if (at + 4 > blob.size()) return std::nullopt;
-                if (name == wanted) return int32_t(u32(at));
-                at += 4;
-                break;
-            case 1:  // string
-                if (at + 4 > blob.size()) return std::nullopt;
-                at += 4 + pad4(u32(at));
-                break;
-            case 2:  // colour
-                at += 8;
-                break;
-            default: return std::nullopt;
-        }
-    }
-    return std::nullopt;
 }
 
 // Whether a character is one the ICCCM's STRING and COMPOUND_TEXT carry as
@@ -187,7 +145,10 @@ Window SettingsOwner(Display* display) {
 
 }  // namespace
 
-std::optional<int32_t> X11IntSetting(SDL_Window* window, const char* name) {
+namespace {
+
+// The settings manager's blob as it is now; nullopt with no manager running.
+std::optional<std::string> SettingsBlob(SDL_Window* window) {
     Display* display;
     Window xwindow;
     if (!X11Of(window, &display, &xwindow)) return std::nullopt;
@@ -205,17 +166,25 @@ std::optional<int32_t> X11IntSetting(SDL_Window* window, const char* name) {
                                           &items, &after, &data);
     XSync(display, False);
     XSetErrorHandler(previous);
-    std::optional<int32_t> result;
-    if (status == Success && data && format == 8)
-        result = FindIntSetting({reinterpret_cast<const char*>(data), items}, name);
+    std::optional<std::string> result;
+    if (status == Success && data && format == 8) result = std::string(reinterpret_cast<const char*>(data), items);
     if (data) XFree(data);
     return result;
 }
 
-std::optional<int> X11DoubleClickMs(SDL_Window* window) {
-    auto ms = X11IntSetting(window, "Net/DoubleClickTime");
-    if (ms && *ms > 0 && *ms < 5000) return *ms;
-    return std::nullopt;
+}  // namespace
+
+std::optional<int32_t> X11IntSetting(SDL_Window* window, const char* name) {
+    auto blob = SettingsBlob(window);
+    if (!blob) return std::nullopt;
+    const TXSettings settings = ParseXSettings(*blob);
+    auto it = settings.find(name);
+    return it != settings.end() ? it->second.integer : std::nullopt;
+}
+
+TDesktopSettings X11DesktopSettings(SDL_Window* window) {
+    auto blob = SettingsBlob(window);
+    return blob ? DesktopSettingsFromXSettings(ParseXSettings(*blob)) : TDesktopSettings{};
 }
 
 std::optional<std::string> X11Resources(SDL_Window* window) {
@@ -305,7 +274,7 @@ void X11InstallErrorFilter() {}
 void X11RemoveErrorFilter() {}
 bool X11SetTitle(SDL_Window*, const std::string&) { return false; }
 bool X11SetIconSet(SDL_Window*, const std::vector<TIconImage>&) { return false; }
-std::optional<int> X11DoubleClickMs(SDL_Window*) { return std::nullopt; }
+TDesktopSettings X11DesktopSettings(SDL_Window*) { return {}; }
 bool X11WatchSettings(SDL_Window*) { return false; }
 bool X11IsSettingsChange(const SDL_SysWMmsg*) { return false; }
 std::optional<TRawKey> X11RawKey(const SDL_SysWMmsg*) { return std::nullopt; }

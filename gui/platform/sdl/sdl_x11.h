@@ -42,9 +42,9 @@ std::optional<uint64_t> X11WindowId(SDL_Window* window);
 // pixels), asked of the server: SDL's own idea of it can be stale.
 std::optional<std::pair<int, int>> X11PointerInWindow(SDL_Window* window);
 
-// The desktop's double-click time (XSETTINGS Net/DoubleClickTime), when a
-// settings manager runs.
-std::optional<int> X11DoubleClickMs(SDL_Window* window);
+// What the settings manager says of the settings a window follows
+// (xsettings.h); nothing set when none runs.
+TDesktopSettings X11DesktopSettings(SDL_Window* window);
 
 // Asks to hear when the settings manager's settings change (raw X events
 // come through SDL as SDL_SYSWMEVENT from then on). False with none running.

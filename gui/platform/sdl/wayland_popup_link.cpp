@@ -64,7 +64,8 @@ bool TWaylandPopupLink::Bind() {
     // Events from here on are SDL's to dispatch; a buffer made from the shm
     // starts on its queue.
     for (void* proxy : {static_cast<void*>(fWmBase), static_cast<void*>(fShm), static_cast<void*>(fCompositor),
-                        static_cast<void*>(fSeat), static_cast<void*>(fPointer)})
+                        static_cast<void*>(fSeat), static_cast<void*>(fPointer),
+                        static_cast<void*>(fKeyboard), static_cast<void*>(fTouch)})
         if (proxy) wl_proxy_set_queue(static_cast<wl_proxy*>(proxy), nullptr);
     wl_display_flush(fDisplay);
     return true;
@@ -74,6 +75,8 @@ TWaylandPopupLink::~TWaylandPopupLink() {
     for (auto& [scale, theme] : fCursorThemes) wl_cursor_theme_destroy(theme);
     if (fCursorSurface) wl_surface_destroy(fCursorSurface);
     if (fPointer) wl_pointer_release(fPointer);
+    if (fKeyboard) wl_keyboard_release(fKeyboard);
+    if (fTouch) wl_touch_release(fTouch);
     if (fSeat) wl_seat_release(fSeat);
     if (fViewporter) wp_viewporter_destroy(fViewporter);
     if (fWmBaseSetup) wl_proxy_wrapper_destroy(fWmBaseSetup);
@@ -116,6 +119,7 @@ void TWaylandPopupLink::Ping(void*, xdg_wm_base* base, uint32_t serial) { xdg_wm
 
 void TWaylandPopupLink::Capabilities(void* data, wl_seat*, uint32_t caps) {
     static_cast<TWaylandPopupLink*>(data)->TakePointer((caps & WL_SEAT_CAPABILITY_POINTER) != 0);
+    static_cast<TWaylandPopupLink*>(data)->TakeKeyboardAndTouch(caps);
 }
 
 void TWaylandPopupLink::SeatName(void*, wl_seat*, const char*) {}
@@ -178,8 +182,9 @@ void TWaylandPopupLink::Motion(void* data, wl_pointer*, uint32_t, int32_t x, int
     target->PointerEvent({TPopupPointer::TKind::Motion, self->fX, self->fY});
 }
 
-void TWaylandPopupLink::Button(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button, uint32_t state) {
+void TWaylandPopupLink::Button(void* data, wl_pointer*, uint32_t serial, uint32_t, uint32_t button, uint32_t state) {
     auto* self = static_cast<TWaylandPopupLink*>(data);
+    if (state == WL_POINTER_BUTTON_STATE_PRESSED) self->fInputSerial = serial;
     IPopupPointerTarget* target = self->Focused();
     const int sdlButton = SdlButton(button);
     if (!target || !sdlButton) return;

@@ -18,6 +18,8 @@ struct wl_compositor;
 struct wl_cursor_theme;
 struct wl_display;
 struct wl_event_queue;
+struct wl_keyboard;
+struct wl_touch;
 struct wl_pointer;
 struct wl_registry;
 struct wl_seat;
@@ -56,6 +58,16 @@ public:
     // there.
     xdg_wm_base* WmBaseForSetup() const { return fWmBaseSetup; }
 
+    // The seat, and the serial of the last press, key or touch the client
+    // had on any of its surfaces (SDL's window too: the compositor sends a
+    // client's input to each of its objects for the seat), 0 before any:
+    // what a request made for an input event names it by.
+    wl_seat* Seat() const { return fSeat; }
+    uint32_t InputSerial() const { return fInputSerial; }
+    // A finger is down now, and the serial it went down with.
+    bool TouchHeld() const { return fTouchesDown > 0; }
+    uint32_t TouchSerial() const { return fTouchSerial; }
+
     void Route(wl_surface* surface, IPopupPointerTarget* target);
     void Unroute(wl_surface* surface);
 
@@ -63,6 +75,9 @@ private:
     explicit TWaylandPopupLink(wl_display* display);
     bool Bind();
     void TakePointer(bool has);
+    // The keyboard and the touch screen only for their serials
+    // (wayland_input_serials.cpp).
+    void TakeKeyboardAndTouch(uint32_t caps);
     void SetCursor(uint32_t serial, int scale);
     IPopupPointerTarget* Focused() const;
 
@@ -92,6 +107,11 @@ private:
     wl_seat* fSeat = nullptr;
     wl_pointer* fPointer = nullptr;
     wp_viewporter* fViewporter = nullptr;
+    wl_keyboard* fKeyboard = nullptr;
+    wl_touch* fTouch = nullptr;
+    uint32_t fInputSerial = 0;
+    uint32_t fTouchSerial = 0;
+    int fTouchesDown = 0;
 
     std::map<wl_surface*, IPopupPointerTarget*> fTargets;
     wl_surface* fFocus = nullptr;  // a popup's surface the pointer is on, else null

@@ -1,4 +1,4 @@
-#include "gui/platform/atk/glib_event_source.h"
+#include "gui/platform/glib_event_source.h"
 
 #include <glib.h>
 
@@ -8,8 +8,8 @@ namespace vostrel {
 
 static_assert(sizeof(GPollFD) == sizeof(TPollFd), "GLib's poll record is poll(2)'s, as is the platform's");
 
-TGlibEventSource::TGlibEventSource()
-    : fContext(g_main_context_default()), fAcquired(g_main_context_acquire(fContext)), fFds(8) {}
+TGlibEventSource::TGlibEventSource(GMainContext* context)
+    : fContext(context ? context : g_main_context_default()), fAcquired(g_main_context_acquire(fContext)), fFds(8) {}
 
 TGlibEventSource::~TGlibEventSource() {
     if (fAcquired) g_main_context_release(fContext);

@@ -1,0 +1,41 @@
+// What the SDL window asks of the window manager beyond SDL (the window
+// menu, lowering, a move by touch), and the fingers on it.
+#include "gui/platform/sdl/sdl_window_manager.h"
+
+#include "gui/form/form_internal.h"
+#include "gui/platform/sdl/sdl_surface.h"
+#include "gui/platform/sdl/sdl_window.h"
+
+namespace vostrel {
+
+bool TSdlWindow::ShowWindowMenu(TPointF client) {
+    if (SdlOnWayland()) {
+        const double k = UnitsPerLogical();
+        return WaylandShowWindowMenu(fWindow, int(client.X * k), int(client.Y * k));
+    }
+    const TWindowPos origin = ScreenOrigin();
+    return X11ShowWindowMenu(fWindow, origin.X + int(client.X * Scale()), origin.Y + int(client.Y * Scale()));
+}
+
+bool TSdlWindow::Lower() { return !SdlOnWayland() && X11LowerWindow(fWindow); }
+
+bool TSdlWindow::BeginTouchMove() { return SdlOnWayland() && WaylandBeginTouchMove(fWindow); }
+
+// SDL gives a finger's place as a fraction of the window it is on (the
+// window or one of its popups).
+void TSdlWindow::Finger(const SDL_TouchFingerEvent& e) {
+    SDL_Window* on = SDL_GetWindowFromID(e.windowID);
+    if (!on) on = fWindow;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(on, &w, &h);
+    const TPointF p = EventPointer(SDL_GetWindowID(on), int(e.x * float(w)), int(e.y * float(h)));
+    const auto id = static_cast<int64_t>(e.fingerId);
+    if (e.type == SDL_FINGERDOWN)
+        TFormDriver::TouchDown(fForm, id, p.X, p.Y);
+    else if (e.type == SDL_FINGERMOTION)
+        TFormDriver::TouchMove(fForm, id, p.X, p.Y);
+    else
+        TFormDriver::TouchUp(fForm, id, p.X, p.Y);
+}
+
+}  // namespace vostrel

@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include "gui/platform/desktop_settings.h"
+
+namespace vostrel {
+
+// One XSETTINGS setting: an integer or a string (colours are skipped).
+struct TXSetting {
+    std::optional<int32_t> integer;
+    std::optional<std::string> text;
+};
+using TXSettings = std::map<std::string, TXSetting, std::less<>>;
+
+// The settings in an XSETTINGS blob, the format the desktops' settings
+// managers publish on _XSETTINGS_SETTINGS; what follows a malformed entry
+// is dropped, what came before it kept.
+TXSettings ParseXSettings(std::string_view blob);
+
+// The settings a window follows, from XSETTINGS' names: Net/DoubleClickTime,
+// Gtk/TitlebarDoubleClick, Gtk/DecorationLayout, Net/ThemeName,
+// Gtk/TooltipTimeout.
+TDesktopSettings DesktopSettingsFromXSettings(const TXSettings& settings);
+
+}  // namespace vostrel
