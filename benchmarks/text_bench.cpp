@@ -14,12 +14,14 @@ using namespace vostrel;
 
 namespace {
 
-// Lays out text at a width not used before, as a first paint or a resize
-// does, and returns its height so nothing is left unused.
-int ShapeAnew(cairo_t* cr, const std::string& text, int& width) {
+// Lays out text at a width the cache no longer holds, as a first paint or
+// a resize does, and returns its height so nothing is left unused. The
+// widths come round every 1,000 layouts, and the cache keeps fewer.
+int ShapeAnew(cairo_t* cr, const std::string& text) {
     static const TFont font{"monospace", 13, {}};
-    width = width >= 1400 ? 400 : width + 1;
-    PangoLayout* layout = CachedLayout(cr, text, font, width, TTextAlign::Leading);
+    static int turn = 0;
+    turn = (turn + 1) % 1000;
+    PangoLayout* layout = CachedLayout(cr, text, font, 400 + turn, TTextAlign::Leading);
     PangoRectangle logical{};
     if (layout) pango_layout_get_extents(layout, nullptr, &logical);
     return logical.height;
@@ -30,8 +32,7 @@ void BM_ShapeLongCluster(benchmark::State& state) {
     for (int64_t i = 0; i < state.range(0); ++i) text += "\u0301";
     const TCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     const TCairoContext cr(cairo_create(surface.get()));
-    int width = 400;
-    for (auto _ : state) benchmark::DoNotOptimize(ShapeAnew(cr.get(), text, width));
+    for (auto _ : state) benchmark::DoNotOptimize(ShapeAnew(cr.get(), text));
 }
 BENCHMARK(BM_ShapeLongCluster)->Arg(4096)->Arg(32768)->Arg(131071)->Unit(benchmark::kMillisecond);
 
@@ -48,8 +49,7 @@ void BM_ShapeOrdinaryPage(benchmark::State& state) {
     for (int i = 0; i < 200; ++i) text += lines[i % 4];
     const TCairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1));
     const TCairoContext cr(cairo_create(surface.get()));
-    int width = 400;
-    for (auto _ : state) benchmark::DoNotOptimize(ShapeAnew(cr.get(), text, width));
+    for (auto _ : state) benchmark::DoNotOptimize(ShapeAnew(cr.get(), text));
 }
 BENCHMARK(BM_ShapeOrdinaryPage)->Unit(benchmark::kMillisecond);
 
