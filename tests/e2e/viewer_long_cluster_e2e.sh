@@ -5,8 +5,8 @@
 #   tests/e2e/viewer_long_cluster_e2e.sh [path/to/vostrel-text-viewer]
 #
 # The window comes up with the file named in its title and answers a click
-# on its close button within a second, ending with status 0: shaping the
-# page is bounded whatever the file holds. With VOSTREL_E2E_KEEP=<dir> the
+# on its close button within a second (the window is gone), and the program
+# ends with status 0: shaping the page is bounded whatever the file holds. With VOSTREL_E2E_KEEP=<dir> the
 # screenshot of the page is kept there.
 set -euo pipefail
 
@@ -29,12 +29,16 @@ check "the title names the file (got '$(xdotool getwindowname "$id")')" \
     [ "$(xdotool getwindowname "$id")" = "accents.txt - Text Viewer" ]
 shoot "$tmp/long-cluster.png"
 
-# The close button, the right end of the 720 px title bar.
+# The close button, the right end of the 720 px title bar. The window is
+# gone once the program has taken the click; ending the process after that
+# (the sanitizers' leak check) is not the window's answer, and is given
+# longer.
+window_gone() { ! xdotool getwindowname "$id" >/dev/null 2>&1; }
 at 704 16 0.3
 sent=$(date +%s%N)
 xdotool click 1
-wait_for 10 ended || true
+wait_for 10 window_gone || true
 took=$((($(date +%s%N) - sent) / 1000000))
-check "the close button ends the program within a second (took $took ms)" [ "$took" -lt 1000 ]
-check_ends_cleanly "the close button" 0
+check "the close button takes the window away within a second (took $took ms)" [ "$took" -lt 1000 ]
+check_ends_cleanly "the close button" 10
 finish "viewer with one long cluster"
