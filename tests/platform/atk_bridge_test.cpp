@@ -233,6 +233,7 @@ TEST(AtkBridge, ValuesOutsideTheRangeAreClampedAndNotANumberIsRefused) {
         for (const Case c : {Case{inf, high}, Case{nan, high}, Case{middle, middle}, Case{-nan, middle},
                              Case{-inf, low}, Case{1e308, high}, Case{-1e308, low}}) {
             atk_value_set_value(value, c.set);
+            w.bridge->Update();
             gdouble read = -1;
             atk_value_get_value_and_text(value, &read, nullptr);
             EXPECT_EQ(read, c.reads) << "set " << c.set;
