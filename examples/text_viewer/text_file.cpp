@@ -5,6 +5,7 @@
 
 #include "gui/core/file_read.h"
 #include "gui/core/strings.h"
+#include "gui/paint/text_bound.h"
 
 namespace vostrel {
 
@@ -59,7 +60,8 @@ TTextFileView ViewTextFile(const std::string& path) {
         text.resize(cut);
         text += "… (the first " + std::to_string(kViewerMaxLines) + " of " + std::to_string(lines) + " lines)";
     }
-    return {std::move(text), false};
+    TBoundedText bounded = BoundForShaping(text);
+    return {std::move(bounded.text), false, bounded.shortenedLines};
 }
 
 }  // namespace vostrel

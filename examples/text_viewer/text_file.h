@@ -9,6 +9,9 @@ namespace vostrel {
 struct TTextFileView {
     std::string text;
     bool error = false;
+    // Lines cut short or cleared of an overlong cluster, as every text the
+    // window shapes is (gui/paint/text_bound.h); the status line says so.
+    size_t shortenedLines = 0;
 };
 
 // Files larger than this are refused rather than read: the window shows
@@ -18,7 +21,7 @@ inline constexpr size_t kViewerMaxFileBytes = 256 * 1024;
 inline constexpr size_t kViewerMaxLines = 200;
 
 // The file at path as the viewer shows it: UTF-8 text without NUL bytes,
-// at most kViewerMaxLines lines of it.
+// at most kViewerMaxLines lines of it, each within the shaping bound.
 TTextFileView ViewTextFile(const std::string& path);
 
 }  // namespace vostrel

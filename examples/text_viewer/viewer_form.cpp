@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 #include "examples/text_viewer/text_file.h"
 #include "gui/form/open_dialog.h"
@@ -146,7 +147,9 @@ std::optional<std::string> TfrmViewer::ShowFile(const std::string& path) {
     fShownPath = path;
     fraTitleBar->SetItemEnabled("itmReload", true);
     const std::string name = std::filesystem::path(path).filename().string();
-    lblStatus->SetText(name);
+    lblStatus->SetText(view.shortenedLines == 0 ? name
+                       : name + " — " + std::to_string(view.shortenedLines) +
+                             (view.shortenedLines == 1 ? " line" : " lines") + " shortened to be shown");
     // Only the window's title names the file, so the task bar tells viewers
     // apart; the drawn caption stays short, clear of the caption buttons.
     SetCaption(name + " - " + kCaption);

@@ -39,7 +39,8 @@ public:
 
     // What File > Open does once a file is chosen, and the start-up with a
     // file named on the command line: the text on the page, the file's name
-    // in the status line and in the window's title. A file that cannot be
+    // in the status line (with how many lines were shortened to be shown,
+    // if any) and in the window's title. A file that cannot be
     // shown is said on the page and in the status line instead, and that
     // sentence is returned.
     std::optional<std::string> ShowFile(const std::string& path);

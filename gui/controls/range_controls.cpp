@@ -9,6 +9,9 @@
 namespace vostrel {
 
 void TRangeControl::SetValue(float v) {
+    // Not a number has no place in the range: refused, the value stays
+    // (a clamp would pass it through, every comparison being false).
+    if (std::isnan(v)) return;
     v = std::clamp(v, fMin, std::max(fMin, MaxValue()));
     if (v == fValue) return;
     fValue = v;
@@ -17,6 +20,7 @@ void TRangeControl::SetValue(float v) {
 }
 
 void TRangeControl::SetLimits(float min, float max, float viewport) {
+    if (std::isnan(min) || std::isnan(max) || std::isnan(viewport)) return;
     if (min == fMin && max == fMax && viewport == fViewport) return;
     fMin = min;
     fMax = max;
@@ -211,7 +215,9 @@ bool TRangeControl::AccessibleValue(TAccessibleValue& v) const {
 }
 
 bool TRangeControl::SetAccessibleValue(double v) {
-    SetValue(static_cast<float>(v));
+    if (std::isnan(v)) return false;
+    // Clamped before it narrows: a double beyond float's range has no float.
+    SetValue(static_cast<float>(std::clamp(v, double(fMin), double(std::max(fMin, MaxValue())))));
     return true;
 }
 

@@ -14,6 +14,7 @@ public:
     float Value() const { return fValue; }
     void SetMin(float v) { SetLimits(v, fMax, fViewport); }
     void SetMax(float v) { SetLimits(fMin, v, fViewport); }
+    // Clamped to the range; not a number is ignored, as it is for limits.
     void SetValue(float v);
     float ViewportSize() const { return fViewport; }
     void SetViewportSize(float v) { SetLimits(fMin, fMax, v); }
@@ -24,7 +25,7 @@ public:
     bool AccessibleValue(TAccessibleValue& v) const override;
     // SetValue, clamped, raising OnChange, as a drag or a program does; a
     // progress bar takes it too, so an assistive technology can set every
-    // value it reads.
+    // value it reads. Not a number is refused (false), the value kept.
     bool SetAccessibleValue(double v) override;
     TAccessibleState AccessibleStates() const override;
 

@@ -9,6 +9,7 @@
 #include "gui/core/strings.h"
 #include "gui/paint/pango_ptr.h"
 #include "gui/paint/font_check.h"
+#include "gui/paint/text_bound.h"
 
 namespace vostrel {
 
@@ -112,10 +113,16 @@ PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& fon
     if (auto it = cache.layouts.find(key); it != cache.layouts.end()) return it->second.get();
 
     if (cache.layouts.size() >= TTextCache::kMaxLayouts) cache.layouts.clear();
+    // Bound once, when shaped; the key keeps the text as given, so a frame
+    // that draws it again finds it without scanning it.
+    const bool bound = ExceedsShapingBound(text);
+    const std::string bounded = bound ? BoundForShaping(text).text : std::string();
+    const std::string& shaped = bound ? bounded : text;
+    if (bound) underlineAt = -1;  // its offset may no longer fall on its character
     TPangoLayout layout(pango_layout_new(cache.context));
     PangoLayout* l = layout.get();
     pango_layout_set_font_description(l, FontDescription(font, fontKey));
-    pango_layout_set_text(l, text.c_str(), int(text.size()));
+    pango_layout_set_text(l, shaped.c_str(), int(shaped.size()));
     if (Has(font.Style, fsUnderline | fsStrikeOut) || underlineAt >= 0) {
         PangoAttrList* attrs = pango_attr_list_new();
         if (Has(font.Style, fsUnderline)) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));

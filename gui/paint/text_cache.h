@@ -13,7 +13,8 @@ namespace vostrel {
 // translation) of the cairo context it is asked for, and layouts shaped
 // under other settings notice and shape again.
 
-// A layout of `text` in `font`, shaped for cr. wrapWidth >= 0 wraps the
+// A layout of `text` in `font`, shaped for cr: of the text as
+// BoundForShaping leaves it (text_bound.h), whatever its source. wrapWidth >= 0 wraps the
 // text at that width and aligns its lines by `horz`; -1 leaves it on one
 // line. underlineAt >= 0 underlines the one character starting at that
 // byte offset (one past the end, or inside a character, underlines

@@ -21,6 +21,7 @@
 #include "gui/form/application.h"
 #include "gui/form/file_chooser.h"
 #include "gui/form/form_internal.h"
+#include "gui/paint/text_bound.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/pointer.h"
 #include "titlebar/menu_builder.h"
@@ -220,6 +221,25 @@ TEST(TextViewer, ShowsAFileAtStartOrSaysWhyNot) {
     }
     EXPECT_EQ(v.form->ShowFile(v.fixture.string()), std::nullopt);
     EXPECT_EQ(v.form->lblText->Text(), "bread\nolive oil\n");
+    EXPECT_EQ(v.form->lblStatus->Text(), "notes.txt");
+}
+
+// A line no one could read whole (one letter under 131,071 accents, the
+// whole file) is shown shortened, as every text the window shapes is, and
+// the status line says so.
+TEST(TextViewer, AnOverlongLineIsShownShortenedAndTheStatusLineSaysSo) {
+    Viewer v;
+    const std::filesystem::path file = v.fixture.parent_path() / "accents.txt";
+    std::string text = "a";
+    for (int i = 0; i < 131071; ++i) text += "\u0301";
+    ASSERT_EQ(text.size(), kViewerMaxFileBytes - 1);
+    std::ofstream(file, std::ios::binary) << text;
+    EXPECT_EQ(v.form->ShowFile(file.string()), std::nullopt);
+    EXPECT_EQ(v.form->lblText->Text(), BoundForShaping(text).text);
+    EXPECT_LT(v.form->lblText->Text().size(), 100u);
+    EXPECT_EQ(v.form->lblStatus->Text(), "accents.txt — 1 line shortened to be shown");
+    EXPECT_EQ(v.form->Caption(), "accents.txt - Text Viewer");
+    EXPECT_EQ(v.form->ShowFile(v.fixture.string()), std::nullopt);
     EXPECT_EQ(v.form->lblStatus->Text(), "notes.txt");
 }
 

@@ -6,10 +6,13 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "gui/controls/edit.h"
+#include "gui/controls/range_controls.h"
 #include "gui/core/keys.h"
 #include "gui/platform/atk/atk_bridge.h"
 #include "tests/support/app_fixture.h"
@@ -208,6 +211,35 @@ TEST(AtkBridge, ValueNameAndBoundsChangesAreSignalled) {
     w.window().PlaceAt({40, 50});
     w.bridge->Update();
     EXPECT_TRUE(w.Heard("bounds-changed", w.form)) << "the window moved on the screen";
+}
+
+// What a client sets through Value: a number beyond the range, infinite or
+// not, is clamped to the range; not a number is refused and the value stays.
+TEST(AtkBridge, ValuesOutsideTheRangeAreClampedAndNotANumberIsRefused) {
+    BridgeWindow w;
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    const std::initializer_list<TRangeControl*> controls = {w.form->trckbr1, w.form->ScrollBar1, w.form->pb1};
+    for (TRangeControl* control : controls) {
+        SCOPED_TRACE(control->Name());
+        AtkValue* value = ATK_VALUE(w.Of(control));
+        AtkRange* range = atk_value_get_range(value);
+        ASSERT_NE(range, nullptr);
+        const double low = atk_range_get_lower_limit(range), high = atk_range_get_upper_limit(range);
+        atk_range_free(range);
+        const double middle = (low + high) / 2;
+        struct Case {
+            double set, reads;
+        };
+        for (const Case c : {Case{inf, high}, Case{nan, high}, Case{middle, middle}, Case{-nan, middle},
+                             Case{-inf, low}, Case{1e308, high}, Case{-1e308, low}}) {
+            atk_value_set_value(value, c.set);
+            w.bridge->Update();
+            gdouble read = -1;
+            atk_value_get_value_and_text(value, &read, nullptr);
+            EXPECT_EQ(read, c.reads) << "set " << c.set;
+            EXPECT_EQ(control->Value(), c.reads) << "set " << c.set;
+        }
+    }
 }
 
 TEST(AtkBridge, FocusMovesAreSignalledAndReadAsStates) {
