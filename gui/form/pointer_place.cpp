@@ -21,4 +21,10 @@ TPointF TPointerPlace::ForButton(TPointF reported, TShiftState held) {
     return *now;
 }
 
+TPointF TPointerPlace::AtButton(TPointF own, TShiftState held) {
+    if (!(fTold && *fTold == own)) TFormDriver::MouseMove(fForm, own.X, own.Y, held);
+    Moved(own);
+    return own;
+}
+
 }  // namespace vostrel

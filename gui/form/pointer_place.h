@@ -3,8 +3,9 @@
 // that still holds. Displays do not always say: a press given to the
 // window manager is followed by nothing, and SDL 2's X11 driver drops the
 // motion of an enter, then reports presses at the last place a motion gave
-// it, until the next motion. Until then each press or release asks the
-// display where the pointer is, and the form hears of a move there first.
+// it, until the next motion. A button event that carries its own place is
+// taken there; one that does not asks the display where the pointer is
+// until the next motion. Either way the form hears of a move there first.
 #include <functional>
 #include <optional>
 
@@ -34,6 +35,10 @@ public:
     // `reported`: that one while its places can be trusted, else the
     // display's answer, told to the form as a move first when it is news.
     TPointF ForButton(TPointF reported, TShiftState held);
+    // The place of a press, release or wheel turn whose own event says
+    // where it happened (X11's do): that place, never a remembered one,
+    // told to the form as a move first when it is news.
+    TPointF AtButton(TPointF own, TShiftState held);
 
 private:
     TForm& fForm;

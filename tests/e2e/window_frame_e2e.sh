@@ -10,7 +10,8 @@
 # in the top-right corner's outermost pixels resizes too, while the rest of
 # the close button's square still closes the program. A press the window
 # manager took for a resize, released outside the window, leaves nothing
-# behind: back in the window, a click on 文件 opens its menu.
+# behind: back in the window, a click on 文件 opens its menu, though SDL
+# still places presses in the corner.
 set -euo pipefail
 
 # shellcheck source=e2e_lib.sh
@@ -70,10 +71,13 @@ check "a drag of -50,40 from the bottom-left corner grows the window leftwards a
 
 # --- A resize whose release the window manager keeps: from 2 px inside the
 # bottom-right corner far up-left, to the smallest window, released outside.
+# A motion in the corner comes just after the press, before the window
+# manager takes the pointer: SDL's last place is then the corner, and it
+# sees no motion when the pointer comes back.
 size=$(geometry)
 w=${size%x*} h=${size#*x}
 at $((w - 2)) $((h - 2)) 0.2
-xdotool mousedown 1
+xdotool mousedown 1 mousemove_relative -- 1 1
 sleep 0.3
 for _ in 1 2 3 4 5; do xdotool mousemove_relative -- -300 -150; sleep 0.08; done
 xdotool mouseup 1

@@ -269,6 +269,24 @@ TEST(MenuKeys, ArmingTheTimerAgainOverATakenControlKeepsItsOwnClick) {
     }
 }
 
+// The timer took an item over, and the keyboard closes its menu, opens it
+// again and chooses that item with the pointer still resting on it: the
+// item is chosen once, whenever the timer falls due in between.
+TEST(MenuKeys, ChoosingATakenItemFromTheKeyboardChoosesItOnce) {
+    for (const char* keys :
+         {"press:lblFile hover:rect_ITEM_FileExit tick Esc Down Up Enter",
+          "press:lblFile hover:rect_ITEM_FileExit tick Esc tick Down Up Enter",
+          "press:lblFile hover:rect_ITEM_FileExit tick Esc Down tick Up Enter",
+          "press:lblFile hover:rect_ITEM_FileExit tick Esc Down Up tick Enter",
+          "press:lblFile hover:rect_ITEM_FileExit tick Esc tick Down tick Up tick Enter"}) {
+        SCOPED_TRACE(keys);
+        KeyMenu m;
+        m.Run(keys);
+        EXPECT_EQ(m.clicks.ran, std::vector<std::string>{"rect_ITEM_FileExit"});
+        EXPECT_EQ(m.Panels(), std::vector<std::string>{});
+    }
+}
+
 // The frame's bytes as painted last.
 std::vector<unsigned char> Pixels(cairo_surface_t* frame) {
     cairo_surface_flush(frame);

@@ -220,6 +220,8 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
         ReadDesktopSettings(window->Native());
         X11WatchSettings(window->Native());
     }
+    // Presses are placed where X says they happened (ButtonPoint).
+    X11ReportButtons(window->Native());
     // The portal answers later, through the loop; until then XSETTINGS' word stands.
     if (first && !fPortal) {
         fPortal = std::make_unique<TSettingsPortal>([this](const TDesktopSettings& s) {
@@ -430,6 +432,18 @@ bool TSdlPlatform::SnoopSdlKey(const SDL_Event& e) {
     return taken;
 }
 
+// SDL's own place for a button or wheel event is the last a motion gave it
+// (sdl_x11.h: TX11Button); the X event's is where it happened. Without
+// one, the place SDL gave is checked with the display (pointer_place.h).
+TPointF TSdlPlatform::ButtonPoint(TSdlWindow& w, uint32_t sdlWindowId, int sdlButton, std::pair<int, int> sdl,
+                                  TShiftState held) {
+    const std::optional<TX11Button> raw = std::exchange(fXButton, std::nullopt);
+    const std::optional<uint64_t> xwindow = raw ? X11WindowId(SDL_GetWindowFromID(sdlWindowId)) : std::nullopt;
+    if (raw && raw->button == sdlButton && xwindow == raw->window)
+        return w.Pointer().AtButton(w.EventPointer(sdlWindowId, raw->x, raw->y), held);
+    return w.Pointer().ForButton(w.EventPointer(sdlWindowId, sdl.first, sdl.second), held);
+}
+
 void TSdlPlatform::Dispatch(const SDL_Event& e) {
     // A window's popups' events are the window's own.
     auto find = [this](uint32_t id) -> TSdlWindow* {
@@ -490,18 +504,16 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             auto button = MouseButton(e.button.button);
             TSdlWindow* w = find(e.button.windowID);
             if (!button || !w) break;
-            // Where SDL may not know (pointer_place.h), the place is asked for.
             const TShiftState others = ShiftState(fButtonsHeld & ~SDL_BUTTON(e.button.button));
             if (down) {
-                const TPointF p =
-                    w->Pointer().ForButton(w->EventPointer(e.button.windowID, e.button.x, e.button.y), others);
+                const TPointF p = ButtonPoint(*w, e.button.windowID, e.button.button, {e.button.x, e.button.y}, others);
                 TFormDriver::MouseDown(w->Form(), *button, p.X, p.Y, ShiftState(fButtonsHeld));
             } else {
                 // SDL drops a motion whose window coordinates equal the last
                 // ones, which happens when the window has just followed the
                 // pointer; catch up on where it really is before the release.
-                const TPointF p = w->Pointer().ForButton(w->EventPointer(e.button.windowID, e.button.x, e.button.y),
-                                                         others | ShiftState(SDL_BUTTON(e.button.button)));
+                const TPointF p = ButtonPoint(*w, e.button.windowID, e.button.button, {e.button.x, e.button.y},
+                                              others | ShiftState(SDL_BUTTON(e.button.button)));
                 if (w->RecentlyMoved() && w->lastGlobal && !(*w->lastGlobal == TSdlWindow::GlobalPointer()))
                     TFormDriver::MouseMove(w->Form(), p.X, p.Y, ShiftState(fButtonsHeld | SDL_BUTTON(e.button.button)));
                 TFormDriver::MouseUp(w->Form(), *button, p.X, p.Y, ShiftState(fButtonsHeld));
@@ -513,8 +525,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 const float steps = float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
-                const TPointF p =
-                    w->Pointer().ForButton(w->EventPointer(e.wheel.windowID, x, y), ShiftState(fButtonsHeld));
+                const TPointF p = ButtonPoint(*w, e.wheel.windowID, 0, {x, y}, ShiftState(fButtonsHeld));
                 TFormDriver::MouseWheel(w->Form(), p.X, p.Y, steps, ShiftState(fButtonsHeld));
             }
             break;
@@ -577,6 +588,11 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             break;
         }
         case SDL_SYSWMEVENT:
+            // The place of the button event SDL queued right after it.
+            if (auto b = X11Button(e.syswm.msg)) {
+                fXButton = b;
+                break;
+            }
             if (auto raw = HasKeySnoop() ? X11RawKey(e.syswm.msg) : std::nullopt) {
                 fRawKeySeen = true;
                 fRawKeyTaken = SnoopKey(*raw);

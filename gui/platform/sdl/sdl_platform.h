@@ -3,11 +3,16 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
+#include "gui/core/events.h"
+#include "gui/core/geometry.h"
 #include "gui/platform/backend.h"
 #include "gui/platform/sdl/sdl_clipboard.h"
+#include "gui/platform/sdl/sdl_x11.h"
 #include "gui/platform/sdl/settings_portal.h"
 #include "gui/form/zenity_chooser.h"
 
@@ -110,6 +115,8 @@ private:
     // The desktop's scale, read through the first window asked about.
     double DesktopScale(SDL_Window* window);
     void Dispatch(const SDL_Event& e);
+    TPointF ButtonPoint(TSdlWindow& w, uint32_t sdlWindowId, int sdlButton, std::pair<int, int> sdl,
+                        TShiftState held);
     void DeliverPopupInput(TSdlWindow& w);
     bool SnoopSdlKey(const SDL_Event& e);
     void FirstFramePresented(TSdlWindow& window);
@@ -130,6 +137,8 @@ private:
     bool fRawKeySeen = false;
     bool fRawKeyTaken = false;
     bool fDropText = false;
+    // The raw X button event that came just before SDL's event made of it.
+    std::optional<TX11Button> fXButton;
     std::string fScreenshotPath;
     TFirstFramePresented fFirstFramePresented;
     TFirstFrameDone fFirstFrameDone;

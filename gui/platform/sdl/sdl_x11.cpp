@@ -259,6 +259,26 @@ std::optional<TRawKey> X11RawKey(const SDL_SysWMmsg* msg) {
     return key;
 }
 
+std::optional<TX11Button> X11Button(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return std::nullopt;
+    const XEvent& e = msg->msg.x11.event;
+    if (e.type != ButtonPress && e.type != ButtonRelease) return std::nullopt;
+    // SDL's numbering: 4 to 7 turn the wheel (their releases make no
+    // event of SDL's), 8 and 9 are its X1 and X2.
+    const unsigned b = e.xbutton.button;
+    if (b >= 4 && b <= 7 && e.type == ButtonRelease) return std::nullopt;
+    const int button = b >= 4 && b <= 7 ? 0 : b > 7 ? int(b) - 4 : int(b);
+    return TX11Button{uint64_t(e.xbutton.window), button, e.xbutton.x, e.xbutton.y};
+}
+
+bool X11ReportButtons(SDL_Window* window) {
+    Display* display;
+    Window xwindow;
+    if (!X11Of(window, &display, &xwindow)) return false;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    return true;
+}
+
 void X11InstallErrorFilter() {
     if (!gPreviousErrorHandler) gPreviousErrorHandler = XSetErrorHandler(FilterXError);
 }
@@ -278,6 +298,8 @@ TDesktopSettings X11DesktopSettings(SDL_Window*) { return {}; }
 bool X11WatchSettings(SDL_Window*) { return false; }
 bool X11IsSettingsChange(const SDL_SysWMmsg*) { return false; }
 std::optional<TRawKey> X11RawKey(const SDL_SysWMmsg*) { return std::nullopt; }
+std::optional<TX11Button> X11Button(const SDL_SysWMmsg*) { return std::nullopt; }
+bool X11ReportButtons(SDL_Window*) { return false; }
 std::optional<int32_t> X11IntSetting(SDL_Window*, const char*) { return std::nullopt; }
 std::optional<std::string> X11Resources(SDL_Window*) { return std::nullopt; }
 std::optional<uint64_t> X11WindowId(SDL_Window*) { return std::nullopt; }

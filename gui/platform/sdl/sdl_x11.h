@@ -57,6 +57,22 @@ bool X11IsSettingsChange(const SDL_SysWMmsg* msg);
 // for any other event. Raw events come only while SDL_SYSWMEVENT is enabled.
 std::optional<TRawKey> X11RawKey(const SDL_SysWMmsg* msg);
 
+// A pointer button as the X server reported it: the window it happened in
+// and where in it (device pixels). SDL 2 does not pass that place on: its
+// button and wheel events carry the last place a motion gave it, which is
+// stale after motions it dropped (an enter's) or never saw (the pointer
+// back from a window manager's grab). `button` is SDL's number for it, 0
+// for a wheel step. Raw events come only while SDL_SYSWMEVENT is enabled
+// (X11ReportButtons); SDL queues each just before its own event made of it.
+struct TX11Button {
+    uint64_t window = 0;
+    int button = 0;
+    int x = 0, y = 0;
+};
+std::optional<TX11Button> X11Button(const SDL_SysWMmsg* msg);
+// Asks SDL for raw X events, for X11Button. False off X11.
+bool X11ReportButtons(SDL_Window* window);
+
 // An integer XSETTINGS setting (such as Xft/DPI), when a settings manager runs.
 std::optional<int32_t> X11IntSetting(SDL_Window* window, const char* name);
 
