@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "gui/form/form_internal.h"
+#include "gui/platform/desktop_scale.h"
 #include "tests/support/app_fixture.h"
 
 using namespace vostrel;
