@@ -54,6 +54,22 @@ std::optional<std::string> XResourceValue(std::string_view resources, std::strin
     return found;
 }
 
+TWindowStart FitWindowToScreen(double scale, TWindowPos size, TWindowPos minimum, TWindowPos room) {
+    TWindowStart start{scale, size};
+    if (room.X <= 0 || room.Y <= 0) return start;
+    double fits = scale;
+    if (minimum.X > 0) fits = std::min(fits, double(room.X) / minimum.X);
+    if (minimum.Y > 0) fits = std::min(fits, double(room.Y) / minimum.Y);
+    // In quarters, as a dpi-derived scale, so that edges stay on device pixels.
+    if (fits < scale) start.scale = std::max(kMinScale, std::floor(fits * 4) / 4);
+    const auto cut = [&](int want, int least, int device) {
+        const int most = int(std::floor(device / start.scale + 1e-6));
+        return std::max(std::min(want, most), least);
+    };
+    start.size = {cut(size.X, minimum.X, room.X), cut(size.Y, minimum.Y, room.Y)};
+    return start;
+}
+
 TDesktopScale DesktopScale(const TScaleInputs& in) {
     if (auto v = PositiveNumber(in.vostrelScale)) return {Clamped(*v), TScaleSource::VostrelScale};
     if (auto v = PositiveNumber(in.gdkScale)) return {Clamped(*v), TScaleSource::GdkScale};

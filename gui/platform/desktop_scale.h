@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "gui/platform/backend.h"
+
 namespace vostrel {
 
 // Everything the scale is read from; an input that is absent stays empty.
@@ -41,6 +43,17 @@ inline constexpr double kMinScale = 0.5, kMaxScale = 4;
 // Values that are not numbers, zero, negative or infinite are ignored (the
 // next input is asked); the rest is clamped to kMinScale..kMaxScale.
 TDesktopScale DesktopScale(const TScaleInputs& in);
+
+// How a window starts on a screen whose work area is `room` device pixels
+// ({0, 0} when unknown). The desktop's scale is lowered, to the largest
+// quarter at which the window's minimum client size (its title bar) fits,
+// but never below kMinScale; the client size is then cut to the work area
+// at that scale, never below the minimum. Sizes in logical pixels.
+struct TWindowStart {
+    double scale = 1;
+    TWindowPos size{};
+};
+TWindowStart FitWindowToScreen(double scale, TWindowPos size, TWindowPos minimum, TWindowPos room);
 
 // The value a resource database text ("name:\tvalue" lines) gives a name,
 // the last one when it appears more than once.

@@ -1,6 +1,15 @@
 #include "gui/platform/xsettings.h"
 
+#include <algorithm>
+
 namespace vostrel {
+
+namespace {
+constexpr std::string_view kNames[] = {"Net/DoubleClickTime", "Gtk/TitlebarDoubleClick", "Gtk/DecorationLayout",
+                                       "Net/ThemeName",       "Gtk/TooltipTimeout",      "Xft/DPI"};
+}  // namespace
+
+std::span<const std::string_view> XSettingNames() { return kNames; }
 
 TXSettings ParseXSettings(std::string_view blob) {
     TXSettings out;
@@ -24,18 +33,19 @@ TXSettings ParseXSettings(std::string_view blob) {
         const size_t nameAt = at + 4;
         at = nameAt + pad4(nameLen) + 4;  // name, then the last-change serial
         if (at > blob.size()) return out;
-        std::string name(blob.substr(nameAt, nameLen));
+        const std::string_view name = blob.substr(nameAt, nameLen);
+        const bool wanted = std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
         switch (type) {
             case 0:  // integer
                 if (at + 4 > blob.size()) return out;
-                out[name].integer = int32_t(u32(at));
+                if (wanted) out[std::string(name)].integer = int32_t(u32(at));
                 at += 4;
                 break;
             case 1: {  // string
                 if (at + 4 > blob.size()) return out;
                 const size_t len = u32(at);
                 if (len > blob.size() - at - 4) return out;
-                out[name].text = std::string(blob.substr(at + 4, len));
+                if (wanted) out[std::string(name)].text = std::string(blob.substr(at + 4, len));
                 at += 4 + pad4(len);
                 break;
             }

@@ -6,8 +6,9 @@
 #
 # With VOSTREL_DEBUG_SETTINGS=1 the program prints each change it follows;
 # the double-click time, the title bar's action, the layout and the theme
-# name must reach it at start and again after the manager's config is
-# rewritten and it is sent SIGHUP. Then another window takes the keyboard
+# name must reach it at start, again after the manager's config is
+# rewritten and it is sent SIGHUP, and from a manager started anew after
+# the program. Then another window takes the keyboard
 # (an editor) and the caption dims (compared with the active window's screenshot), and
 # a rest on the close button shows its tooltip (a screenshot of the screen,
 # since it may lie in a popup past the window).
@@ -89,6 +90,19 @@ import -window root "$tmp/tooltip.png"
 shoot "$tmp/window-tooltip.png"
 changed=$(compare -metric AE -fuzz 2% "$tmp/before-tooltip.png" "$tmp/window-tooltip.png" null: 2>&1 || true)
 check "a rest on the close button draws its tooltip (${changed%% *} pixels changed)" [ "${changed%% *}" -gt 100 ]
+
+# The manager ends and another starts after the program: it is followed.
+kill "$helper_pid"
+wait "$helper_pid" 2>/dev/null || true
+sleep 0.3
+settings 300 lower "close,maximize:" Adwaita
+xsettingsd -c "$conf" >"$tmp/xsettingsd.log" 2>&1 &
+helper_pid=$!
+third='double-click=300 action=lower layout="close,maximize:" scheme=none theme="Adwaita"'
+check "a manager started after the program is followed" wait_for 5 heard "$third"
+settings 350 lower "close,maximize:" Adwaita
+kill -HUP "$helper_pid"
+check "… and so are its changes" wait_for 5 heard 'double-click=350 action=lower'
 
 xdotool key --window "$id" alt+F4
 check_ends_cleanly "Alt+F4"

@@ -80,3 +80,35 @@ TEST(DesktopScale, FirstUsableInputWinsClampedToTheRange) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FitCase {
+    const char* what;
+    double scale;
+    TWindowPos size, minimum, room;  // logical, logical, device pixels
+    double fitScale;
+    TWindowPos fitSize;
+};
+
+TEST(DesktopScale, AWindowStartsWithinTheWorkAreaWithItsMinimumSizeFitting) {
+    const FitCase cases[] = {
+        {"fits as it is", 2, {860, 385}, {400, 100}, {1920, 1080}, 2, {860, 385}},
+        {"too large: cut to the work area", 4, {860, 385}, {400, 100}, {1920, 1080}, 4, {480, 270}},
+        {"cut, never below the minimum", 4, {860, 385}, {400, 100}, {1600, 1000}, 4, {400, 250}},
+        {"the minimum does not fit: a lower quarter", 4, {860, 385}, {500, 100}, {1920, 1080}, 3.75, {512, 288}},
+        {"a scale that fits keeps its fraction", 1.1, {860, 385}, {400, 100}, {1920, 1080}, 1.1, {860, 385}},
+        {"never below the lowest scale", 2, {860, 385}, {400, 100}, {100, 100}, kMinScale, {400, 200}},
+        {"no minimum: the size alone is cut", 4, {860, 385}, {0, 0}, {1920, 1080}, 4, {480, 270}},
+        {"work area unknown: as it was", 4, {860, 385}, {400, 100}, {0, 0}, 4, {860, 385}},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TWindowStart got = FitWindowToScreen(c.scale, c.size, c.minimum, c.room);
+        EXPECT_DOUBLE_EQ(got.scale, c.fitScale);
+        EXPECT_EQ(got.size.X, c.fitSize.X);
+        EXPECT_EQ(got.size.Y, c.fitSize.Y);
+    }
+}
+
+}  // namespace

@@ -82,6 +82,21 @@ TEST(DesktopSettings, XSettingsBlobToWhatAWindowFollows) {
                   DescribeDesktopSettings(c.want));
 }
 
+// A manager may publish megabytes of settings the program never reads:
+// only the ones it follows are kept, whatever surrounds them.
+TEST(DesktopSettings, OnlyTheSettingsTheProgramReadsAreKept) {
+    std::vector<std::pair<std::string, std::variant<int32_t, std::string>>> entries;
+    for (int i = 0; i < 1000; ++i) entries.push_back({"Other/Key" + std::to_string(i), std::string(100, 'x')});
+    entries.push_back({"Net/ThemeName", std::string("Adwaita")});
+    entries.push_back({"Net/ThemeNameX", std::string("no")});
+    entries.push_back({"Xft/DPI", 196608});
+    entries.push_back({"Gtk/CursorThemeSize", 24});
+    const TXSettings got = ParseXSettings(Blob(entries));
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got.at("Net/ThemeName").text, "Adwaita");
+    EXPECT_EQ(got.at("Xft/DPI").integer, 196608);
+}
+
 TEST(DesktopSettings, PortalWinsAndDarkThemeNamesCount) {
     TDesktopSettings x;
     x.doubleClickMs = 300;

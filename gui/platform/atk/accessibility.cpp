@@ -71,8 +71,10 @@ void TAccessibility::ServeGlib() {
 void TAccessibility::Begin(TObject*) {
     fDefer->SetEnabled(false);
     ServeGlib();
-    if (fForced) return Wanted(true);
-    fWatch = std::make_unique<TAtStatusWatch>([this](bool wanted) { Wanted(wanted); });
+    // Forced on, the bridge starts at once (asking for the bus's address
+    // starts its launcher); it still follows the launcher going and coming.
+    if (fForced) Wanted(true);
+    fWatch = std::make_unique<TAtStatusWatch>([this](bool wanted) { Wanted(wanted); }, fForced);
     fWatch->Start();
 }
 

@@ -3,6 +3,7 @@
 #include <gio/gio.h>
 
 #include <cstdlib>
+#include <utility>
 
 namespace vostrel {
 
@@ -12,7 +13,8 @@ constexpr const char* kBusPath = "/org/a11y/bus";
 constexpr const char* kStatus = "org.a11y.Status";
 }  // namespace
 
-TAtStatusWatch::TAtStatusWatch(TChanged changed) : fChanged(std::move(changed)) {}
+TAtStatusWatch::TAtStatusWatch(TChanged changed, bool busIsEnough)
+    : fChanged(std::move(changed)), fBusIsEnough(busIsEnough) {}
 
 TAtStatusWatch::~TAtStatusWatch() {
     // Callbacks still in flight see the cancellation and leave this alone.
@@ -60,6 +62,10 @@ void TAtStatusWatch::OnBus(GObject*, GAsyncResult* result, void* self) {
 
 void TAtStatusWatch::OnBusAppeared(GDBusConnection* connection, const char*, const char*, void* self) {
     auto* w = static_cast<TAtStatusWatch*>(self);
+    if (w->fBusIsEnough) {
+        if (!std::exchange(w->fEnabled, true)) w->fChanged(true);
+        return;
+    }
     g_dbus_connection_call(connection, kBusName, kBusPath, "org.freedesktop.DBus.Properties", "GetAll",
                            g_variant_new("(s)", kStatus), G_VARIANT_TYPE("(a{sv})"),
                            G_DBUS_CALL_FLAGS_NO_AUTO_START, 2000, w->fCancel, &TAtStatusWatch::OnStatus, w);

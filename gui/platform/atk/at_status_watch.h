@@ -10,10 +10,15 @@ namespace vostrel {
 // starting the accessibility bus's launcher, so that a desktop where no one
 // listens never gets one because of this program. Replies arrive through
 // GLib's default main context.
+//
+// The launcher may go (killed, or the session's accessibility restarted)
+// and come back: its name is watched, not polled, and while it is away
+// nothing is wanted. With `busIsEnough` the status is not asked: the
+// launcher being there is what is wanted (the bridge forced on).
 class TAtStatusWatch {
 public:
     using TChanged = std::function<void(bool wanted)>;
-    explicit TAtStatusWatch(TChanged changed);
+    explicit TAtStatusWatch(TChanged changed, bool busIsEnough = false);
     ~TAtStatusWatch();
     TAtStatusWatch(const TAtStatusWatch&) = delete;
     TAtStatusWatch& operator=(const TAtStatusWatch&) = delete;
@@ -39,6 +44,7 @@ private:
     unsigned fSubscription = 0;
     unsigned fWatch = 0;
     bool fEnabled = false, fReader = false;
+    bool fBusIsEnough = false;
 };
 
 }  // namespace vostrel

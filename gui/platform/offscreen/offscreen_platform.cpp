@@ -2,12 +2,14 @@
 
 #include <poll.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <cairo.h>
 
 #include "gui/form/form_internal.h"
 #include "gui/form/form_painter.h"
+#include "gui/platform/desktop_scale.h"
 #include "gui/platform/raw_key.h"
 #include "gui/platform/window_scale.h"
 
@@ -47,7 +49,15 @@ void TOffscreenPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
 
 TOffscreenWindow::TOffscreenWindow(TForm& form, TOffscreenPlatform& platform)
     : fForm(form), fPlatform(platform), fPointer(form, [this] { return std::optional(Logical(fReal)); }) {
-    fDevicePos = fPlace.Ask({100, 100}, Scale(), {0, 0});
+    // The screen is the work area; the window starts inside it, as a real one does.
+    const TWindowPos size{form.ClientWidth(), form.ClientHeight()};
+    const TWindowPos screen{platform.ScreenWidth(), platform.ScreenHeight()};
+    const TWindowStart start = FitWindowToScreen(platform.Scale(), size, form.MinimumClientSize(), screen);
+    if (start.scale != platform.Scale()) fScale = start.scale;
+    if (!(start.size == size)) TFormDriver::HandleResize(form, start.size.X, start.size.Y);
+    const int x = std::clamp(LogicalPlace(screen.X - DeviceSpan(start.size.X, Scale()), Scale()), 0, 100);
+    const int y = std::clamp(LogicalPlace(screen.Y - DeviceSpan(start.size.Y, Scale()), Scale()), 0, 100);
+    fDevicePos = fPlace.Ask({x, y}, Scale(), {0, 0});
 }
 
 // The screen keeps device pixels, as a window manager does.

@@ -292,7 +292,10 @@ void TSdlPlatform::FirstFramePresented(TSdlWindow& window) {
 void TSdlPlatform::WaitAndDispatch(std::optional<int64_t> deadline) {
     for (auto& [id, w] : fWindows)
         if (auto due = w->StateCheckDue(); due && (!deadline || *due < *deadline)) deadline = due;
+    if (auto due = fXSettingsChanges.Due(); due && (!deadline || *due < *deadline)) deadline = due;
     WaitForEvents(deadline);
+    if (fXSettingsChanges.TakeDue(fClock.NowMicros()) && !fWindows.empty())
+        ReadDesktopSettings(fWindows.begin()->second->Native());
     // The pointer left a window for good, not for one of its popups.
     for (auto& [id, w] : fWindows) w->SettlePointerLeave();
     // A state asked for and never answered: tell the form what it is.
@@ -598,9 +601,15 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 fRawKeyTaken = SnoopKey(*raw);
                 break;
             }
-            // The desktop's settings changed: read them again.
-            if (X11IsSettingsChange(e.syswm.msg) && !fWindows.empty())
-                ReadDesktopSettings(fWindows.begin()->second->Native());
+            // The desktop's settings changed, or a manager (new, or started
+            // again) holds them now: read them again, soon.
+            switch (X11SettingsNews(e.syswm.msg)) {
+                case TSettingsNews::NoNews: break;
+                case TSettingsNews::NewManager:
+                    if (!fWindows.empty()) X11WatchSettings(fWindows.begin()->second->Native());
+                    [[fallthrough]];
+                case TSettingsNews::Changed: fXSettingsChanges.Changed(fClock.NowMicros()); break;
+            }
             break;
         default:
             if (e.type == fPopupWake && fPopupWake != 0) {

@@ -11,6 +11,7 @@
 #include "gui/core/events.h"
 #include "gui/core/geometry.h"
 #include "gui/platform/backend.h"
+#include "gui/platform/change_coalescer.h"
 #include "gui/platform/sdl/sdl_clipboard.h"
 #include "gui/platform/sdl/sdl_x11.h"
 #include "gui/platform/sdl/settings_portal.h"
@@ -125,6 +126,10 @@ private:
     std::map<uint32_t, TSdlWindow*> fWindows;
     std::array<SDL_Cursor*, 16> fCursors{};
     TDesktopSettings fXSettings;
+    // A manager may change its settings many times a second, each time
+    // republishing all of them: they are read again at most five times a
+    // second, the last change always.
+    TChangeCoalescer fXSettingsChanges{200'000};
     TDesktopSettings fPortalSettings;
     std::unique_ptr<TSettingsPortal> fPortal;
     double fScale = 1;

@@ -106,7 +106,12 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
     // resized: a window resized before it is first mapped later reports a
     // place it is not at (the resize's, after the window manager moved it),
     // and SDL believes it.
-    fScale = fPlatform.DesktopScale(fWindow);
+    // It never starts larger than the work area, nor at a scale at which
+    // its title bar would not fit there.
+    const TWindowPos size{form.ClientWidth(), form.ClientHeight()};
+    const TWindowStart start = FitWindowToScreen(fPlatform.DesktopScale(fWindow), size, form.MinimumClientSize(), ScreenRoom());
+    fScale = start.scale;
+    if (!(start.size == size)) TFormDriver::HandleResize(form, start.size.X, start.size.Y);
     const double k = UnitsPerLogical();
     int w = 0, h = 0;
     SDL_GetWindowSize(fWindow, &w, &h);
@@ -229,6 +234,7 @@ double TSdlWindow::UnitsPerLogical() const { return fScale / SdlPixelRatio(fWind
 
 void TSdlWindow::SetScale(double scale) {
     fUsableBounds.reset();  // the window may be on another display
+    scale = FitWindowToScreen(scale, {}, fForm.MinimumClientSize(), ScreenRoom()).scale;
     if (scale == fScale) return;
     fScale = scale;
     const double k = UnitsPerLogical();
@@ -282,6 +288,14 @@ TRectF TSdlWindow::WorkArea() const {
     const double k = UnitsPerLogical();
     return {float((r.x - at.X) / k), float((r.y - at.Y) / k), float((r.x + r.w - at.X) / k),
             float((r.y + r.h - at.Y) / k)};
+}
+
+TWindowPos TSdlWindow::ScreenRoom() const {
+    const int display = SDL_GetWindowDisplayIndex(fWindow);
+    SDL_Rect r{};
+    if (display < 0 || SDL_GetDisplayUsableBounds(display, &r) != 0) return {};
+    const double ratio = SdlPixelRatio(fWindow);
+    return {int(r.w * ratio), int(r.h * ratio)};
 }
 
 TPointF TSdlWindow::EventPointer(uint32_t sdlWindowId, int x, int y) const {

@@ -47,9 +47,12 @@ public:
     bool BeginTouchMove() override;
     // A finger on the window or one of its popups.
     void Finger(const SDL_TouchFingerEvent& e);
-    // Draws at this many device pixels per logical pixel from now on; the
-    // window keeps its logical size, so its size on screen changes.
+    // Draws at this many device pixels per logical pixel from now on (less
+    // where the window's minimum size would not fit its display's work
+    // area); the window keeps its logical size, so its size on screen changes.
     void SetScale(double scale);
+    // The work area of the window's display in device pixels; {0, 0} unknown.
+    TWindowPos ScreenRoom() const;
 
     TForm& Form() const { return fForm; }
     // SDL's window units per logical pixel: SDL measures windows in device

@@ -138,10 +138,12 @@ std::optional<uint64_t> X11WindowId(SDL_Window* window) {
 
 namespace {
 
-Window SettingsOwner(Display* display) {
+Atom SettingsSelection(Display* display) {
     const std::string selection = "_XSETTINGS_S" + std::to_string(DefaultScreen(display));
-    return XGetSelectionOwner(display, XInternAtom(display, selection.c_str(), False));
+    return XInternAtom(display, selection.c_str(), False);
 }
+
+Window SettingsOwner(Display* display) { return XGetSelectionOwner(display, SettingsSelection(display)); }
 
 }  // namespace
 
@@ -209,23 +211,35 @@ bool X11WatchSettings(SDL_Window* window) {
     Display* display;
     Window xwindow;
     if (!X11Of(window, &display, &xwindow)) return false;
+    // A manager announces itself to the root window's structure listeners;
+    // what else this connection hears of the root stays as it was.
+    const Window root = RootWindow(display, DefaultScreen(display));
+    XWindowAttributes attributes{};
+    if (XGetWindowAttributes(display, root, &attributes) && !(attributes.your_event_mask & StructureNotifyMask))
+        XSelectInput(display, root, attributes.your_event_mask | StructureNotifyMask);
     const Window owner = SettingsOwner(display);
-    if (owner == None) return false;
-    XSync(display, False);
-    auto previous = XSetErrorHandler(IgnoreXError);
-    XSelectInput(display, owner, PropertyChangeMask);
-    XSync(display, False);
-    XSetErrorHandler(previous);
+    if (owner != None) {
+        XSync(display, False);
+        auto previous = XSetErrorHandler(IgnoreXError);
+        XSelectInput(display, owner, PropertyChangeMask);
+        XSync(display, False);
+        XSetErrorHandler(previous);
+    }
     // SDL hands on raw X events only while asked to.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     return true;
 }
 
-bool X11IsSettingsChange(const SDL_SysWMmsg* msg) {
-    if (!msg || msg->subsystem != SDL_SYSWM_X11) return false;
+TSettingsNews X11SettingsNews(const SDL_SysWMmsg* msg) {
+    if (!msg || msg->subsystem != SDL_SYSWM_X11) return TSettingsNews::NoNews;
     const XEvent& e = msg->msg.x11.event;
-    if (e.type != PropertyNotify) return false;
-    return e.xproperty.atom == XInternAtom(e.xproperty.display, "_XSETTINGS_SETTINGS", True);
+    if (e.type == PropertyNotify && e.xproperty.atom == XInternAtom(e.xproperty.display, "_XSETTINGS_SETTINGS", True))
+        return TSettingsNews::Changed;
+    if (e.type == ClientMessage && e.xclient.format == 32 &&
+        e.xclient.message_type == XInternAtom(e.xclient.display, "MANAGER", True) &&
+        Atom(e.xclient.data.l[1]) == SettingsSelection(e.xclient.display))
+        return TSettingsNews::NewManager;
+    return TSettingsNews::NoNews;
 }
 
 namespace {
@@ -296,7 +310,7 @@ bool X11SetTitle(SDL_Window*, const std::string&) { return false; }
 bool X11SetIconSet(SDL_Window*, const std::vector<TIconImage>&) { return false; }
 TDesktopSettings X11DesktopSettings(SDL_Window*) { return {}; }
 bool X11WatchSettings(SDL_Window*) { return false; }
-bool X11IsSettingsChange(const SDL_SysWMmsg*) { return false; }
+TSettingsNews X11SettingsNews(const SDL_SysWMmsg*) { return TSettingsNews::NoNews; }
 std::optional<TRawKey> X11RawKey(const SDL_SysWMmsg*) { return std::nullopt; }
 std::optional<TX11Button> X11Button(const SDL_SysWMmsg*) { return std::nullopt; }
 bool X11ReportButtons(SDL_Window*) { return false; }

@@ -46,11 +46,16 @@ std::optional<std::pair<int, int>> X11PointerInWindow(SDL_Window* window);
 // (xsettings.h); nothing set when none runs.
 TDesktopSettings X11DesktopSettings(SDL_Window* window);
 
-// Asks to hear when the settings manager's settings change (raw X events
-// come through SDL as SDL_SYSWMEVENT from then on). False with none running.
+// Asks to hear when the settings manager's settings change, and when a
+// manager takes the settings selection (one that starts after the program,
+// or starts again): the MANAGER message on the root window. Raw X events
+// come through SDL as SDL_SYSWMEVENT from then on. Called again for each
+// new manager. False off X11.
 bool X11WatchSettings(SDL_Window* window);
-// Whether a raw X event says the settings changed.
-bool X11IsSettingsChange(const SDL_SysWMmsg* msg);
+// What a raw X event says of the settings: nothing, that they changed, or
+// that a new manager holds them (watch it, then read them).
+enum class TSettingsNews { NoNews, Changed, NewManager };
+TSettingsNews X11SettingsNews(const SDL_SysWMmsg* msg);
 
 // The key a raw X event presses or releases (keysym as the modifiers make
 // it, hardware code, modifier mask, typed text), for key listeners; nullopt
