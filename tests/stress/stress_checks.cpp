@@ -146,6 +146,7 @@ void TSession::CheckInterception() {
         // opener, without handlers.
         auto* arrow = dynamic_cast<TText*>(c);
         STRESS_CHECK("arrows", arrow, "a control of class other than TText appeared: " << NameOf(c));
+        if (!arrow) continue;  // the check above is ignored in this run
         STRESS_CHECK("arrows", arrow->Owner() == arrow->Parent(), "an arrow lies outside the item that owns it");
         STRESS_CHECK("arrows", THandlers::Of(arrow) == THandlers{}, "an arrow carries handlers");
         if (RoleKey(arrow->Parent()->StyleName()) != RoleTag::ScrollArrow)
