@@ -138,13 +138,7 @@ void TfraTitleBar::LayOutMenuBar() {
         item->SetParent(morePanel);
         item->SetAlign(TAlignLayout::Top);
         y += 32;
-        auto* text = new TLabel(this);
-        text->SetParent(item);
-        text->SetAlign(TAlignLayout::Client);
-        text->SetLocked(true);
-        text->SetStyledSettings(TStyledSetting::Family | TStyledSetting::Size | TStyledSetting::Style);
-        text->TextSettings().SetFontColor(TAlphaColors::White);
-        text->SetText(label->Text());
+        AddItemText(item, label->Text());
         // An empty picture's place, so the texts line up as in any panel.
         auto* picture = new TImage(this);
         picture->SetParent(item);

@@ -230,6 +230,9 @@ private:
     // What an item gets, whoever made it: hits, padding, its look at rest,
     // the pointer's handlers and the menu's click.
     void SetUpMenuItem(TRectangle* item);
+    // The text of an item made in code (the window menu's, the "…" menu's),
+    // in the look a layout's item text has.
+    TLabel* AddItemText(TRectangle* item, const std::string& text);
     // Item kinds (menu_item_kinds.cpp): marks, shortcuts, access keys.
     void SetUpItemKinds();
     void ToggleChosenItem(TControl* item);

@@ -167,6 +167,17 @@ void TfraTitleBar::SetUpMenuItem(TRectangle* item) {
     AdoptItemClick(item);
 }
 
+TLabel* TfraTitleBar::AddItemText(TRectangle* item, const std::string& text) {
+    auto* label = new TLabel(this);
+    label->SetParent(item);
+    label->SetAlign(TAlignLayout::Client);
+    label->SetLocked(true);
+    label->SetStyledSettings(TStyledSetting::Family | TStyledSetting::Size | TStyledSetting::Style);
+    label->TextSettings().SetFontColor(TAlphaColors::White);
+    label->SetText(text);
+    return label;
+}
+
 void TfraTitleBar::HideAllSubmenus() {
     const int count = ComponentCount();
     for (int i = 0; i < count; ++i)

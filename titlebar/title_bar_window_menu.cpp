@@ -101,13 +101,7 @@ TRectangle* TfraTitleBar::MakeWindowMenu() {
         item->SetBounds(kPanelPadding, kPanelPadding + y, 140, kItemHeight);
         item->SetAlign(TAlignLayout::Top);
         y += kItemHeight;
-        auto* text = new TLabel(this);
-        text->SetParent(item);
-        text->SetAlign(TAlignLayout::Client);
-        text->SetLocked(true);
-        text->SetStyledSettings(TStyledSetting::Family | TStyledSetting::Size | TStyledSetting::Style);
-        text->TextSettings().SetFontColor(TAlphaColors::White);
-        text->SetText(e.text);
+        AddItemText(item, e.text);
         // The caption button's glyph in the picture's place.
         auto* glyph = new TLabel(this);
         glyph->SetParent(item);

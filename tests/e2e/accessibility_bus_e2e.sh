@@ -17,11 +17,7 @@ e2e_timeout=90
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-python=/usr/bin/python3  # the system's: pyatspi comes from Debian's packages
-if ! "$python" -c 'import pyatspi' 2>/dev/null; then
-    echo "SKIP: pyatspi is not installed (python3-pyatspi)" >&2
-    exit 77
-fi
+need_pyatspi
 
 own_session_bus "$@"
 

@@ -209,6 +209,13 @@ fi
 rect() { swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .rect | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1; }
 shown() { [ -n "$(rect)" ]; }
 
+# The system's python, which has pyatspi (from Debian's packages), as
+# $python; or the test is skipped (77).
+need_pyatspi() {
+    python=/usr/bin/python3
+    "$python" -c 'import pyatspi' 2>/dev/null || { echo "SKIP: pyatspi is not installed (python3-pyatspi)" >&2; exit 77; }
+}
+
 # Runs the calling script again on a session bus of its own
 # (dbus-run-session), started on the virtual display, so that the
 # accessibility bus it launches belongs to this display alone; then clears

@@ -14,21 +14,14 @@
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xutil.h>
 #endif
+// After our own headers: Xlib defines names (None, Status) they use.
+#include "gui/platform/sdl/sdl_x11_handles.h"
 
 namespace vostrel {
 
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 
 namespace {
-
-bool X11Of(SDL_Window* window, Display** display, Window* xwindow) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    *display = info.info.x11.display;
-    *xwindow = info.info.x11.window;
-    return true;
-}
 
 int IgnoreXError(Display*, XErrorEvent*) { return 0; }
 

@@ -3,6 +3,7 @@
 #include <SDL_syswm.h>
 
 #include "gui/platform/sdl/sdl_window_manager.h"
+#include "gui/platform/sdl/sdl_x11_handles.h"
 
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>
@@ -14,15 +15,6 @@ namespace vostrel {
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 
 namespace {
-
-bool X11Of(SDL_Window* window, Display** display, Window* xwindow) {
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (!window || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
-    *display = info.info.x11.display;
-    *xwindow = info.info.x11.window;
-    return true;
-}
 
 // Whether the window manager lists `atom` in the root window's _NET_SUPPORTED.
 bool WmSupports(Display* display, Atom atom) {
