@@ -91,7 +91,9 @@ shoot "$tmp/window-tooltip.png"
 changed=$(compare -metric AE -fuzz 2% "$tmp/before-tooltip.png" "$tmp/window-tooltip.png" null: 2>&1 || true)
 check "a rest on the close button draws its tooltip (${changed%% *} pixels changed)" [ "${changed%% *}" -gt 100 ]
 
-# The manager ends and another starts after the program: it is followed.
+# The manager ends and another starts after the program, and after the
+# tooltip's popup (each window SDL makes resets what the program asked of
+# the root window): it is followed.
 kill "$helper_pid"
 wait "$helper_pid" 2>/dev/null || true
 sleep 0.3

@@ -13,6 +13,7 @@
 
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xutil.h>
+#include <X11/extensions/Xfixes.h>
 #endif
 // After our own headers: Xlib defines names (None, Status) they use.
 #include "gui/platform/sdl/sdl_x11_handles.h"
@@ -200,13 +201,36 @@ std::optional<std::string> X11Resources(SDL_Window* window) {
     return result;
 }
 
+namespace {
+
+// The first event number of the XFixes extension on this display; -1
+// without it. One display serves every window.
+int FixesEventBase(Display* display) {
+    static Display* asked = nullptr;
+    static int base = -1;
+    if (display != asked) {
+        int error = 0;
+        if (!XFixesQueryExtension(display, &base, &error)) base = -1;
+        asked = display;
+    }
+    return base;
+}
+
+}  // namespace
+
 bool X11WatchSettings(SDL_Window* window) {
     Display* display;
     Window xwindow;
     if (!X11Of(window, &display, &xwindow)) return false;
-    // A manager announces itself to the root window's structure listeners;
-    // what else this connection hears of the root stays as it was.
     const Window root = RootWindow(display, DefaultScreen(display));
+    // A new owner of the settings selection, told by XFixes: SDL selects
+    // its own events on the root window each time it makes a window (a
+    // popup, a tooltip), which replaces what this connection asked of the
+    // root, while XFixes' selection notices are kept apart from that mask.
+    if (FixesEventBase(display) >= 0)
+        XFixesSelectSelectionInput(display, root, SettingsSelection(display), XFixesSetSelectionOwnerNotifyMask);
+    // Without XFixes: the MANAGER message a new owner sends to the root's
+    // structure listeners, heard until SDL's next window.
     XWindowAttributes attributes{};
     if (XGetWindowAttributes(display, root, &attributes) && !(attributes.your_event_mask & StructureNotifyMask))
         XSelectInput(display, root, attributes.your_event_mask | StructureNotifyMask);
@@ -228,6 +252,12 @@ TSettingsNews X11SettingsNews(const SDL_SysWMmsg* msg) {
     const XEvent& e = msg->msg.x11.event;
     if (e.type == PropertyNotify && e.xproperty.atom == XInternAtom(e.xproperty.display, "_XSETTINGS_SETTINGS", True))
         return TSettingsNews::Changed;
+    const int fixes = FixesEventBase(e.xany.display);
+    if (fixes >= 0 && e.type == fixes + XFixesSelectionNotify) {
+        const auto& n = reinterpret_cast<const XFixesSelectionNotifyEvent&>(e);
+        return n.selection == SettingsSelection(n.display) && n.owner != None ? TSettingsNews::NewManager
+                                                                              : TSettingsNews::NoNews;
+    }
     if (e.type == ClientMessage && e.xclient.format == 32 &&
         e.xclient.message_type == XInternAtom(e.xclient.display, "MANAGER", True) &&
         Atom(e.xclient.data.l[1]) == SettingsSelection(e.xclient.display))

@@ -48,7 +48,8 @@ TDesktopSettings X11DesktopSettings(SDL_Window* window);
 
 // Asks to hear when the settings manager's settings change, and when a
 // manager takes the settings selection (one that starts after the program,
-// or starts again): the MANAGER message on the root window. Raw X events
+// or starts again): XFixes' notice of the selection's new owner, and the
+// MANAGER message on the root window where XFixes is missing. Raw X events
 // come through SDL as SDL_SYSWMEVENT from then on. Called again for each
 // new manager. False off X11.
 bool X11WatchSettings(SDL_Window* window);
