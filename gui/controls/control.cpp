@@ -33,6 +33,7 @@ void TControl::SetBoundsInternal(float x, float y, float w, float h, bool fromAl
     const bool resized = w != fWidth || h != fHeight;
     if (!moved && !resized) return;
     Repaint();
+    if (moved && !fromAlign) fGivenPosition = {x, y};
     fPosition.SetSilently({x, y});
     fWidth = w;
     fHeight = h;
@@ -52,6 +53,7 @@ void TControl::RepaintAt(TPointF position) {
 }
 
 void TControl::PositionChanged(TPointF old) {
+    fGivenPosition = fPosition.Point();
     RepaintAt(old);
     Repaint();
     ParentRealign();

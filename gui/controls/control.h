@@ -285,6 +285,9 @@ private:
     void SetBoundsInternal(float x, float y, float w, float h, bool fromAlign);
 
     TPosition fPosition;
+    // The place last given by Position or SetBounds (a layout's, or code's),
+    // never the aligner's: siblings of one alignment stack by it.
+    TPointF fGivenPosition;
     TPosition fScale;
     TBounds fMargins;
     TBounds fPadding;

@@ -10,14 +10,18 @@ namespace {
 
 using A = TAlignLayout;
 
-// Controls of one alignment stack in the order of their stored position
-// along the stacking direction; ties keep child order (stable sort).
-std::vector<TControl*> Group(const std::vector<TControl*>& all, A align) {
+// Controls of one alignment stack in the order of the position each was
+// given along the stacking direction (by a layout or by code, not by an
+// earlier layout), and those of equal position in child order, which is the
+// order they were made in: so controls made in code one by one into a parent
+// already laid out stack as the same controls listed in a layout file do.
+template <class GivenPosition>
+std::vector<TControl*> Group(const std::vector<TControl*>& all, A align, GivenPosition given) {
     std::vector<TControl*> g;
     for (TControl* c : all)
         if (c->Align() == align) g.push_back(c);
-    auto byX = [](TControl* a, TControl* b) { return a->Position().X() < b->Position().X(); };
-    auto byY = [](TControl* a, TControl* b) { return a->Position().Y() < b->Position().Y(); };
+    auto byX = [&](TControl* a, TControl* b) { return given(a).X < given(b).X; };
+    auto byY = [&](TControl* a, TControl* b) { return given(a).Y < given(b).Y; };
     switch (align) {
         case A::Top: case A::MostTop: std::stable_sort(g.begin(), g.end(), byY); break;
         case A::Bottom: case A::MostBottom:
@@ -49,8 +53,9 @@ void AlignChildren(TFmxObject& parent, const TBounds& padding, float width, floa
     auto outerW = [](TControl* c) { return c->Width() + c->Margins().Left() + c->Margins().Right(); };
     auto outerH = [](TControl* c) { return c->Height() + c->Margins().Top() + c->Margins().Bottom(); };
 
+    auto given = [](const TControl* c) { return c->fGivenPosition; };
     for (A align : {A::MostTop, A::MostBottom, A::MostLeft, A::MostRight, A::Top, A::Bottom, A::Left, A::Right}) {
-        for (TControl* c : Group(aligned, align)) {
+        for (TControl* c : Group(aligned, align, given)) {
             switch (align) {
                 case A::MostTop: case A::Top: {
                     float h = outerH(c);
