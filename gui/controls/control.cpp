@@ -33,7 +33,6 @@ void TControl::SetBoundsInternal(float x, float y, float w, float h, bool fromAl
     const bool resized = w != fWidth || h != fHeight;
     if (!moved && !resized) return;
     Repaint();
-    if (moved && !fromAlign) fGivenPosition = {x, y};
     fPosition.SetSilently({x, y});
     fWidth = w;
     fHeight = h;
@@ -53,7 +52,6 @@ void TControl::RepaintAt(TPointF position) {
 }
 
 void TControl::PositionChanged(TPointF old) {
-    fGivenPosition = fPosition.Point();
     RepaintAt(old);
     Repaint();
     ParentRealign();
@@ -70,6 +68,7 @@ void TControl::ScaleChanged(TPointF old) {
 void TControl::SetAlign(TAlignLayout a) {
     if (a == fAlign) return;
     fAlign = a;
+    fStacked = false;
     ParentRealign();
 }
 
@@ -187,6 +186,7 @@ void TControl::ParentChanging() { Repaint(); }
 
 void TControl::ParentChanged() {
     fStyleApplied = false;
+    fStacked = false;
     ParentRealign();
     Repaint();
 }

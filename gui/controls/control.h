@@ -285,9 +285,9 @@ private:
     void SetBoundsInternal(float x, float y, float w, float h, bool fromAlign);
 
     TPosition fPosition;
-    // The place last given by Position or SetBounds (a layout's, or code's),
-    // never the aligner's: siblings of one alignment stack by it.
-    TPointF fGivenPosition;
+    // Placed by the aligner in its parent's stack since it last took an
+    // alignment or a parent (control_align.cpp).
+    bool fStacked = false;
     TPosition fScale;
     TBounds fMargins;
     TBounds fPadding;

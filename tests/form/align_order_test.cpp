@@ -15,7 +15,8 @@ using namespace vostrel;
 namespace {
 
 // Controls A, B, C (10, 20 and 30 pixels thick) made one after another into
-// a parent laid out at each step, as a host's code makes them.
+// a parent laid out at each step, as a host's code makes them; a case may
+// make a D.
 struct Stack {
     TComponent owner{nullptr};
     TLayout* parent = new TLayout(&owner);
@@ -23,13 +24,17 @@ struct Stack {
 
     explicit Stack(TAlignLayout align) {
         parent->SetSize(300, 200);
-        for (float size : {10.0f, 20.0f, 30.0f}) {
-            auto* c = new TLayout(&owner);
-            c->SetSize(size, size);
-            c->SetParent(parent);
-            c->SetAlign(align);
-            made.push_back(c);
-        }
+        for (float size : {10.0f, 20.0f, 30.0f}) Make(align, size);
+    }
+    // One more, placed at `at` (x and y) before it joins the stack.
+    TLayout* Make(TAlignLayout align, float size, float at = 0) {
+        auto* c = new TLayout(&owner);
+        c->SetSize(size, size);
+        c->Position().Set({at, at});
+        c->SetParent(parent);
+        c->SetAlign(align);
+        made.push_back(c);
+        return c;
     }
     TLayout& operator[](char name) { return *made[size_t(name - 'A')]; }
 
@@ -77,6 +82,12 @@ TEST(AlignOrder, ControlsMadeInCodeStackInCreationOrderUnlessMovedByPosition) {
         {"Left, A moved past the rest", TAlignLayout::Left, [](Stack& s) { s['A'].Position().SetX(1000); }, "BCA"},
         {"Left, B placed past the rest by SetBounds", TAlignLayout::Left,
          [](Stack& s) { s['B'].SetBounds(500, 0, 20, 20); }, "ACB"},
+        {"Top, C moved between A and B", TAlignLayout::Top,
+         [](Stack& s) { s['C'].Position().SetY(s['A'].Position().Y() + 1); }, "ACB"},
+        {"Bottom, D made without a position joins innermost", TAlignLayout::Bottom,
+         [](Stack& s) { s.Make(TAlignLayout::Bottom, 5, 0); }, "ABCD"},
+        {"Left, D made with a position before the rest goes first", TAlignLayout::Left,
+         [](Stack& s) { s.Make(TAlignLayout::Left, 5, -1); }, "DABC"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
