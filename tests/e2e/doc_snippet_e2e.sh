@@ -39,8 +39,7 @@ band=64
 # argument of each .Menu(...) call.
 mapfile -t menus < <(tr '\n' ' ' <"$source_file" | grep -oE '\.Menu\( *"[^"]*" *, *"[^"]*"' |
     sed -E 's/.*"[^"]*" *, *"([^"]*)"$/\1/')
-[ ${#menus[@]} -gt 0 ] || die "the snippet makes no menu of its own (no .Menu(name, text) in $source_file)"
-echo "     the snippet's menus: ${menus[*]}"
+check "the snippet makes a menu of its own (.Menu(name, text) in $source_file): ${menus[*]}" [ ${#menus[@]} -gt 0 ]
 
 # The shown window of the process $pid; sets id.
 find_own_window() { id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$id" ]; }
@@ -69,13 +68,15 @@ shoot_band "$tmp/snippet.png"
 xdotool key alt+F4
 check_ends_cleanly "Alt+F4 in the snippet's window" 10
 
-start "$reference" "$width" "$height" "$caption" "${menus[@]}"
-shoot_band "$tmp/reference.png"
-xdotool key alt+F4
-check_ends_cleanly "Alt+F4 in the reference's window" 10
+if [ ${#menus[@]} -gt 0 ]; then
+    start "$reference" "$width" "$height" "$caption" "${menus[@]}"
+    shoot_band "$tmp/reference.png"
+    xdotool key alt+F4
+    check_ends_cleanly "Alt+F4 in the reference's window" 10
 
-differing=$(compare -metric AE -fuzz 2% "$tmp/snippet.png" "$tmp/reference.png" null: 2>&1 || true)
-differing=${differing%% *}
-check "its bar shows its own menus, ${menus[*]} ($differing pixels of the ${width}x$band band differ from the reference's)" \
-    [ "$differing" -le 20 ]
+    differing=$(compare -metric AE -fuzz 2% "$tmp/snippet.png" "$tmp/reference.png" null: 2>&1 || true)
+    differing=${differing%% *}
+    check "its bar shows its own menus, ${menus[*]} ($differing pixels of the ${width}x$band band differ from the reference's)" \
+        [ "$differing" -le 20 ]
+fi
 finish "doc snippet $(basename "$source_file" .cpp)"
