@@ -68,6 +68,7 @@ void TControl::ScaleChanged(TPointF old) {
 void TControl::SetAlign(TAlignLayout a) {
     if (a == fAlign) return;
     fAlign = a;
+    fStacked = false;
     ParentRealign();
 }
 
@@ -185,6 +186,7 @@ void TControl::ParentChanging() { Repaint(); }
 
 void TControl::ParentChanged() {
     fStyleApplied = false;
+    fStacked = false;
     ParentRealign();
     Repaint();
 }

@@ -285,6 +285,9 @@ private:
     void SetBoundsInternal(float x, float y, float w, float h, bool fromAlign);
 
     TPosition fPosition;
+    // Placed by the aligner in its parent's stack since it last took an
+    // alignment or a parent (control_align.cpp).
+    bool fStacked = false;
     TPosition fScale;
     TBounds fMargins;
     TBounds fPadding;

@@ -1,6 +1,7 @@
 #include "gui/controls/control_align.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 #include "gui/controls/control.h"
 
@@ -10,25 +11,34 @@ namespace {
 
 using A = TAlignLayout;
 
-// Controls of one alignment stack in the order of their stored position
-// along the stacking direction; ties keep child order (stable sort).
-std::vector<TControl*> Group(const std::vector<TControl*>& all, A align) {
+bool FromEnd(A align) { return align == A::Bottom || align == A::MostBottom || align == A::Right || align == A::MostRight; }
+bool Vertical(A align) { return align == A::Top || align == A::MostTop || align == A::Bottom || align == A::MostBottom; }
+
+// Controls of one alignment stack from their side in the order of their
+// positions along it (nearest the side first), ties in child order. A
+// control not stacked yet that stands at 0 there, as one made in code
+// without a position does, joins after those already stacked: so controls
+// made in code one by one into a parent already laid out stack in creation
+// order, as the same controls listed in a layout file do. One given a
+// position goes where it says.
+template <class IsStacked>
+std::vector<TControl*> Group(const std::vector<TControl*>& all, A align, IsStacked stacked) {
     std::vector<TControl*> g;
     for (TControl* c : all)
         if (c->Align() == align) g.push_back(c);
-    auto byX = [](TControl* a, TControl* b) { return a->Position().X() < b->Position().X(); };
-    auto byY = [](TControl* a, TControl* b) { return a->Position().Y() < b->Position().Y(); };
-    switch (align) {
-        case A::Top: case A::MostTop: std::stable_sort(g.begin(), g.end(), byY); break;
-        case A::Bottom: case A::MostBottom:
-            std::stable_sort(g.begin(), g.end(), [&](TControl* a, TControl* b) { return byY(b, a); });
-            break;
-        case A::Left: case A::MostLeft: std::stable_sort(g.begin(), g.end(), byX); break;
-        case A::Right: case A::MostRight:
-            std::stable_sort(g.begin(), g.end(), [&](TControl* a, TControl* b) { return byX(b, a); });
-            break;
-        default: break;
-    }
+    const bool fromEnd = FromEnd(align);
+    auto at = [&](const TControl* c) { return Vertical(align) ? c->Position().Y() : c->Position().X(); };
+    // Where the stack of those already stacked ends.
+    std::optional<float> end;
+    for (const TControl* c : g)
+        if (stacked(c)) end = !end ? at(c) : fromEnd ? std::min(*end, at(c)) : std::max(*end, at(c));
+    auto joins = [&](const TControl* c) { return end && !stacked(c) && at(c) == 0; };
+    auto key = [&](const TControl* c) { return joins(c) ? *end : at(c); };
+    std::stable_sort(g.begin(), g.end(), [&](const TControl* a, const TControl* b) {
+        const float ka = key(a), kb = key(b);
+        if (ka != kb) return fromEnd ? ka > kb : ka < kb;
+        return !joins(a) && joins(b);
+    });
     return g;
 }
 
@@ -49,8 +59,10 @@ void AlignChildren(TFmxObject& parent, const TBounds& padding, float width, floa
     auto outerW = [](TControl* c) { return c->Width() + c->Margins().Left() + c->Margins().Right(); };
     auto outerH = [](TControl* c) { return c->Height() + c->Margins().Top() + c->Margins().Bottom(); };
 
+    auto stacked = [](const TControl* c) { return c->fStacked; };
     for (A align : {A::MostTop, A::MostBottom, A::MostLeft, A::MostRight, A::Top, A::Bottom, A::Left, A::Right}) {
-        for (TControl* c : Group(aligned, align)) {
+        for (TControl* c : Group(aligned, align, stacked)) {
+            c->fStacked = true;
             switch (align) {
                 case A::MostTop: case A::Top: {
                     float h = outerH(c);

@@ -26,6 +26,15 @@ install)
     rm -rf "$prefix"
     run cmake --install "$from" --prefix "$prefix" --component Development >/dev/null
     find "$prefix" -name '*.a' -o -name '*.pc' -o -name 'Vostrel*.cmake' | sed "s|^$prefix/||" | sort
+    # Both ways of finding the package give the project's version.
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$from/CMakeCache.txt")
+    cmake_version=$(sed -n 's/^set(PACKAGE_VERSION "\(.*\)")$/\1/p' "$prefix"/lib*/cmake/Vostrel/VostrelConfigVersion.cmake)
+    pc_version=$(PKG_CONFIG_PATH=$(echo "$prefix"/lib*/pkgconfig) pkg-config --modversion vostrel)
+    echo "version: project $version, VostrelConfigVersion.cmake $cmake_version, vostrel.pc $pc_version"
+    if [ -z "$version" ] || [ "$cmake_version" != "$version" ] || [ "$pc_version" != "$version" ]; then
+        echo "run-consumer.sh: the installed package's versions are not the project's" >&2
+        exit 1
+    fi
     ;;
 find_package)
     rm -rf "$work/find_package"

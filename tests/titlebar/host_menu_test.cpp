@@ -4,6 +4,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <list>
@@ -494,6 +495,49 @@ TEST(HostMenu, TheSmallestWindowKeepsRoomForTheMoreMenuOnly) {
     EXPECT_FALSE(t.Find("mnuWide11")->Visible());
     t.b.SetMenu(HostMenu());
     EXPECT_EQ(t.form->MinimumClientSize().X, before);
+}
+
+// A menu of three made either way stands on the bar in the order it was
+// described, before and after its labels fit their text at the first paint,
+// and again when the window narrows and widens past the "…" menu.
+TEST(HostMenu, ThreeMenusStandInTheirOrderMadeEitherWay) {
+    TMenuBuilder menu;
+    menu.Menu("mnuFile", "File", vkF).Item("itmQuit", "Quit")
+        .Menu("mnuEdit", "Edit", vkE).Item("itmCopy", "Copy")
+        .Menu("mnuHelp", "Help", vkH).Item("itmAbout", "About");
+    const std::string data = menu.LayoutText();
+    // The bar's labels shown, by their texts from the left, each clear of the one before.
+    auto order = [](WithHostMenu& t) {
+        std::vector<TLabel*> labels;
+        for (const char* name : {"mnuFile", "mnuEdit", "mnuHelp"})
+            if (auto* label = dynamic_cast<TLabel*>(t.Find(name)); label && label->Shown()) labels.push_back(label);
+        std::sort(labels.begin(), labels.end(),
+                  [](TLabel* a, TLabel* b) { return a->AbsoluteRect().Left < b->AbsoluteRect().Left; });
+        std::string texts;
+        for (size_t i = 0; i < labels.size(); ++i) {
+            if (i > 0 && labels[i]->AbsoluteRect().Left < labels[i - 1]->AbsoluteRect().Right) texts += " (overlapping)";
+            texts += (i ? " " : "") + labels[i]->Text();
+        }
+        return texts;
+    };
+    const std::function<void(WithHostMenu&)> ways[] = {
+        [&](WithHostMenu& t) { t.b.SetMenu(menu); },
+        [&](WithHostMenu& t) {
+            t.resources.Add("layouts/Three.layout", data);
+            t.b.LoadMenu("layouts/Three.layout");
+        },
+    };
+    for (const auto& way : ways) {
+        WithHostMenu t;
+        way(t);
+        EXPECT_EQ(order(t), "File Edit Help");
+        TFormDriver::ApplyPendingStyles(*t.form);
+        EXPECT_EQ(order(t), "File Edit Help");
+        t.form->SetClientSize(t.form->MinimumClientSize().X, 400);
+        t.form->SetClientSize(800, 400);
+        TFormDriver::ApplyPendingStyles(*t.form);
+        EXPECT_EQ(order(t), "File Edit Help");
+    }
 }
 
 }  // namespace
