@@ -27,6 +27,43 @@ run() {
     echo "+ $*"
     "$@"
 }
+# The Debian packages docs/using-the-library.md lists after its marker
+# "<!-- packages: build|run -->", one a word, comments left out.
+documented_packages() {
+    awk -v marker="<!-- packages: $1 -->" '$0 == marker {on = 1; next}
+        on && /^```/ {if (++fences == 2) exit; next}
+        on && fences == 1 {sub(/#.*/, ""); print}' "$here/../../docs/using-the-library.md" |
+        tr ' \\' '\n\n' | grep -Ev '^(sudo|apt-get|install|)$' | sort -u
+}
+# The package a file belongs to, by its path or its real path (/lib and
+# /usr/lib are one folder, dpkg knows one of them); empty when none.
+package_of() {
+    { dpkg -S "$1" 2>/dev/null || dpkg -S "$(readlink -f "$1")" 2>/dev/null || true; } | head -n 1 | cut -d: -f1
+}
+# Every package the libraries need is listed: to build, the owners of the
+# .pc files vostrel.pc and vostrel-atk.pc require; to run, the owners of
+# the libraries the built host links (but the compiler's own).
+check_documented_packages() {  # check_documented_packages <built host>
+    local build run missing="" module pc lib path pkg
+    build=$(documented_packages build) run=$(documented_packages run)
+    for module in $(pkg-config --print-requires vostrel vostrel-atk | awk '{print $1}' | sort -u); do
+        [ "$module" = vostrel ] && continue
+        pc=$(pkg-config --variable=pcfiledir "$module")/$module.pc
+        pkg=$(package_of "$pc")
+        grep -qx "$pkg" <<<"$build" || missing+=" $pkg (build, for $module)"
+    done
+    for lib in $(readelf -d "$1" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p'); do
+        path=$(ldd "$1" | awk -v l="$lib" '$1 == l {print $3}')
+        pkg=$(package_of "$path")
+        case $pkg in libc6 | libstdc++6 | libgcc-s1 | libasan* | libubsan*) continue ;; esac
+        grep -qx "$pkg" <<<"$run" || missing+=" ${pkg:-?} (run, for $lib)"
+    done
+    if [ -n "$missing" ]; then
+        echo "run-consumer.sh: docs/using-the-library.md does not list:$missing" >&2
+        exit 1
+    fi
+    echo "docs/using-the-library.md lists the packages: $(wc -l <<<"$build") to build, $(wc -l <<<"$run") to run"
+}
 # Notes on the virtual display; 77 (no Xvfb, xdotool, ...) is passed on.
 run_notes() {  # run_notes <program> <way> [atk]
     local status=0
@@ -61,6 +98,7 @@ pkg_config)
     fi
     run "$here/pkg_config/build.sh" "$work/pkg_config"
     run "$work/pkg_config/consumer"
+    check_documented_packages "$work/pkg_config/notes"
     run_notes "$work/pkg_config/notes" pkg_config
     ;;
 subdirectory)
