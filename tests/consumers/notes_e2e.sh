@@ -81,10 +81,10 @@ changed_box() {  # changed_box <a.png> <b.png>: "W H X Y" of what differs
 }
 panel_left() {  # panel_left <Alt key> : the left edge of what its menu opened
     keys "alt+$1"
-    shoot "$tmp/menu-$1.png"
+    shoot "$tmp/$shot-menu-$1.png"
     keys Escape
     local h x y
-    read -r _ h x y <<<"$(changed_box "$tmp/$shot.png" "$tmp/menu-$1.png")"
+    read -r _ h x y <<<"$(changed_box "$tmp/$shot.png" "$tmp/$shot-menu-$1.png")"
     # A panel is taller than the bar's row and starts at its foot.
     if [ "${h:-0}" -gt 40 ] && [ "${y:-0}" -ge 40 ]; then echo "$x"; else echo "none"; fi
 }
@@ -97,12 +97,12 @@ check "File stands left of Edit, Edit left of Help" in_order
 
 # File's cascade: R opens Recent beside its panel, wider than the panel alone.
 keys alt+f
-shoot "$tmp/menu-file.png"
+shoot "$tmp/$shot-menu-file.png"
 keys r
-shoot "$tmp/menu-recent.png"
+shoot "$tmp/$shot-menu-recent.png"
 keys Escape Escape
-read -r file_w _ <<<"$(changed_box "$tmp/$shot.png" "$tmp/menu-file.png")"
-read -r cascade_w _ <<<"$(changed_box "$tmp/$shot.png" "$tmp/menu-recent.png")"
+read -r file_w _ <<<"$(changed_box "$tmp/$shot.png" "$tmp/$shot-menu-file.png")"
+read -r cascade_w _ <<<"$(changed_box "$tmp/$shot.png" "$tmp/$shot-menu-recent.png")"
 check "R in File's panel opens the Recent cascade beside it (${file_w:-0} px wide, then ${cascade_w:-0})" \
     [ "${cascade_w:-0}" -gt $((${file_w:-0} + 40)) ]
 
