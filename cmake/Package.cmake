@@ -55,7 +55,71 @@ function(vostrel_package)
         return()
     endif()
 
-    # The pkg-config modules behind the PkgConfig:: targets the libraries link.
+    # Accessibility is a part of its own: its library, its export set
+    # (find_package(Vostrel COMPONENTS atk)) and vostrel-atk.pc, so a host
+    # that does not ask for it needs no ATK to build and links none.
+    set(atk_libraries)
+    if(TARGET vostrel_atk)
+        set(atk_libraries vostrel_atk)
+        list(REMOVE_ITEM libraries vostrel_atk)
+        list(REMOVE_ITEM targets vostrel_atk)
+    endif()
+    _vostrel_package_requires("${libraries}" VOSTREL_CONFIG_DEPENDENCIES requires)
+    _vostrel_package_requires("${atk_libraries}" VOSTREL_CONFIG_ATK_DEPENDENCIES atk_requires)
+    list(REMOVE_ITEM atk_requires ${requires})
+
+    set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Vostrel)
+    install(TARGETS ${targets} EXPORT VostrelTargets
+            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+    install(EXPORT VostrelTargets NAMESPACE Vostrel:: DESTINATION ${config_dir} COMPONENT Development)
+    if(atk_libraries)
+        install(TARGETS ${atk_libraries} EXPORT VostrelAtkTargets
+                ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
+        install(EXPORT VostrelAtkTargets NAMESPACE Vostrel:: DESTINATION ${config_dir} COMPONENT Development)
+    endif()
+    # The themes the program ships, for hosts too (Vostrel_THEMES_DIR,
+    # pkg-config --variable=themesdir vostrel); the dark one is also among
+    # the title bar's own resources ("themes/dark.style").
+    set(VOSTREL_THEMES_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/vostrel/themes)
+    install(DIRECTORY ${PROJECT_SOURCE_DIR}/themes/ DESTINATION ${VOSTREL_THEMES_INSTALL_DIR}
+            COMPONENT Development FILES_MATCHING PATTERN "*.style")
+    configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VostrelConfig.cmake.in
+                                  ${PROJECT_BINARY_DIR}/package/VostrelConfig.cmake
+                                  INSTALL_DESTINATION ${config_dir}
+                                  PATH_VARS VOSTREL_THEMES_INSTALL_DIR)
+    write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/VostrelConfigVersion.cmake
+                                     COMPATIBILITY SameMajorVersion)
+    install(FILES ${PROJECT_BINARY_DIR}/package/VostrelConfig.cmake
+                  ${PROJECT_BINARY_DIR}/package/VostrelConfigVersion.cmake
+                  ${PROJECT_SOURCE_DIR}/cmake/VostrelResources.cmake
+            DESTINATION ${config_dir} COMPONENT Development)
+
+    # vostrel.pc: the libraries are static, so --libs names every one in link
+    # order and what they need besides the required modules' own libraries.
+    _vostrel_pc_libs("${libraries}" VOSTREL_PC_LIBS)
+    string(APPEND VOSTREL_PC_LIBS " ${sanitize_link}")
+    string(STRIP "${VOSTREL_PC_LIBS}" VOSTREL_PC_LIBS)
+    string(JOIN " " VOSTREL_PC_REQUIRES ${requires})
+    # Relative to the .pc file, so the tree may be installed anywhere
+    # (cmake --install --prefix) and moved.
+    file(RELATIVE_PATH VOSTREL_PC_TO_PREFIX /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
+    string(REGEX REPLACE "/$" "" VOSTREL_PC_TO_PREFIX "${VOSTREL_PC_TO_PREFIX}")
+    configure_file(${PROJECT_SOURCE_DIR}/cmake/vostrel.pc.in ${PROJECT_BINARY_DIR}/package/vostrel.pc @ONLY)
+    install(FILES ${PROJECT_BINARY_DIR}/package/vostrel.pc
+            DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
+    if(atk_libraries)
+        _vostrel_pc_libs("${atk_libraries}" VOSTREL_PC_ATK_LIBS)
+        string(JOIN " " VOSTREL_PC_ATK_REQUIRES vostrel ${atk_requires})
+        configure_file(${PROJECT_SOURCE_DIR}/cmake/vostrel-atk.pc.in ${PROJECT_BINARY_DIR}/package/vostrel-atk.pc @ONLY)
+        install(FILES ${PROJECT_BINARY_DIR}/package/vostrel-atk.pc
+                DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
+    endif()
+endfunction()
+
+# The pkg-config modules behind the PkgConfig:: targets the given libraries
+# link: as calls that find them in VostrelConfig.cmake (config_out), and as
+# the list vostrel.pc requires (requires_out).
+function(_vostrel_package_requires libraries config_out requires_out)
     set(prefixes)
     foreach(target IN LISTS libraries)
         get_target_property(links ${target} LINK_LIBRARIES)
@@ -66,7 +130,7 @@ function(vostrel_package)
     list(TRANSFORM prefixes REPLACE "^PkgConfig::" "")
     list(REMOVE_DUPLICATES prefixes)
     get_property(recorded GLOBAL PROPERTY VOSTREL_PKG_MODULES)
-    set(VOSTREL_CONFIG_DEPENDENCIES "")
+    set(config "")
     set(requires)
     foreach(prefix IN LISTS prefixes)
         set(modules)
@@ -78,27 +142,18 @@ function(vostrel_package)
         if(NOT modules)
             message(FATAL_ERROR "PkgConfig::${prefix} is linked by a library but not made by vostrel_pkg_modules()")
         endif()
-        string(APPEND VOSTREL_CONFIG_DEPENDENCIES "_vostrel_find_modules(${prefix} ${modules})\n")
+        string(APPEND config "_vostrel_find_modules(${prefix} ${modules})\n")
         separate_arguments(modules UNIX_COMMAND "${modules}")
         list(APPEND requires ${modules})
     endforeach()
     list(REMOVE_DUPLICATES requires)
+    set(${config_out} "${config}" PARENT_SCOPE)
+    set(${requires_out} "${requires}" PARENT_SCOPE)
+endfunction()
 
-    set(config_dir ${CMAKE_INSTALL_LIBDIR}/cmake/Vostrel)
-    install(TARGETS ${targets} EXPORT VostrelTargets
-            ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} COMPONENT Development)
-    install(EXPORT VostrelTargets NAMESPACE Vostrel:: DESTINATION ${config_dir} COMPONENT Development)
-    configure_package_config_file(${PROJECT_SOURCE_DIR}/cmake/VostrelConfig.cmake.in
-                                  ${PROJECT_BINARY_DIR}/package/VostrelConfig.cmake
-                                  INSTALL_DESTINATION ${config_dir})
-    write_basic_package_version_file(${PROJECT_BINARY_DIR}/package/VostrelConfigVersion.cmake
-                                     COMPATIBILITY SameMajorVersion)
-    install(FILES ${PROJECT_BINARY_DIR}/package/VostrelConfig.cmake
-                  ${PROJECT_BINARY_DIR}/package/VostrelConfigVersion.cmake
-            DESTINATION ${config_dir} COMPONENT Development)
-
-    # vostrel.pc: the libraries are static, so --libs names every one in link
-    # order and what they need besides the required modules' own libraries.
+# -l<library> for each, in order, and what they link besides the required
+# modules (the dynamic loader's library).
+function(_vostrel_pc_libs libraries out)
     list(TRANSFORM libraries PREPEND "-l" OUTPUT_VARIABLE pc_libs)
     foreach(target IN LISTS libraries)
         get_target_property(links ${target} LINK_LIBRARIES)
@@ -108,14 +163,6 @@ function(vostrel_package)
             endif()
         endforeach()
     endforeach()
-    list(APPEND pc_libs ${sanitize_link})
-    string(JOIN " " VOSTREL_PC_LIBS ${pc_libs})
-    string(JOIN " " VOSTREL_PC_REQUIRES ${requires})
-    # Relative to the .pc file, so the tree may be installed anywhere
-    # (cmake --install --prefix) and moved.
-    file(RELATIVE_PATH VOSTREL_PC_TO_PREFIX /root/${CMAKE_INSTALL_LIBDIR}/pkgconfig /root)
-    string(REGEX REPLACE "/$" "" VOSTREL_PC_TO_PREFIX "${VOSTREL_PC_TO_PREFIX}")
-    configure_file(${PROJECT_SOURCE_DIR}/cmake/vostrel.pc.in ${PROJECT_BINARY_DIR}/package/vostrel.pc @ONLY)
-    install(FILES ${PROJECT_BINARY_DIR}/package/vostrel.pc
-            DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig COMPONENT Development)
+    string(JOIN " " pc_libs ${pc_libs})
+    set(${out} "${pc_libs}" PARENT_SCOPE)
 endfunction()
