@@ -92,6 +92,7 @@ void TfraTitleBar::CreateMenuGeometryTimers() {
 }
 
 void TfraTitleBar::PlaceOpenedPanel(TRectangle* panel, TControl* opener, bool cascade) {
+    KeepInFront();
     IRoot* root = Root();
     TControl* holder = panel->ParentControl();
     if (!root || !holder) return;

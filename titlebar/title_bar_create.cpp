@@ -8,6 +8,7 @@ namespace vostrel {
 
 TTitleBar* TTitleBar::Create(TForm* form) {
     auto* bar = new TfraTitleBar(form);
+    bar->SetKeepsInFront(true);
     // The bar draws the chrome: the window has no border of the system's.
     form->SetBorderStyle(TFmxFormBorderStyle::None);
     bar->SetParent(form);
@@ -15,9 +16,15 @@ TTitleBar* TTitleBar::Create(TForm* form) {
     // first, whatever the form holds already.
     bar->Position().SetY(-1e6f);
     bar->SetAlign(TAlignLayout::Top);
-    // In front, so its open menus cover the content below.
+    // In front, so its open menus cover the content below; again whenever
+    // a menu opens, over what the host adds later.
     bar->BringToFront();
     return bar;
+}
+
+void TfraTitleBar::KeepInFront() {
+    TFmxObject* parent = Parent();
+    if (f_KeepsInFront && parent && parent->Children(parent->ChildrenCount() - 1) != this) BringToFront();
 }
 
 }  // namespace vostrel

@@ -143,6 +143,7 @@ void TfraTitleBar::ShowWindowMenu(TPointF client) {
     if (!form || !root) return;
     LeaveMenu();
     if (form->ShowDesktopWindowMenu(client)) return;
+    KeepInFront();
     TRectangle* panel = f_WindowMenu ? f_WindowMenu.Get() : MakeWindowMenu();
     const TWindowState state = form->WindowState();
     SetItemEnabled("itmWindowRestore", state != TWindowState::wsNormal);

@@ -24,6 +24,7 @@
 #include "gui/paint/text_bound.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/pointer.h"
+#include "titlebar/internal/title_bar_frame.h"
 #include "titlebar/menu_builder.h"
 #include "titlebar/use_title_bar.h"
 

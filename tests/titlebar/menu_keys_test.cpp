@@ -63,7 +63,7 @@ struct KeyMenu : MainWindow {
         for (TRectangle* item : RolePlayers(RoleTag::Item))
             if (item->Fill().Kind() == TBrushKind::Solid && item->Fill().Color() == a.HighlightFill()->Color() &&
                 item->Stroke().Color() == a.HighlightStroke()->Color())
-                names += (names.empty() ? "" : " ") + item;
+                names += (names.empty() ? "" : " ") + item->Name();
         return names;
     }
     std::string BarOn() {

@@ -13,6 +13,7 @@
 #include "gui/form/application.h"
 #include "gui/loader/layout_loader.h"
 #include "tests/support/app_fixture.h"
+#include "tests/support/keyboard.h"
 #include "titlebar/title_bar.h"
 
 using namespace vostrel;
@@ -75,9 +76,12 @@ TEST(TitleBarApi, CreateMakesTheFormsChromeOverItsContent) {
     EXPECT_EQ(w.bar->Owner(), w.form);
     EXPECT_EQ(w.bar->Align(), TAlignLayout::Top);
     EXPECT_EQ(w.bar->Height(), 64);
-    // The page made after it fills what is left below; the bar is in front.
+    // The page made after it fills what is left below; an open menu's
+    // panel hangs over the page, so the bar comes in front of it.
     EXPECT_EQ(w.page->Position().Y(), 64);
     EXPECT_EQ(w.page->Height(), 400 - 64);
+    Pointer(*w.form, w.Clock()).PressOn(w.Find("mnuEdit"));
+    ASSERT_TRUE(w.Find("mnuEditMenu")->Visible());
     EXPECT_EQ(w.form->Children(w.form->ChildrenCount() - 1), w.bar);
     EXPECT_EQ(w.bar->MinimumWindowSize().Y, 64);
 }
@@ -246,8 +250,7 @@ Menu.Highlight = #40FF8000
     ASSERT_TRUE(w.window().Paint(w.platform.Clock().NowMicros()));
     EXPECT_EQ(PixelAt(w.window().Frame(), 150, 3), 0x204080u);
     // A lit item takes the highlight.
-    Pointer p(*w.form, w.Clock());
-    p.PressOn(w.Find("mnuEdit"));
-    p.MoveTo(w.Find("itmCopy"));
+    PressWithAlt(w.window(), vkE);  // opens Edit with its first item lit
+    ASSERT_EQ(w.frame().HighlightedMenuItem(), w.Find("itmCopy"));
     EXPECT_EQ(dynamic_cast<TRectangle*>(w.Find("itmCopy"))->Fill().Color(), 0x40FF8000u);
 }

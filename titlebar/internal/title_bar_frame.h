@@ -179,6 +179,11 @@ public:
 
     // A slot's content changed: the bar is arranged again (title_bar_slots.cpp).
     void SlotChanged();
+    // A bar made with TTitleBar::Create comes in front of the form's other
+    // children whenever a menu of it opens, so content the host adds after
+    // it never covers its panels (a bar in a layout keeps its place).
+    void SetKeepsInFront(bool on) { f_KeepsInFront = on; }
+    void KeepInFront();
 
 private:
     friend class TitleBarAccess;  // tests reach the state and private operations
@@ -188,6 +193,7 @@ private:
     TTitleBarSlot* f_StartSlot = nullptr;
     TTitleBarSlot* f_EndSlot = nullptr;
     bool f_ArrangingSlots = false;
+    bool f_KeepsInFront = false;
     // The theme's look (title_bar_theme.cpp): the bar's height, and every
     // colour of the bar and its menu, applied to what the menu holds now.
     void ApplyThemeLook();
