@@ -11,6 +11,13 @@ namespace vostrel {
 TfrmMain::TfrmMain(TComponent* owner) : TForm(owner) {
     LoadOwnLayout(*this, "TfrmMain");
     BindFields();
+    // The caption buttons are read, and their tooltips say, in Chinese.
+    TCaptionButtonTexts texts;
+    texts.minimise = {"最小化", "最小化"};
+    texts.maximise = {"最大化", "最大化"};
+    texts.restore = {"还原", "还原"};
+    texts.close = {"关闭", "关闭"};
+    fraTitleBar->SetCaptionButtonTexts(texts);
 }
 
 void TfrmMain::BindFields() {

@@ -11,7 +11,7 @@
 #include "gui/form/form.h"
 #include "gui/form/open_dialog.h"
 #include "gui/styles/style_book.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 

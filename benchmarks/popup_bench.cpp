@@ -8,7 +8,7 @@
 #include "app/main_form.h"
 #include "app/program_classes.h"
 #include "gui/form/application.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/form/popup_areas.h"
 #include "gui/platform/sdl/sdl_platform.h"
 

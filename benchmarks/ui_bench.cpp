@@ -11,12 +11,12 @@
 #include "app/main_form.h"
 #include "app/program_classes.h"
 #include "gui/form/application.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/style_manager.h"
 #ifdef VOSTREL_HAVE_ATK
 #include <atk/atk.h>
-#include "gui/platform/atk/atk_bridge.h"
+#include "gui/platform/atk/internal/atk_bridge.h"
 #endif
 
 using namespace vostrel;

@@ -8,6 +8,12 @@
 # on no layer's include path), so including a header of a layer above fails
 # to compile. Installed, every layer's headers sit under one directory,
 # include/vostrel, at the same paths ("gui/form/form.h", "titlebar/...").
+#
+# A layer's internal/ folder holds the headers its own code, the program and
+# the tests need but a host never does: linked into the build tree like the
+# rest ("titlebar/internal/title_bar_frame.h"), never installed. A public
+# header must not include one (the header_alone test compiles each installed
+# header by itself against the install prefix).
 include(GNUInstallDirs)
 set(VOSTREL_INSTALL_INCLUDEDIR ${CMAKE_INSTALL_INCLUDEDIR}/vostrel)
 
@@ -22,6 +28,14 @@ function(vostrel_layer target folder)
     foreach(header IN LISTS headers)
         get_filename_component(name ${header} NAME)
         file(CREATE_LINK ${header} ${root}/${include_path}/${name} SYMBOLIC)
+    endforeach()
+    file(GLOB internal_headers CONFIGURE_DEPENDS ${dir}/internal/*.h)
+    if(internal_headers)
+        file(MAKE_DIRECTORY ${root}/${include_path}/internal)
+    endif()
+    foreach(header IN LISTS internal_headers)
+        get_filename_component(name ${header} NAME)
+        file(CREATE_LINK ${header} ${root}/${include_path}/internal/${name} SYMBOLIC)
     endforeach()
     target_include_directories(${target} PUBLIC $<BUILD_INTERFACE:${root}>
                                                 $<INSTALL_INTERFACE:${VOSTREL_INSTALL_INCLUDEDIR}>)

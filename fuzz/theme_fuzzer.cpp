@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "gui/form/application.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/theme_reader.h"
 

@@ -1,4 +1,4 @@
-#include "titlebar/caption_symbols.h"
+#include "titlebar/internal/caption_symbols.h"
 
 #include <cairo.h>
 

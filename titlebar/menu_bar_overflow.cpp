@@ -9,7 +9,8 @@
 #include "gui/core/strings.h"
 #include "gui/form/form.h"
 #include "gui/paint/canvas.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
+#include "titlebar/internal/title_bar_slot.h"
 
 namespace vostrel {
 
@@ -36,7 +37,8 @@ TLabel* TfraTitleBar::MakeMoreMenus() {
     label->SetParent(layMenuBar);
     label->SetAutoSize(true);
     label->SetSize(32, 32);
-    label->TextSettings().SetFontColor(TAlphaColors::White);
+    label->SetStyledSettings(label->StyledSettings() & ~TStyledSetting::FontColor);
+    label->TextSettings().SetFontColor(BarTheme().Text);
     label->TextSettings().SetHorzAlign(TTextAlign::Center);
     label->SetText("…");
     label->SetHitTest(true);
@@ -55,7 +57,7 @@ TLabel* TfraTitleBar::MakeMoreMenus() {
     panel->SendToBack();
     if (rectTitleBarBG) rectTitleBarBG->SendToBack();
     panel->SetName(std::string(kMoreName) + "Menu");
-    panel->Fill().SetColor(TAlphaColors::Black);
+    panel->Fill().SetColor(BarTheme().MenuBackground);
     panel->Stroke().SetColor(ColorWithAlpha(TAlphaColors::Lightsteelblue, 0.6f));
     panel->SetWidth(150);
     panel->Padding().SetAll(2);
@@ -86,8 +88,9 @@ void TfraTitleBar::LayOutMenuBar() {
     std::stable_sort(labels.begin(), labels.end(), [this](const TLabel* a, const TLabel* b) {
         return f_RightToLeft ? a->Position().X() > b->Position().X() : a->Position().X() < b->Position().X();
     });
-    // The bar's room: the frame's width less the picture's.
-    const float room = Width() - (rectUserImage->Width() + rectUserImage->Margins().Left() + rectUserImage->Margins().Right());
+    // The bar's room: the frame's width less the picture's and the start slot's.
+    const float room = Width() - (rectUserImage->Width() + rectUserImage->Margins().Left() + rectUserImage->Margins().Right()) -
+                       (f_StartSlot ? f_StartSlot->Width() + f_StartSlot->Margins().Left() + f_StartSlot->Margins().Right() : 0);
     float total = 0;
     for (const TLabel* l : labels) total += BarLabelWidth(l);
     size_t keep = labels.size();

@@ -1,7 +1,7 @@
 #include "titlebar/menu_builder.h"
 
 #include <stdexcept>
-#include "titlebar/menu_roles.h"
+#include "titlebar/internal/menu_roles.h"
 
 namespace vostrel {
 

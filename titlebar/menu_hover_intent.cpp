@@ -5,7 +5,7 @@
 // as the pointer turns away, or rests kHoverIntentMs.
 #include "gui/core/root.h"
 #include "gui/core/strings.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 

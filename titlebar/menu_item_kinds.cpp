@@ -8,14 +8,16 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <optional>
 
 #include "gui/core/root.h"
 #include "gui/core/strings.h"
+#include "gui/loader/layout_loader.h"
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
-#include "titlebar/caption_symbols.h"
-#include "titlebar/menu_item_kinds.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/caption_symbols.h"
+#include "titlebar/internal/menu_item_kinds.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 
@@ -140,7 +142,7 @@ void TfraTitleBar::SetUpItemKinds() {
             mark->SetStyledSettings(TStyledSettings{});
             mark->TextSettings().SetFontFamily(kCaptionSymbolFamily);
             mark->TextSettings().SetFontSize(16);
-            mark->TextSettings().SetFontColor(TAlphaColors::White);
+            mark->TextSettings().SetFontColor(BarTheme().MenuText);
             mark->TextSettings().SetHorzAlign(TTextAlign::Center);
             mark->SetText(radio ? "n" : "a");
             // In the picture's place, so that the item's text stays where
@@ -292,6 +294,56 @@ void TfraTitleBar::SetItemEnabled(std::string_view name, bool enabled) {
     // Lit by the pointer or the keyboard, it goes dark; the keys start over.
     if (f_LitItem == item) PutItemAtRest(item);
     if (f_KeyItem == item) f_KeyItem = nullptr;
+}
+
+bool TfraTitleBar::IsItemEnabled(std::string_view name) const {
+    auto* item = dynamic_cast<TRectangle*>(const_cast<TfraTitleBar*>(this)->FindComponent(std::string(name)));
+    return HasRole(item, RoleTag::Item) && item->Enabled();
+}
+
+std::string TfraTitleBar::ItemShortcut(std::string_view name) const {
+    auto* item = dynamic_cast<TRectangle*>(const_cast<TfraTitleBar*>(this)->FindComponent(std::string(name)));
+    const TLabel* shortcut = HasRole(item, RoleTag::Item) ? PartOf(item, RoleTag::Shortcut) : nullptr;
+    return shortcut && shortcut->Visible() ? shortcut->Text() : std::string();
+}
+
+// The item's shortcut label is made as the builder makes one, or hidden
+// for none; the panel's width and the key binding follow (SetUpItemKinds).
+void TfraTitleBar::SetItemShortcut(std::string_view name, std::string_view keys) {
+    auto* item = dynamic_cast<TRectangle*>(FindComponent(std::string(name)));
+    if (!HasRole(item, RoleTag::Item)) return;
+    std::optional<TShortcut> parsed;
+    if (!keys.empty()) {
+        parsed = ParseShortcut(keys);
+        if (!parsed)
+            throw ELayoutError(ParseError{std::string(name), 0, 0, "'" + std::string(keys) + "' is no shortcut"});
+    }
+    std::erase_if(fKinds->shortcuts, [item](const TMenuItemKinds::TItemShortcut& e) { return !e.item || e.item == item; });
+    TLabel* label = PartOf(item, RoleTag::Shortcut);
+    if (!label && parsed) {
+        label = new TLabel(this);
+        label->SetName(std::string(name) + "Shortcut");
+        label->SetStyleName(RoleTag::Shortcut);
+        label->SetParent(item);
+        label->SetAlign(f_RightToLeft ? TAlignLayout::Left : TAlignLayout::Right);
+        label->Margins().SetRight(f_RightToLeft ? 0 : 6);
+        label->Margins().SetLeft(f_RightToLeft ? 6 : 0);
+        label->SetStyledSettings(TStyledSetting::Family | TStyledSetting::Size | TStyledSetting::Style);
+        label->TextSettings().SetFontColor(ShortcutColor());
+        label->TextSettings().SetHorzAlign(f_RightToLeft ? TTextAlign::Leading : TTextAlign::Trailing);
+        label->SetHitTest(false);
+        label->SetLocked(true);
+    }
+    if (!label) return;
+    label->SetVisible(parsed.has_value());
+    if (parsed) {
+        label->SetText(ShortcutText(*parsed));
+        TMenuItemKinds::TItemShortcut& e = fKinds->shortcuts.emplace_back();
+        e.item = item;
+        e.shortcut = *parsed;
+    }
+    SetUpItemKinds();
+    item->Realign();
 }
 
 // An item its shortcut reaches: shown and enabled, and so is every item

@@ -1,4 +1,4 @@
-#include "titlebar/menu_placement.h"
+#include "titlebar/internal/menu_placement.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "titlebar/menu_roles.h"
+#include "titlebar/internal/menu_roles.h"
 
 #include <algorithm>
 #include <set>

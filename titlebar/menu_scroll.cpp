@@ -10,9 +10,9 @@
 
 #include "gui/core/root.h"
 #include "gui/core/strings.h"
-#include "titlebar/caption_symbols.h"
-#include "titlebar/menu_placement.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/caption_symbols.h"
+#include "titlebar/internal/menu_placement.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 
@@ -92,6 +92,7 @@ void TfraTitleBar::CreateMenuGeometryTimers() {
 }
 
 void TfraTitleBar::PlaceOpenedPanel(TRectangle* panel, TControl* opener, bool cascade) {
+    KeepInFront();
     IRoot* root = Root();
     TControl* holder = panel->ParentControl();
     if (!root || !holder) return;
@@ -149,7 +150,7 @@ TRectangle* TfraTitleBar::MakeScrollArrow(TRectangle* panel, bool up) {
     glyph->SetAlign(TAlignLayout::Client);
     glyph->TextSettings().SetFontFamily(kCaptionSymbolFamily);
     glyph->TextSettings().SetFontSize(12);
-    glyph->TextSettings().SetFontColor(TAlphaColors::White);
+    glyph->TextSettings().SetFontColor(BarTheme().MenuText);
     glyph->SetText(up ? "5" : "6");
     glyph->SetHitTest(false);
     glyph->SetLocked(true);

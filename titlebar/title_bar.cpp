@@ -1,25 +1,27 @@
 // Construction, destruction and the small shared operations of the frame.
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 #include <algorithm>
 #include <cmath>
 #include "gui/form/application.h"
 #include "gui/form/form.h"
 #include "gui/loader/layout_loader.h"
-#include "titlebar/caption_symbols.h"
-#include "titlebar/menu_item_kinds.h"
-#include "titlebar/menu_roles.h"
+#include "titlebar/internal/caption_symbols.h"
+#include "titlebar/internal/menu_item_kinds.h"
+#include "titlebar/internal/menu_roles.h"
+#include "titlebar/internal/title_bar_slot.h"
 #include "titlebar/use_title_bar.h"
 
 namespace vostrel {
 
-TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_unique<TMenuItemKinds>()) {
+TfraTitleBar::TfraTitleBar(TComponent* owner) : TTitleBar(owner), fKinds(std::make_unique<TMenuItemKinds>()) {
     // A frame created in code needs its class known to load its layout
     // (which comes from the application's resources: UseTitleBar).
     RegisterTitleBarClasses();
     // The caption symbols are drawn where their font is missing; before
     // the layout below measures them.
     RegisterCaptionSymbols();
+    if (auto* form = dynamic_cast<TForm*>(owner)) f_ReportedState = form->WindowState();
     // 1. The frame's own layout creates every control, the menu's included.
     //    Its role tags are checked on the parsed data, before it is built.
     LoadOwnLayout(*this, "TfraTitleBar",
@@ -60,12 +62,8 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_
     lblCloseBtn->SetStyleName(RoleTag::CloseButton);
     // Read as buttons by what they do, not by their glyphs.
     for (TLabel* button : {lblMinBtn, lblMaxBtn, lblCloseBtn}) button->SetAccessibleRole(TAccessibleRole::PushButton);
-    lblMinBtn->SetAccessibleName("最小化");
-    SetMaximiseGlyph(MaximiseGlyph());
-    lblCloseBtn->SetAccessibleName("关闭");
-    // Their tooltips say the same.
-    lblMinBtn->SetHint("最小化");
-    lblCloseBtn->SetHint("关闭");
+    // Their names and tooltips: the host's words (English until set).
+    SetCaptionButtonTexts(f_ButtonTexts);
     rectUserImage->SetAccessibleRole(TAccessibleRole::Image);
     rectUserImage->SetAccessibleName("用户头像");
     // The bar itself is no panel to the user: its parts are read in the
@@ -93,12 +91,18 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TFrame(owner), fKinds(std::make_
     f_主菜单高亮显示条->SetVisible(false);
     f_主菜单高亮显示条->SetHitTest(false);
     f_主菜单高亮显示条->SetLocked(true);
+    // The host's places in the bar, arranged with the rest.
+    CreateSlots();
     // 16. A bar made in code is whole now; one in a window's layout is
     //     arranged again when that layout has loaded.
     ArrangeFromDesktop();
 }
 
 TfraTitleBar::~TfraTitleBar() {
+    // The slots go while the bar is whole: what they hold tells it nothing now.
+    f_ArrangingSlots = true;
+    delete f_StartSlot;
+    delete f_EndSlot;
     // The highlight bar may sit inside one of our labels: free it while they
     // exist, and the brushes with it, before the base frees the controls.
     f_主菜单高亮显示条.reset();
@@ -228,7 +232,7 @@ void TfraTitleBar::SetDrawnCaption(const std::string& text) { lblTitleText->SetT
 const std::string& TfraTitleBar::DrawnCaption() const { return lblTitleText->Text(); }
 
 void TfraTitleBar::FrameResize(TObject* /*Sender*/) {
-    SetHeight(64);
+    SetHeight(BarHeight());
     // The bar's menus that no longer fit go into its "…" menu, and back.
     LayOutMenuBar();
 }

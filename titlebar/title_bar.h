@@ -1,432 +1,184 @@
 #pragma once
-#include <list>
-#include <memory>
+/// \file
+/// The title bar as a host program sees it: TTitleBar and what it takes.
 #include <string>
 #include <string_view>
-#include <vector>
-#include "gui/controls/buttons.h"
-#include "gui/controls/edit.h"
-#include "gui/controls/effects.h"
-#include "gui/controls/image.h"
-#include "gui/controls/label.h"
+
 #include "gui/controls/layout.h"
-#include "gui/controls/shapes.h"
-#include "gui/core/keys.h"
-#include "gui/core/timer.h"
+#include "gui/core/events.h"
+#include "gui/core/geometry.h"
 #include "gui/form/frame.h"
-#include "gui/paint/brush.h"
+#include "gui/platform/backend.h"
 #include "titlebar/button_layout.h"
 #include "titlebar/menu_builder.h"
-#include "titlebar/role_tags.h"
 
 namespace vostrel {
 
-struct LayoutObject;
-struct TMenuItemKinds;
+class TForm;
+class TTitleBar;
 
-// A menu item was chosen: (the title bar, the item). The item is the menu
-// row (a rectangle); its Name and AccessibleName() tell which one it is.
-using TMenuItemEvent = TMethodRef<TObject*, TControl*>;
-
-// What a double-click on the bar's free area does.
-enum class TTitleBarDoubleClick { ToggleMaximise, Minimise, Lower, WindowMenu, None };
-
-// The title bar of a borderless window: caption, caption buttons, dragging,
-// the user picture and a menu made of plain rectangles, labels and images.
-// Construction and shared operations: title_bar.cpp; the menu:
-// title_bar_menu.cpp, and from the keyboard title_bar_keys.cpp; the window
-// chrome: title_bar_chrome.cpp.
-//
-// A host puts it on any form (inline in the form's layout, or created with
-// the form as owner), sets the caption (SetCaption) and reacts to the menu
-// through OnMenuItemChosen; docs/title-bar.md walks through it.
-class TfraTitleBar : public TFrame {
-public:
-    explicit TfraTitleBar(TComponent* owner);
-    ~TfraTitleBar() override;
-
-    // The caption drawn in the bar and the window's title together; the
-    // title alone is the form's own Caption (TForm::SetCaption).
-    void SetCaption(const std::string& text);
-    // The drawn caption alone (what assistive technologies read as the
-    // window's name), leaving the window's title as it is.
-    void SetDrawnCaption(const std::string& text);
-    const std::string& DrawnCaption() const;
-
-    // Which caption buttons show, and on which side (button_layout.h;
-    // ParseDecorationLayout reads a desktop's string). The picture and the
-    // menus take the other side; the window's smallest size follows.
-    void SetButtonLayout(const TButtonLayout& layout);
-    const TButtonLayout& ButtonLayout() const { return f_ButtonLayout; }
-    // Mirrored: the application read right to left when the bar was made
-    // (TApplication::SetBiDiMode): buttons at the left, picture and menus
-    // at the right, panels opening leftwards, Left and Right swapped.
-    bool RightToLeft() const { return f_RightToLeft; }
-
-    // A menu item was chosen: clicked, clicked through the hover
-    // interception while a menu was open, or chosen from the keyboard. The
-    // menu is closed by then; the item's own OnClick, if it has one, runs
-    // after this. Items that open a cascade are never chosen.
-    TMenuItemEvent OnMenuItemChosen;
-
-    // Replaces the bar's menu (the shipped one or an earlier host menu) by
-    // the one described: any open menu closes, the old controls are freed
-    // and the frame's fields for the shipped menu read null. Throws
-    // ELayoutError, before anything changed, for what the role check finds
-    // (docs/menu-roles.md).
-    void SetMenu(const TMenuBuilder& menu);
-    // The same from menu layout data among the application's resources.
-    void LoadMenu(std::string_view resourceName);
-
-    // Check and radio items and disabled items of a host's menu, by the
-    // item's Name() (docs/menu-roles.md). A name that is no item, or an
-    // item of another kind, is passed over. Like any change from code,
-    // these raise no OnMenuItemChosen.
-    bool IsItemChecked(std::string_view name) const;
-    // Checking a radio item clears the other items of its group.
-    void SetItemChecked(std::string_view name, bool checked);
-    // A disabled item is drawn dimmed and passed over by the keys, its
-    // shortcut and its access key; a click on it leaves the menu open.
-    void SetItemEnabled(std::string_view name, bool enabled);
-
-    // A double-click on the bar's free area: maximise or restore (the
-    // default), minimise, lower the window, open the window menu, nothing.
-    TTitleBarDoubleClick DoubleClickAction() const { return f_DoubleClickAction; }
-    void SetDoubleClickAction(TTitleBarDoubleClick action);
-    // The window menu at a client point (title_bar_window_menu.cpp): the
-    // desktop's where it offers one, else the bar's own, with Restore,
-    // Minimise, Maximise and Close enabled by the window's state. A right
-    // click on the bar's free area, a long press there and Alt+Space open it.
-    void ShowWindowMenu(TPointF client);
-    // The bar's own window menu while it shows, else null.
-    TRectangle* OpenWindowMenu() const;
-
-    // Controls of the frame's layout.
-    TRectangle* rectTitleBarBG = nullptr;
-    TLayout* layTitleBar = nullptr;
-    TLayout* layMenuUserImage = nullptr;
-    TLayout* layMenuBar = nullptr;
-    TLabel* lblFile = nullptr;
-    TLabel* lblEdit = nullptr;
-    TLabel* lblHelp = nullptr;
-    TLabel* lblTip = nullptr;
-    TRectangle* rectUserImage = nullptr;
-    TLayout* layUserImage = nullptr;
-    TGlowEffect* GlowEffect1 = nullptr;
-    TLayout* layMinMaxCloseBar = nullptr;
-    TLabel* lblTitleText = nullptr;
-    TLabel* lblCloseBtn = nullptr;
-    TLabel* lblMaxBtn = nullptr;
-    TLabel* lblMinBtn = nullptr;
-    TButton* btnTest = nullptr;
-    TEdit* edtTest = nullptr;
-    TSearchEditButton* btn2 = nullptr;
-    TRectangle* rectTitleBarSeparateBar = nullptr;
-    TInnerGlowEffect* InnerGlowEffect = nullptr;
-    TTimer* tmrMenu = nullptr;
-    // The menu: panels, items, and each item's label and picture.
-    TRectangle *rect_SMBG_File = nullptr, *rect_SMBG_Edit = nullptr, *rect_SMBG_Help = nullptr,
-               *rect_SMBG_FileOpen = nullptr, *rect_SMBG_FileNew = nullptr, *rect_SMBG_CutAbout = nullptr,
-               *rect_SMBG_DelAbout = nullptr;
-    TRectangle *rect_ITEM_FileOpen = nullptr, *rect_ITEM_FileNew = nullptr, *rect_ITEM_FileSave = nullptr,
-               *rect_ITEM_FileExit = nullptr, *rect_ITEM_EditCopy = nullptr, *rect_ITEM_EditCut = nullptr,
-               *rect_ITEM_EditSelAll = nullptr, *rect_ITEM_About = nullptr, *rect_ITEM_OpenCopy = nullptr,
-               *rect_ITEM_OpenCut = nullptr, *rect_ITEM_OpenDel = nullptr, *rect_ITEM_NewCopy = nullptr,
-               *rect_ITEM_NewCut = nullptr, *rect_ITEM_NewDel = nullptr, *rect_ITEM_CutAbout = nullptr,
-               *rect_ITEM_DelAbout = nullptr;
-    TLabel *lblFileOpen = nullptr, *lblFileNew = nullptr, *lblFileSave = nullptr, *lblFileExit = nullptr,
-           *lblEditCopy = nullptr, *lblEditCut = nullptr, *lblSelAll = nullptr, *lblAbout = nullptr,
-           *lblOpenCopy = nullptr, *lblOpenCut = nullptr, *lblOpenDel = nullptr, *lblNewCopy = nullptr,
-           *lblNewCut = nullptr, *lblNewDel = nullptr, *lblCutAbout = nullptr, *lblDelAbout = nullptr;
-    TImage *imgFileOpen = nullptr, *imgFileNew = nullptr, *imgFileSave = nullptr, *imgFileExit = nullptr,
-           *imgEditCopy = nullptr, *imgEditCut = nullptr, *imgSelAll = nullptr, *imgAbout = nullptr,
-           *imgOpenCopy = nullptr, *imgOpenCut = nullptr, *imgOpenDel = nullptr, *imgNewCopy = nullptr,
-           *imgNewCut = nullptr, *imgNewDel = nullptr, *imgCutAbout = nullptr, *imgDelAbout = nullptr;
-
-    // Handlers the layout binds by name.
-    void FrameResize(TObject* Sender);
-    void layTitleBarDblClick(TObject* Sender);
-    void layTitleBarMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, float X, float Y);
-    void layTitleBarMouseMove(TObject* Sender, TShiftState Shift, float X, float Y);
-    void layTitleBarMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, float X, float Y);
-    void layUserImageMouseEnter(TObject* Sender);
-    void layUserImageMouseLeave(TObject* Sender);
-    void tmrMenuTimer(TObject* Sender);
-
-    static TAlphaColor ColorWithAlpha(TAlphaColor color, float alpha);
-
-    // The maximise button's glyph follows the window's real state.
-    void WindowStateChanged() override;
-    void Loaded() override;
-    // The menu from the keyboard: F10 or Alt alone, Alt plus a menu's key,
-    // then arrows, Home, End, Enter, Space and Escape. The window losing
-    // the keyboard closes it.
-    void PreviewKeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
-    void PreviewKeyUp(TKeyCode& key, TShiftState shift) override;
-    void WindowDeactivated() override;
-    // While the window lacks the keyboard the caption and the caption
-    // buttons' glyphs are drawn in the theme's Text.Inactive colour
-    // (title_bar_inactive.cpp); on by default.
-    void WindowActivated() override;
-    // The desktop's double-click action and button layout, followed as
-    // they change (title_bar_desktop.cpp).
-    void DesktopSettingsChanged() override;
-    bool DimsWhenInactive() const { return f_DimsWhenInactive; }
-    void SetDimsWhenInactive(bool on);
-    bool LooksInactive() const { return !f_Undimmed.empty(); }
-    // The window moved or was minimised: an open menu closes.
-    void DismissPopups() override;
-    // The smallest window at which the title bar still reads: the centred
-    // caption clear of the caption buttons (and of the picture on the
-    // other side), the menu bar's labels whole. Set on the owning window.
-    TPointF MinimumWindowSize() const;  // X: width, Y: height
-    // The menu item shown lit now (by the pointer or the keyboard), null
-    // when none is: what an assistive technology reads as selected.
-    TControl* HighlightedMenuItem() const;
-    // Adds what a menu or an item is now for assistive technologies:
-    // expanded while its panel is open, selected while lit.
-    void MenuAccessibleStates(TObject* Sender, TAccessibleState& states);
-    // Hover intent: moving from an item towards its open cascade across
-    // other items keeps that cascade open (for as long as the pointer
-    // heads for it, and at most kHoverIntentMs after it stops). Off unless
-    // a host turns it on.
-    bool HoverIntent() const { return f_HoverIntent; }
-    void SetHoverIntent(bool on);
-    static constexpr int kHoverIntentMs = 300;
-    // The wheel over a panel that scrolls scrolls it.
-    bool MouseWheel(TShiftState shift, float steps) override;
-    // The bar's "…" label, shown while some menus do not fit on the bar
-    // (they are its items then); null while none is needed yet.
-    TLabel* MoreMenusLabel() const { return f_MoreLabel; }
-
-private:
-    friend class TitleBarAccess;  // tests reach the state and private operations
-
-    void BindFields();
-    // Puts the caption buttons, the picture and the menu bar on their
-    // sides and keeps the caption clear of them (title_bar_layout.cpp).
-    void ArrangeChrome();
-    TAlignLayout BarSide() const;
-    float CaptionInset() const;
-    // A menu item's parts change sides, its text reads from the right.
-    void MirrorMenuItem(TControl* item);
-    void CreateMenuBrushes();
-    void RepaintOwnerForm();
-    // Sets MinimumWindowSize on the owning window: when loaded, and again
-    // whenever the menu bar changes.
-    void ArrangeFromDesktop();
-    void ApplyMinimumWindowSize();
-    void AssignMenuRoles();
-    void TagMenuControl(TControl* c, const char* role);
-    void LinkPanel(TRectangle* panel, TControl* opener);
-    // A host's menu (title_bar_host_menu.cpp).
-    void LoadMenuText(const std::string& text, std::string_view resourceName);
-    void RemoveMenu();
-    void ForgetShippedMenu();
-    void AssignMenuRolesFrom(const std::vector<TComponent*>& made);
-    void CheckMenuNames(const LayoutObject& root, std::string_view resourceName);
-    void ApplyRoleSetup();
-    void FollowDesktop();
-    // What an item gets, whoever made it: hits, padding, its look at rest,
-    // the pointer's handlers and the menu's click.
-    void SetUpMenuItem(TRectangle* item);
-    // The text of an item made in code (the window menu's, the "…" menu's),
-    // in the look a layout's item text has.
-    TLabel* AddItemText(TRectangle* item, const std::string& text);
-    // Item kinds (menu_item_kinds.cpp): marks, shortcuts, access keys.
-    void SetUpItemKinds();
-    void ToggleChosenItem(TControl* item);
-    bool ChooseByShortcut(TKeyCode key, TShiftState shift);
-    bool MenuLetterKey(TKeyCode key, const std::vector<TRectangle*>& stops);
-    bool MenuBarLetterKey(TKeyCode key);
-    void ShowAccessKeys();
-    void ItemKindStates(const TControl* item, TAccessibleState& states) const;
-
-    // Caption buttons.
-    void CaptionButtonApplyStyle(TObject* Sender);
-    void CaptionButtonClick(TObject* Sender);
-    void CaptionButtonMouseEnter(TObject* Sender);
-    void CaptionButtonMouseLeave(TObject* Sender);
-    // "2" (restore) while the owning window is maximised, else "1".
-    const char* MaximiseGlyph() const;
-    // Writes the maximise button's glyph, and the name it is read by with it.
-    void SetMaximiseGlyph(const char* glyph);
-
-    // The menu.
-    void MainMenuItemMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, float X, float Y);
-    void MenuItemMouseEnter(TObject* Sender);
-    void MenuItemMouseLeave(TObject* Sender);
-    void SubmenuItemClick(TObject* Sender);
-    // Keeps an item's own OnClick (set by layout data or by the program)
-    // to run after the menu closes, and puts the menu's handler in its
-    // place, so no path can skip the closing.
-    void AdoptItemClick(TControl* item);
-    void HideAllSubmenus();
-    void MarkCascadeItem(TFmxObject* Item);
-    bool EnsureCascadeArrow(TFmxObject* Item, bool CreateIfMissing);
-    void CreateCascadeArrow(TFmxObject* Item);
-    void InterceptedClick(TObject* Sender);
-    void InterceptedMouseLeave(TObject* Sender);
-    void RestoreInterceptedHandlers();
-
-    // Where an opened panel goes, and a panel taller than its room
-    // scrolling (menu_placement.cpp, menu_scroll.cpp).
-    void CreateMenuGeometryTimers();
-    void PlaceOpenedPanel(TRectangle* panel, TControl* opener, bool cascade);
-    void SetPanelView(TRectangle* panel, float height);
-    TRectangle* MakeScrollArrow(TRectangle* panel, bool up);
-    bool ScrollPanel(TRectangle* panel, float by);
-    bool ItemInView(const TRectangle* item) const;
-    void ScrollItemIntoView(TRectangle* item);
-    float PanelPage(const TRectangle* panel) const;
-    void ScrollArrowEnter(TObject* Sender);
-    void ScrollArrowLeave(TObject* Sender);
-    void ScrollArrowDown(TObject* Sender, TMouseButton Button, TShiftState Shift, float X, float Y);
-    void tmrScrollTimer(TObject* Sender);
-    // Menus that do not fit on the bar go into its "…" menu
-    // (menu_bar_overflow.cpp).
-    void LayOutMenuBar();
-    float BarLabelWidth(const TLabel* label) const;
-    TLabel* MakeMoreMenus();
-    bool OpenMovedMenu(TKeyCode key);
-    // Hover intent (menu_hover_intent.cpp).
-    bool HoverIntentHolds(TRectangle* item);
-    void MenuItemMouseMove(TObject* Sender, TShiftState Shift, float X, float Y);
-    void tmrHoverIntentTimer(TObject* Sender);
-
-    // The window menu and the double-click (title_bar_window_menu.cpp).
-    TRectangle* MakeWindowMenu();
-    void WindowMenuItemClick(TObject* Sender);
-    bool IsWindowMenuItem(const TControl* item) const;
-    bool WindowMenuKey(TKeyCode key, TShiftState shift);
-    void RunDoubleClickAction();
-
-    // The menu from the keyboard (title_bar_keys.cpp).
-    struct TMenuKey {
-        TKeyCode key;  // with Alt
-        TLabel* label;
-    };
-    unsigned PointerPresses() const;
-    bool MenuHasKeyboard();
-    bool MenuKeyDown(TKeyCode key, TShiftState shift);
-    bool MenuBarKey(TKeyCode key);
-    bool MenuPanelKey(TKeyCode key);
-    std::vector<TLabel*> MenuBarLabels();
-    TLabel* HighlightedBarLabel() const;
-    TRectangle* OpenTopPanel();
-    TRectangle* InnermostOpenPanel();
-    TRectangle* CascadeOf(const TControl* item);
-    TRectangle* KeyItem();
-    void EnterMenuBar();
-    void MoveAlongBar(int step);
-    void OpenMenuOf(TLabel* label);
-    void OpenCascade(TRectangle* opener);
-    void ClosePanel(TRectangle* panel);
-    void CloseTopPanel();
-    void ChooseItem(TRectangle* item);
-    void LeaveMenu();
-    void HighlightItem(TRectangle* item);
-    void PutItemLit(TRectangle* item);
-    void PutItemAtRest(TRectangle* item);
-
-    // An item's own click handler, run after the menu closed (AdoptItemClick).
-    struct TItemClick {
-        TWeak<TControl> item;
-        TNotifyEvent handler;
-    };
-    std::list<TItemClick> fItemClicks;  // a list: weak handles do not move
-
-    // Frame state.
-    bool f_MouseDowned = false;
-    TPointF f_MouseDownPosition{};
-    std::string f_StyleN;
-    std::unique_ptr<TBrush> f_子菜单高亮背景颜色;
-    std::unique_ptr<TBrush> f_子菜单标准背景颜色;
-    std::unique_ptr<TStrokeBrush> f_子菜单高亮边框颜色;
-    std::unique_ptr<TStrokeBrush> f_子菜单标准边框颜色;
-    // The intercepted control, across timer ticks; null once it is freed.
-    TWeak<TControl> f_HoveredControl;
-    TNotifyEvent f_SavedClickEvent;
-    TNotifyEvent f_SavedMouseLeaveEvent;
-    // Unowned in the component sense: it moves between menu-bar labels.
-    std::unique_ptr<TRectangle> f_主菜单高亮显示条;
-    bool f_子菜单显示 = false;
-    bool f_MouseLeave = false;
-    // Alt plus one of these keys opens the label's menu; set with the roles.
-    std::vector<TMenuKey> f_MenuKeys;
-    // The item the keyboard is on: the last one it or the pointer
-    // highlighted, as long as no press came after.
-    TWeak<TRectangle> f_KeyItem;
-    // Every panel of the menu, each naming its opener; owned as components.
-    std::vector<TRectangle*> f_AccessiblePanels;
-    // The item drawn lit (PutItemLit), until put at rest.
-    TWeak<TRectangle> f_LitItem;
-    unsigned f_KeyItemPresses = 0;
-    // The keyboard put it there (the pointer's own item gets its leave).
-    bool f_KeyItemFromKeys = false;
-    // The bar was entered from the keyboard and no press came after.
-    bool f_KeyBar = false;
-    unsigned f_KeyBarPresses = 0;
-    // Alt is held; and nothing else was pressed since it went down, key or
-    // pointer, so its release alone enters or leaves the bar.
-    bool f_AltDown = false;
-    bool f_AltAlone = false;
-    unsigned f_AltPresses = 0;
-    // The key down the menu took: its key up is the menu's too.
-    TKeyCode f_TakenKey = 0;
-    // What the item kinds keep: access keys, shortcuts, what is shown.
-    std::unique_ptr<TMenuItemKinds> fKinds;
-    // Scrolling: the repeat of a strip pressed or rested on, and which.
-    TTimer* tmrScroll = nullptr;
-    TWeak<TRectangle> f_ScrollArrow;
-    // The bar's overflow: the "…" label, its panel, the menus moved there.
-    TWeak<TLabel> f_MoreLabel;
-    TWeak<TRectangle> f_MorePanel;
-    struct TMovedMenu {
-        TWeak<TLabel> label;
-        TWeak<TRectangle> item;  // its item in the "…" panel
-    };
-    std::list<TMovedMenu> f_MovedMenus;
-    // Hover intent: on or off, the item waiting to take over, where the
-    // pointer was last seen over an item.
-    bool f_HoverIntent = false;
-    TTimer* tmrHoverIntent = nullptr;
-    TWeak<TRectangle> f_IntentItem;
-    // The inactive look: each dimmed label with the look it had.
-    void SetInactiveLook(bool inactive);
-    void DimLabel(TLabel* label);
-    struct TUndimmed {
-        TWeak<TLabel> label;
-        TStyledSettings settings;
-        TAlphaColor color;
-    };
-    std::list<TUndimmed> f_Undimmed;  // a list: weak handles do not move
-    bool f_DimsWhenInactive = true;
-    bool f_WindowInactive = false;
-    bool f_IntentCommitting = false;
-    TPointF f_ItemPointer{};
-    bool f_ItemPointerKnown = false;
-    TTitleBarDoubleClick f_DoubleClickAction = TTitleBarDoubleClick::ToggleMaximise;
-    // The own window menu's panel, made on first use (a new menu frees it).
-    TWeak<TRectangle> f_WindowMenu;
-    // The caption buttons' places and the direction (title_bar_layout.cpp).
-    TButtonLayout f_ButtonLayout = TButtonLayout::Default();
-    bool f_RightToLeft = false;
-    bool f_PictureOnRight = false;
-    // Items mirrored already: a menu set up again leaves them as they are.
-    std::list<TWeak<TControl>> f_MirroredItems;
-    // Scratch for the timer's role tag: a local value in effect, kept here
-    // only so that its buffer is reused from tick to tick.
-    std::string fTickTag;
+/// What a double-click on the bar's free area does.
+enum class TTitleBarDoubleClick {
+    ToggleMaximise,  ///< maximise, or restore a maximised window (the default)
+    Minimise,        ///< minimise the window
+    Lower,           ///< put the window below the others, where the window system can
+    WindowMenu,      ///< open the window menu there
+    None,            ///< nothing
 };
 
-// Whether a direct child of Obj is of class T or derived from it.
-template <typename T>
-bool HasChildOfClass(const TFmxObject* Obj) {
-    for (int i = 0; i < Obj->ChildrenCount(); ++i)
-        if (dynamic_cast<const T*>(Obj->Children(i))) return true;
-    return false;
-}
+/// What one caption button is read as and what its tooltip says.
+struct TCaptionButtonText {
+    std::string name;     ///< the accessible name
+    std::string tooltip;  ///< the text shown while the pointer rests on it; empty for none
+    /// Whether name and tooltip are both the same.
+    bool operator==(const TCaptionButtonText&) const = default;
+};
 
+/// The words of the caption buttons and of the bar's own window menu.
+///
+/// The maximise button is read as `restore` while the window is maximised.
+/// The window menu's items take the same names.
+struct TCaptionButtonTexts {
+    TCaptionButtonText minimise{"Minimise", "Minimise"};  ///< the minimise button
+    TCaptionButtonText maximise{"Maximise", "Maximise"};  ///< the maximise button, window not maximised
+    TCaptionButtonText restore{"Restore", "Restore"};     ///< the maximise button, window maximised
+    TCaptionButtonText close{"Close", "Close"};           ///< the close button
+    /// Whether every text is the same.
+    bool operator==(const TCaptionButtonTexts&) const = default;
+};
+
+/// A menu item was chosen: the bar and the item's name (its component name,
+/// as given to TMenuBuilder or in menu layout data).
+using TItemChosenEvent = TEvent<TTitleBar&, const std::string&>;
+/// The window holding the bar became normal, maximised or minimised.
+using TWindowStateEvent = TEvent<TTitleBar&, TWindowState>;
+
+/// The title bar of a borderless window, as a host program uses it.
+///
+/// It draws and handles the window's chrome: the caption, the minimise,
+/// maximise-restore and close buttons, dragging, the user picture and a
+/// menu bar with drop-down panels. Make one with Create(), or hold one in a
+/// form's layout (class TfraTitleBar) and reach it as a TTitleBar; a
+/// program calls UseTitleBar() once first. Its height and colours come
+/// from the window's theme (the TitleBar and Menu keys, docs/themes.md).
+///
+/// \code
+/// TTitleBar* bar = TTitleBar::Create(form);
+/// bar->SetCaption("Notes");
+/// bar->SetMenu(TMenuBuilder().Menu("mnuFile", "File", vkF).Item("itmQuit", "Quit"));
+/// bar->OnItemChosen = [form](TTitleBar&, const std::string& item) {
+///     if (item == "itmQuit") form->Close();
+/// };
+/// \endcode
+class TTitleBar : public TFrame {
+public:
+    /// Puts a new title bar on `form`, owned by it, and returns it.
+    ///
+    /// The form's border style becomes None (the bar draws the chrome), and
+    /// the bar is aligned at the form's top with the theme's bar height, in
+    /// front of the form's other children, so `Client`-aligned content
+    /// fills the rest of the window below it.
+    static TTitleBar* Create(TForm* form);
+
+    /// Sets the caption drawn in the bar and the window's title together.
+    virtual void SetCaption(const std::string& text) = 0;
+    /// Sets the drawn caption alone (the window's accessible name), leaving the title.
+    virtual void SetDrawnCaption(const std::string& text) = 0;
+    /// The drawn caption.
+    virtual const std::string& DrawnCaption() const = 0;
+
+    /// Replaces the bar's menu by the one described.
+    ///
+    /// Any open menu closes and the old menu's controls are freed. Throws
+    /// ELayoutError, before anything changed, for what the role check
+    /// finds (docs/menu-roles.md).
+    virtual void SetMenu(const TMenuBuilder& menu) = 0;
+    /// Replaces the bar's menu by menu layout data among the application's resources.
+    virtual void LoadMenu(std::string_view resourceName) = 0;
+
+    /// Raised when a menu item is chosen (clicked, or chosen from the keyboard).
+    ///
+    /// The menu is closed by then, so a handler may open a dialog or close
+    /// the window. Items that open a cascade are never chosen, nor is a
+    /// disabled item; the window menu's items go to the window instead.
+    TItemChosenEvent OnItemChosen;
+    /// Raised once each time the window becomes normal, maximised or
+    /// minimised, whoever changed it (the bar, the program, the window manager).
+    TWindowStateEvent OnWindowStateChanged;
+
+    /// Whether the check or radio item `name` is checked; false for any other name.
+    virtual bool IsItemChecked(std::string_view name) const = 0;
+    /// Checks or clears a check or radio item; checking a radio item clears its group's others.
+    virtual void SetItemChecked(std::string_view name, bool checked) = 0;
+    /// Whether the item `name` can be chosen; false for a name that is no item.
+    virtual bool IsItemEnabled(std::string_view name) const = 0;
+    /// Enables or disables an item: a disabled one is dimmed and passed over by the keys.
+    virtual void SetItemEnabled(std::string_view name, bool enabled) = 0;
+    /// The shortcut shown beside the item `name` ("Ctrl+O"); empty for none.
+    virtual std::string ItemShortcut(std::string_view name) const = 0;
+    /// Gives the item `name` a shortcut ("Ctrl+Shift+S", "F2"), or none with "".
+    ///
+    /// Its keys choose the item while the menu is closed. Throws
+    /// ELayoutError for keys it cannot read; a name that is no item is passed over.
+    virtual void SetItemShortcut(std::string_view name, std::string_view keys) = 0;
+
+    /// The place at the bar's start, after the picture and the menus, for the host's controls.
+    ///
+    /// Give a control added here an alignment (Left, say) and a width: the
+    /// slot is as wide as what it holds, mirrored with the bar right to
+    /// left, and counted in MinimumWindowSize(). It stands in the menus' row.
+    virtual TLayout* StartSlot() const = 0;
+    /// The place at the bar's end, before the caption buttons, for the host's controls.
+    ///
+    /// As StartSlot(), in the caption buttons' row; the caption keeps clear of it.
+    virtual TLayout* EndSlot() const = 0;
+
+    /// Sets which caption buttons show and on which side (ParseDecorationLayout reads a desktop's).
+    virtual void SetButtonLayout(const TButtonLayout& layout) = 0;
+    /// Which caption buttons show and on which side.
+    virtual const TButtonLayout& ButtonLayout() const = 0;
+    /// Sets the caption buttons' accessible names and tooltips (and the window menu's names).
+    virtual void SetCaptionButtonTexts(const TCaptionButtonTexts& texts) = 0;
+    /// The caption buttons' accessible names and tooltips.
+    virtual const TCaptionButtonTexts& CaptionButtonTexts() const = 0;
+
+    /// Whether the bar is laid out right to left (the application's direction when it was made).
+    virtual bool RightToLeft() const = 0;
+    /// What a double-click on the bar's free area does.
+    virtual TTitleBarDoubleClick DoubleClickAction() const = 0;
+    /// Sets what a double-click on the bar's free area does.
+    virtual void SetDoubleClickAction(TTitleBarDoubleClick action) = 0;
+    /// Opens the window menu at a point of the form's client area.
+    ///
+    /// The desktop's own where it offers one, else the bar's, with Restore,
+    /// Minimise, Maximise and Close enabled by the window's state.
+    virtual void ShowWindowMenu(TPointF client) = 0;
+
+    /// How long, at most, hover intent keeps a cascade open once the pointer rests, in ms.
+    static constexpr int kHoverIntentMs = 300;
+    /// Whether hover intent is on.
+    virtual bool HoverIntent() const = 0;
+    /// Turns hover intent on or off (off by default).
+    ///
+    /// With it on, the pointer may cross other items on its way to an open
+    /// cascade without switching it.
+    virtual void SetHoverIntent(bool on) = 0;
+    /// Whether the caption and the caption buttons dim while the window lacks the keyboard.
+    virtual bool DimsWhenInactive() const = 0;
+    /// Turns the inactive look on or off (on by default).
+    virtual void SetDimsWhenInactive(bool on) = 0;
+    /// Whether the inactive look shows now.
+    virtual bool LooksInactive() const = 0;
+
+    /// The smallest client size at which the bar still reads (X: width, Y: height).
+    ///
+    /// The bar sets it on its form as the window's minimum and keeps it
+    /// current as the menu, the button layout and the slots change.
+    virtual TPointF MinimumWindowSize() const = 0;
+
+protected:
+    /// A bar owned by `owner`; made by the implementation only.
+    explicit TTitleBar(TComponent* owner) : TFrame(owner) {}
+};
 
 }  // namespace vostrel

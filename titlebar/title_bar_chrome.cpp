@@ -9,8 +9,8 @@
 #include "gui/form/form.h"
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
-#include "titlebar/caption_symbols.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/caption_symbols.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 
@@ -61,15 +61,32 @@ const char* TfraTitleBar::MaximiseGlyph() const {
 
 void TfraTitleBar::SetMaximiseGlyph(const char* glyph) {
     lblMaxBtn->SetText(glyph);
-    lblMaxBtn->SetAccessibleName(std::string_view(glyph) == "2" ? "还原" : "最大化");
-    lblMaxBtn->SetHint(lblMaxBtn->AccessibleName());
+    const TCaptionButtonText& t = std::string_view(glyph) == "2" ? f_ButtonTexts.restore : f_ButtonTexts.maximise;
+    lblMaxBtn->SetAccessibleName(t.name);
+    lblMaxBtn->SetHint(t.tooltip);
+}
+
+void TfraTitleBar::SetCaptionButtonTexts(const TCaptionButtonTexts& texts) {
+    f_ButtonTexts = texts;
+    lblMinBtn->SetAccessibleName(texts.minimise.name);
+    lblMinBtn->SetHint(texts.minimise.tooltip);
+    lblCloseBtn->SetAccessibleName(texts.close.name);
+    lblCloseBtn->SetHint(texts.close.tooltip);
+    SetMaximiseGlyph(MaximiseGlyph());
+    // The bar's own window menu takes the same words.
+    NameWindowMenuItems();
 }
 
 // The click below writes the glyph it expects; the window manager may
 // decide otherwise, or change the state on its own later, and this is
-// where the glyph catches up with what the window really is.
+// where the glyph catches up with what the window really is, and where the
+// host hears of a change, once.
 void TfraTitleBar::WindowStateChanged() {
     if (lblMaxBtn && RoleKey(lblMaxBtn->StyleName()) == RoleTag::MaxButton) SetMaximiseGlyph(MaximiseGlyph());
+    auto* form = dynamic_cast<TForm*>(Owner());
+    if (!form || form->WindowState() == f_ReportedState) return;
+    f_ReportedState = form->WindowState();
+    OnWindowStateChanged(*this, f_ReportedState);
 }
 
 void TfraTitleBar::Loaded() {

@@ -3,7 +3,7 @@
 #include "gui/form/application.h"
 #include "gui/form/form.h"
 #include "titlebar/button_layout.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 

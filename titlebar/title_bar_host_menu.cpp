@@ -10,8 +10,8 @@
 #include "gui/core/weak.h"
 #include "gui/loader/layout_loader.h"
 #include "titlebar/menu_builder.h"
-#include "titlebar/menu_roles.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/menu_roles.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 

@@ -2,7 +2,7 @@
 // the caption buttons' glyphs dim to the theme's Text.Inactive colour.
 #include "gui/form/form.h"
 #include "gui/styles/theme.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 

@@ -10,7 +10,7 @@
 
 #include "gui/core/strings.h"
 #include "gui/form/form.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 

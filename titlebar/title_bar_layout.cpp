@@ -7,7 +7,8 @@
 #include "gui/core/strings.h"
 #include "gui/form/form.h"
 #include "gui/paint/canvas.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
+#include "titlebar/internal/title_bar_slot.h"
 
 namespace vostrel {
 
@@ -90,6 +91,13 @@ void TfraTitleBar::ArrangeChrome() {
         rightButtons += Across(button(k));
         rightControls.push_back(button(k));
     }
+    // The end slot stands inside the end's buttons, on the caption's side.
+    if (f_EndSlot) {
+        if (f_RightToLeft)
+            leftControls.push_back(f_EndSlot);
+        else
+            rightControls.insert(rightControls.begin(), f_EndSlot);
+    }
     StackOnSide(layMinMaxCloseBar, leftControls, TAlignLayout::Left);
     StackOnSide(layMinMaxCloseBar, rightControls, TAlignLayout::Right);
     // The picture and the menus: at the start, unless only the start has
@@ -112,6 +120,13 @@ void TfraTitleBar::ArrangeChrome() {
     }
     std::stable_sort(menus.begin(), menus.end(),
                      [](const TControl* a, const TControl* b) { return a->Position().X() < b->Position().X(); });
+    // The start slot follows the menus, on their side away from the picture.
+    if (f_StartSlot) {
+        if (BarSide() == TAlignLayout::Left)
+            menus.push_back(f_StartSlot);
+        else
+            menus.insert(menus.begin(), f_StartSlot);
+    }
     StackOnSide(layMenuBar, menus, BarSide());
     // The caption stays centred, cut with "…" where it would reach the
     // buttons or the picture.
@@ -129,6 +144,8 @@ float TfraTitleBar::CaptionInset() const {
         if (!b->Visible()) continue;
         (b->Align() == TAlignLayout::Left ? left : right) += Across(b);
     }
+    // The end slot shares the caption's row.
+    if (f_EndSlot && f_EndSlot->Width() > 0) (f_EndSlot->Align() == TAlignLayout::Left ? left : right) += Across(f_EndSlot);
     // The picture reaches into the caption's row.
     (f_PictureOnRight ? right : left) = std::max(f_PictureOnRight ? right : left, Across(rectUserImage));
     return std::max(left, right);
@@ -149,7 +166,8 @@ TPointF TfraTitleBar::MinimumWindowSize() const {
             break;
         }
     }
-    const float width = std::max(Across(rectUserImage) + menu, ellipsis + 2 * CaptionInset());
+    const float start = f_StartSlot ? Across(f_StartSlot) : 0;
+    const float width = std::max(Across(rectUserImage) + menu + start, ellipsis + 2 * CaptionInset());
     return {width, layTitleBar->Height()};
 }
 

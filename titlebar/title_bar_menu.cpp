@@ -5,8 +5,8 @@
 
 #include "gui/core/root.h"
 #include "gui/core/strings.h"
-#include "titlebar/caption_symbols.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/caption_symbols.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 
@@ -155,6 +155,8 @@ void TfraTitleBar::ApplyRoleSetup() {
     for (int i = 0; i < ComponentCount(); ++i)
         if (auto* item = dynamic_cast<TRectangle*>(Components(i)); item && RoleKey(item->StyleName()) == RoleTag::Item)
             MirrorMenuItem(item);
+    // The theme's colours, on what the data gave in the shipped look.
+    ApplyThemeLook();
 }
 
 void TfraTitleBar::SetUpMenuItem(TRectangle* item) {
@@ -173,7 +175,7 @@ TLabel* TfraTitleBar::AddItemText(TRectangle* item, const std::string& text) {
     label->SetAlign(TAlignLayout::Client);
     label->SetLocked(true);
     label->SetStyledSettings(TStyledSetting::Family | TStyledSetting::Size | TStyledSetting::Style);
-    label->TextSettings().SetFontColor(TAlphaColors::White);
+    label->TextSettings().SetFontColor(BarTheme().MenuText);
     label->SetText(text);
     return label;
 }
@@ -321,7 +323,10 @@ void TfraTitleBar::SubmenuItemClick(TObject* Sender) {
         if (entry.item == item) own = entry.handler;
     ToggleChosenItem(item);
     // The window menu's items are the bar's own business, not the host's.
-    if (OnMenuItemChosen.Assigned() && !IsWindowMenuItem(item)) OnMenuItemChosen(this, item);
+    if (OnItemChosen.Assigned() && !IsWindowMenuItem(item)) {
+        const std::string name = item->Name();  // the handler may free the item
+        OnItemChosen(*this, name);
+    }
     if (chosen && own.Assigned()) own(Sender);
 }
 
@@ -363,7 +368,7 @@ void TfraTitleBar::CreateCascadeArrow(TFmxObject* Item) {
     arrow->SetAlign(TAlignLayout::MostRight);
     arrow->TextSettings().SetFontFamily(kCaptionSymbolFamily);
     arrow->TextSettings().SetFontSize(16);
-    arrow->TextSettings().SetFontColor(TAlphaColors::White);
+    arrow->TextSettings().SetFontColor(BarTheme().MenuText);
     arrow->SetText("4");
     arrow->SetWidth(arrow->Height());
     arrow->SetHitTest(false);

@@ -10,9 +10,9 @@
 #include "gui/core/strings.h"
 #include "gui/form/form.h"
 #include "gui/paint/canvas.h"
-#include "titlebar/caption_symbols.h"
-#include "titlebar/menu_placement.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/caption_symbols.h"
+#include "titlebar/internal/menu_placement.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 
@@ -21,14 +21,14 @@ namespace {
 // The items: name, text (the caption buttons' names), caption glyph.
 struct TWindowMenuEntry {
     const char* name;
-    const char* text;
+    TCaptionButtonText TCaptionButtonTexts::*text;
     const char* glyph;
 };
 constexpr TWindowMenuEntry kEntries[] = {
-    {"itmWindowRestore", "还原", "2"},
-    {"itmWindowMinimise", "最小化", "0"},
-    {"itmWindowMaximise", "最大化", "1"},
-    {"itmWindowClose", "关闭", "r"},
+    {"itmWindowRestore", &TCaptionButtonTexts::restore, "2"},
+    {"itmWindowMinimise", &TCaptionButtonTexts::minimise, "0"},
+    {"itmWindowMaximise", &TCaptionButtonTexts::maximise, "1"},
+    {"itmWindowClose", &TCaptionButtonTexts::close, "r"},
 };
 constexpr float kItemHeight = 32;
 constexpr float kPanelPadding = 2;
@@ -87,7 +87,7 @@ TRectangle* TfraTitleBar::MakeWindowMenu() {
     panel->SetVisible(false);
     panel->SetWidth(150);
     panel->Padding().SetAll(kPanelPadding);
-    panel->Fill().SetColor(TAlphaColors::Black);
+    panel->Fill().SetColor(BarTheme().MenuBackground);
     panel->Stroke().SetColor(ColorWithAlpha(TAlphaColors::Lightsteelblue, 0.6f));
     // Read as a menu holding its items, wherever it is drawn from.
     panel->SetAccessibleRole(TAccessibleRole::Menu);
@@ -101,7 +101,7 @@ TRectangle* TfraTitleBar::MakeWindowMenu() {
         item->SetBounds(kPanelPadding, kPanelPadding + y, 140, kItemHeight);
         item->SetAlign(TAlignLayout::Top);
         y += kItemHeight;
-        AddItemText(item, e.text);
+        AddItemText(item, (f_ButtonTexts.*e.text).name);
         // The caption button's glyph in the picture's place.
         auto* glyph = new TLabel(this);
         glyph->SetParent(item);
@@ -112,7 +112,7 @@ TRectangle* TfraTitleBar::MakeWindowMenu() {
         glyph->SetStyledSettings(TStyledSetting::Style);
         glyph->TextSettings().SetFontFamily(kCaptionSymbolFamily);
         glyph->TextSettings().SetFontSize(16);
-        glyph->TextSettings().SetFontColor(TAlphaColors::White);
+        glyph->TextSettings().SetFontColor(BarTheme().MenuText);
         glyph->TextSettings().SetHorzAlign(TTextAlign::Center);
         glyph->SetText(e.glyph);
         glyph->SetAccessibleRole(TAccessibleRole::None);
@@ -126,12 +126,24 @@ TRectangle* TfraTitleBar::MakeWindowMenu() {
     return panel;
 }
 
+void TfraTitleBar::NameWindowMenuItems() {
+    if (!f_WindowMenu) return;
+    for (const TWindowMenuEntry& e : kEntries)
+        if (auto* item = dynamic_cast<TControl*>(FindComponent(e.name)))
+            for (int k = 0; k < item->ChildrenCount(); ++k)
+                if (auto* text = dynamic_cast<TLabel*>(item->Children(k)); text && text->Align() == TAlignLayout::Client) {
+                    text->SetText((f_ButtonTexts.*e.text).name);
+                    break;
+                }
+}
+
 void TfraTitleBar::ShowWindowMenu(TPointF client) {
     auto* form = dynamic_cast<TForm*>(Owner());
     IRoot* root = Root();
     if (!form || !root) return;
     LeaveMenu();
     if (form->ShowDesktopWindowMenu(client)) return;
+    KeepInFront();
     TRectangle* panel = f_WindowMenu ? f_WindowMenu.Get() : MakeWindowMenu();
     const TWindowState state = form->WindowState();
     SetItemEnabled("itmWindowRestore", state != TWindowState::wsNormal);

@@ -2,7 +2,7 @@
 
 #include "gui/form/application.h"
 #include "gui/loader/class_def.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 

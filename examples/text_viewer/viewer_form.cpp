@@ -19,7 +19,7 @@ TfrmViewer::TfrmViewer(TComponent* owner) : TForm(owner) {
     const bool arabic = fraTitleBar->RightToLeft();
     fraTitleBar->SetCaption(arabic ? kCaptionRightToLeft : kCaption);
     BuildMenu(arabic);
-    fraTitleBar->OnMenuItemChosen = TMenuItemEvent(this, &TfrmViewer::MenuItemChosen);
+    fraTitleBar->OnItemChosen = {this, &TfrmViewer::MenuItemChosen};
     fDarkPalette = LayoutPalette();
     rectPage->OnApplyStyleLookup = TNotifyEvent(this, &TfrmViewer::PageApplyStyle);
     FollowColourScheme(kLightStyle, kDarkStyle);
@@ -107,8 +107,7 @@ void TfrmViewer::BuildArabicMenu() {
     fraTitleBar->SetMenu(menu);
 }
 
-void TfrmViewer::MenuItemChosen(TObject* /*Sender*/, TControl* Item) {
-    const std::string& name = Item->Name();
+void TfrmViewer::MenuItemChosen(TTitleBar& /*bar*/, const std::string& name) {
     if (name == "itmOpen")
         OpenFile();
     else if (name == "itmReload" && !fShownPath.empty())

@@ -31,11 +31,11 @@ public:
     TRectangle* rectAbout = nullptr;
     TLabel* lblAbout = nullptr;
     TButton* btnAboutClose = nullptr;
-    TfraTitleBar* fraTitleBar = nullptr;
+    TTitleBar* fraTitleBar = nullptr;
 
     void btnAboutCloseClick(TObject* Sender);
     // Every menu item ends here; the item's name tells which it was.
-    void MenuItemChosen(TObject* Sender, TControl* Item);
+    void MenuItemChosen(TTitleBar& bar, const std::string& name);
 
     // What File > Open does once a file is chosen, and the start-up with a
     // file named on the command line: the text on the page, the file's name

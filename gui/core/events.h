@@ -1,6 +1,10 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <type_traits>
+#include <utility>
 #include "gui/core/flags.h"
 #include "gui/core/keys.h"
 #include "gui/core/tobject.h"
@@ -54,6 +58,65 @@ public:
 private:
     TObject* fData = nullptr;
     Code fCode = nullptr;
+};
+
+/// An event a host may handle with a method or with any callable (a lambda).
+///
+/// It holds either a TMethodRef or a callable, and stays a comparable value
+/// like TMethodRef, so handlers can be saved, swapped and put back: method
+/// references compare by receiver and member; a callable compares equal
+/// only to copies of the same assignment (copies share the stored callable).
+///
+/// \code
+/// bar->OnItemChosen = [&](TTitleBar&, const std::string& item) { Run(item); };
+/// bar->OnItemChosen = {this, &TNotes::ItemChosen};
+/// \endcode
+template <typename... Args>
+class TEvent {
+public:
+    /// The callable form a handler is stored as.
+    using Callable = std::function<void(Args...)>;
+
+    /// An unassigned event.
+    TEvent() = default;
+    /// An unassigned event (`event = nullptr` clears it).
+    TEvent(std::nullptr_t) {}
+    /// A method reference as the handler.
+    TEvent(TMethodRef<Args...> method) : fMethod(method) {}
+    /// A receiver and one of its member functions as the handler.
+    template <typename R, typename... A>
+    TEvent(R* receiver, void (R::*code)(A...)) : fMethod(receiver, code) {}
+    /// Any callable taking the event's arguments (a lambda, a function) as the handler.
+    template <typename F, typename D = std::decay_t<F>,
+              typename = std::enable_if_t<!std::is_same_v<D, TEvent> && !std::is_same_v<D, TMethodRef<Args...>> &&
+                                          !std::is_same_v<D, std::nullptr_t> && std::is_invocable_v<D&, Args...>>>
+    TEvent(F&& callable) : fCallable(std::make_shared<const Callable>(std::forward<F>(callable))) {}
+
+    /// Whether a handler is set.
+    bool Assigned() const { return fMethod.Assigned() || fCallable != nullptr; }
+    /// Whether a handler is set.
+    explicit operator bool() const { return Assigned(); }
+    /// The method reference held, unassigned when the handler is a callable or none.
+    const TMethodRef<Args...>& Method() const { return fMethod; }
+
+    /// Calls the handler when assigned; does nothing otherwise. A handler
+    /// may reassign the event it was called through.
+    void operator()(Args... args) const {
+        if (fCallable) {
+            const std::shared_ptr<const Callable> keep = fCallable;  // outlives a reassignment
+            (*keep)(args...);
+        } else {
+            fMethod(args...);
+        }
+    }
+    /// The same method reference, or copies of the same callable assignment.
+    bool operator==(const TEvent& o) const { return fMethod == o.fMethod && fCallable == o.fCallable; }
+    /// The negation of operator==.
+    bool operator!=(const TEvent& o) const { return !(*this == o); }
+
+private:
+    TMethodRef<Args...> fMethod;
+    std::shared_ptr<const Callable> fCallable;
 };
 
 using TNotifyEvent = TMethodRef<TObject*>;

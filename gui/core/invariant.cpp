@@ -1,4 +1,4 @@
-#include "gui/core/invariant.h"
+#include "gui/core/internal/invariant.h"
 
 #include <cstdio>
 #include <cstdlib>

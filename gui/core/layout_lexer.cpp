@@ -1,4 +1,4 @@
-#include "gui/core/layout_lexer.h"
+#include "gui/core/internal/layout_lexer.h"
 
 #include <charconv>
 #include <cstdio>

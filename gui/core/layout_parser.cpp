@@ -1,6 +1,6 @@
 #include "gui/core/layout_parser.h"
 
-#include "gui/core/layout_lexer.h"
+#include "gui/core/internal/layout_lexer.h"
 
 #include <exception>
 #include <utility>

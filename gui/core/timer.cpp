@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "gui/core/invariant.h"
+#include "gui/core/internal/invariant.h"
 
 namespace vostrel {
 

@@ -5,7 +5,7 @@
 
 #include "gui/controls/control_align.h"
 #include "gui/controls/styled_control.h"
-#include "gui/core/invariant.h"
+#include "gui/core/internal/invariant.h"
 #include "gui/form/application.h"
 #include "gui/form/frame.h"
 #include "gui/paint/canvas.h"

@@ -1,4 +1,4 @@
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_painter.h"
 
 #include <cairo.h>
 

@@ -1,6 +1,6 @@
 #include "gui/form/pointer_place.h"
 
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 
 namespace vostrel {
 

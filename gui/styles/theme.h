@@ -110,6 +110,23 @@ struct TSelectionTheme {
     bool operator==(const TSelectionTheme&) const = default;
 };
 
+/// The title bar's look (titlebar/): its band, its menu row and its menu's panels.
+///
+/// The defaults are the shipped dark bar: a black band at 0.3 opacity over
+/// the window, white menu labels, black panels with white items.
+struct TTitleBarTheme {
+    float Height = 64;                      ///< the bar's height in pixels, both rows (TitleBar.Height)
+    TAlphaColor Background = 0xFF000000;    ///< the band behind the bar (TitleBar.Background)
+    float Opacity = 0.3f;                   ///< the band's opacity, 0 to 1 (TitleBar.Opacity)
+    TAlphaColor Text = 0xFFFFFFFF;          ///< the menus' labels on the bar (TitleBar.Text)
+    TAlphaColor MenuBackground = 0xFF000000;   ///< the menus' panels (Menu.Background)
+    TAlphaColor MenuText = 0xFFFFFFFF;         ///< the items' text and marks (Menu.Text)
+    TAlphaColor MenuHighlight = 0x33708090;    ///< a lit item or menu label (Menu.Highlight)
+    TAlphaColor MenuHighlightBorder = 0x99708090;  ///< its outline (Menu.HighlightBorder)
+    /// Whether every value is the same.
+    bool operator==(const TTitleBarTheme&) const = default;
+};
+
 // The look a window is drawn with: colour roles and metrics that control
 // painters read. Loaded from theme text (built-in or a *.style file); the
 // member initialisers are the light default, which a theme file's absent
@@ -136,6 +153,7 @@ public:
     TListBoxTheme ListBox;
     TEditTheme Edit;
     TSelectionTheme Selection;
+    TTitleBarTheme TitleBar;
 
     bool operator==(const TTheme&) const = default;
 };

@@ -86,6 +86,14 @@ const KeyDef kKeys[] = {
     COLOR_KEY("Selection.Grip", Selection.Grip),
     COLOR_KEY("Selection.GripOutline", Selection.GripOutline),
     NUMBER_KEY("Selection.Thickness", Selection.Thickness, 0, 10),
+    NUMBER_KEY("TitleBar.Height", TitleBar.Height, 24, 256),
+    COLOR_KEY("TitleBar.Background", TitleBar.Background),
+    NUMBER_KEY("TitleBar.Opacity", TitleBar.Opacity, 0, 1),
+    COLOR_KEY("TitleBar.Text", TitleBar.Text),
+    COLOR_KEY("Menu.Background", TitleBar.MenuBackground),
+    COLOR_KEY("Menu.Text", TitleBar.MenuText),
+    COLOR_KEY("Menu.Highlight", TitleBar.MenuHighlight),
+    COLOR_KEY("Menu.HighlightBorder", TitleBar.MenuHighlightBorder),
 };
 
 #undef NUMBER_KEY

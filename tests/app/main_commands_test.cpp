@@ -1,7 +1,7 @@
 // The main window's label and repaint commands.
 #include <gtest/gtest.h>
 
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "tests/support/app_fixture.h"
 
 using namespace vostrel;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "gui/form/form_internal.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/form/internal/form_painter.h"
 #include "tests/support/app_fixture.h"
 
 using namespace vostrel;

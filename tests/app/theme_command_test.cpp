@@ -13,8 +13,8 @@
 #include <string>
 
 #include "gui/form/file_chooser.h"
-#include "gui/form/form_internal.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/form/internal/form_painter.h"
 #include "gui/styles/theme.h"
 #include "tests/support/app_fixture.h"
 

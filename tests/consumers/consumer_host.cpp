@@ -9,10 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "gui/controls/buttons.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
-#include "gui/form/form_internal.h"  // the window handle, to read the painted frame
 #include "gui/platform/offscreen/offscreen_platform.h"
+#include "titlebar/menu_builder.h"
 #include "titlebar/title_bar.h"
 #include "titlebar/use_title_bar.h"
 
@@ -60,25 +61,45 @@ int main() {
     TForm* form = nullptr;
     app.CreateForm(form);
     form->SetClientSize(640, 360);
-    auto* bar = new TfraTitleBar(form);
-    bar->SetParent(form);
-    bar->SetAlign(TAlignLayout::Contents);
+    TTitleBar* bar = TTitleBar::Create(form);
     bar->SetCaption("Consumer");
+    TMenuBuilder menu;
+    menu.Menu("mnuFile", "File", vkF)
+            .Cascade("itmRecent", "Recent")
+                .Item("itmLast", "notes.txt")
+            .End()
+            .Item("itmQuit", "Quit")
+        .Menu("mnuEdit", "Edit", vkE)
+            .Item("itmCopy", "Copy").Shortcut("Ctrl+C")
+        .Menu("mnuHelp", "Help", vkH)
+            .Item("itmAbout", "About");
+    bar->SetMenu(menu);
+    auto* search = new TButton(form);
+    search->SetParent(bar->EndSlot());
+    search->SetWidth(60);
+    search->SetAlign(TAlignLayout::Right);
     form->Show();
     app.HandleMessage();
 
-    // The frame's layout came from the library's own resources.
-    Check(bar->lblTitleText && bar->layMenuBar && bar->lblFile, "the title bar's layout is loaded");
-    Check(bar->lblFile && !bar->lblFile->Text().empty(), "the menu bar has its labels");
+    Check(form->BorderStyle() == TFmxFormBorderStyle::None, "the bar made the form borderless");
     Check(bar->DrawnCaption() == "Consumer", "the drawn caption is set");
     Check(form->Caption() == "Consumer", "the window title is set");
+    Check(bar->ItemShortcut("itmCopy") == "Ctrl+C", "the item has its shortcut");
+    Check(search->Width() == 60 && search->AbsoluteRect().Right <= bar->AbsoluteRect().Right &&
+              search->AbsoluteRect().Bottom <= bar->AbsoluteRect().Bottom,
+          "the host's button stands in the bar's end slot");
 
-    auto& window = static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form));
+    TOffscreenWindow* handle = TOffscreenPlatform::WindowOf(*form);
+    Check(handle != nullptr, "the form has its window");
+    if (!handle) return 1;
+    TOffscreenWindow& window = *handle;
     Check(window.Caption() == "Consumer", "the window received its title");
     Check(window.Paint(platform.Clock().NowMicros()), "the form painted");
     // The caption's ink: the bar as painted with it, against the same bar
     // with no caption drawn.
-    const TRectF captionArea = bar->lblTitleText ? bar->lblTitleText->AbsoluteRect() : TRectF{};
+    // The caption's row, clear of the caption buttons and the slot's button.
+    const TRectF barArea = bar->AbsoluteRect();
+    const TRectF captionArea{barArea.Left + 200, barArea.Top, barArea.Right - 200, barArea.Top + barArea.Height() / 2};
     const std::vector<uint32_t> withCaption = PixelsIn(window.Frame(), captionArea);
     bar->SetDrawnCaption("");
     app.HandleMessage();

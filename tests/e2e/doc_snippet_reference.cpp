@@ -14,7 +14,7 @@
 #include "gui/form/form.h"
 #include "gui/platform/sdl/sdl_platform.h"
 #include "titlebar/menu_builder.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"  // the frame itself, not the host's Create
 #include "titlebar/use_title_bar.h"
 
 using namespace vostrel;

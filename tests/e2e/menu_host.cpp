@@ -13,7 +13,7 @@
 #include "gui/form/form.h"
 #include "gui/platform/sdl/sdl_platform.h"
 #include "titlebar/menu_builder.h"
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 using namespace vostrel;
 
@@ -22,8 +22,8 @@ namespace {
 class TMenuHost : public TComponent {
 public:
     using TComponent::TComponent;
-    void Chosen(TObject*, TControl* item) {
-        std::printf("chosen %s\n", item->Name().c_str());
+    void Chosen(TTitleBar&, const std::string& item) {
+        std::printf("chosen %s\n", item.c_str());
         std::fflush(stdout);
     }
 };
@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
     }
     bar->SetMenu(menu);
     TMenuHost host(nullptr);
-    bar->OnMenuItemChosen = TMenuItemEvent(&host, &TMenuHost::Chosen);
+    bar->OnItemChosen = TItemChosenEvent(&host, &TMenuHost::Chosen);
     form->Show();
     app.Run();
     return 0;

@@ -18,7 +18,7 @@
 #include "gui/controls/styled_control.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/sdl/sdl_platform.h"
 #include "tests/e2e/x_window_props.h"
 

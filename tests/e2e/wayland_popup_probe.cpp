@@ -29,7 +29,7 @@
 #include <sstream>
 #include <string>
 
-#include "gui/platform/sdl/popup_surface.h"
+#include "gui/platform/sdl/internal/popup_surface.h"
 
 using namespace vostrel;
 

@@ -11,8 +11,8 @@
 #include "examples/text_viewer/viewer_form.h"
 #include "examples/text_viewer/viewer_resources.h"
 #include "gui/form/application.h"
-#include "gui/form/form_internal.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/form/internal/form_painter.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "titlebar/use_title_bar.h"
 

@@ -20,10 +20,11 @@
 #include "gui/core/keys.h"
 #include "gui/form/application.h"
 #include "gui/form/file_chooser.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/paint/text_bound.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/pointer.h"
+#include "titlebar/internal/title_bar_frame.h"
 #include "titlebar/menu_builder.h"
 #include "titlebar/use_title_bar.h"
 
@@ -115,7 +116,7 @@ TEST(TextViewer, ShortcutsReloadAndViewItems) {
 
 TEST(TextViewer, CaptionAndMenuAreItsOwn) {
     Viewer v;
-    TfraTitleBar& bar = *v.form->fraTitleBar;
+    auto& bar = static_cast<TfraTitleBar&>(*v.form->fraTitleBar);
     EXPECT_EQ(bar.DrawnCaption(), "Text Viewer");
     EXPECT_EQ(v.form->Caption(), "Text Viewer");
     EXPECT_EQ(BarTexts(bar), (std::vector<std::string>{"File", "View", "Help"}));
@@ -243,18 +244,8 @@ TEST(TextViewer, AnOverlongLineIsShownShortenedAndTheStatusLineSaysSo) {
     EXPECT_EQ(v.form->lblStatus->Text(), "notes.txt");
 }
 
-namespace {
-
-class TChosenLog : public TObject {
-public:
-    std::vector<std::string> names;
-    void Chosen(TObject*, TControl* item) { names.push_back(item->Name()); }
-};
-
-}  // namespace
-
-// A plain form with the bar created in code: caption, menu and event as
-// with the bar inline in a layout.
+// A plain form with the bar created in code: caption, menu and event (a
+// lambda here) as with the bar inline in a layout.
 TEST(TitleBarMadeInCode, TakesACaptionAndAMenuAndReportsTheChosenItem) {
     TOffscreenPlatform platform{1920, 1080, 1};
     TApplication app(platform);
@@ -262,19 +253,21 @@ TEST(TitleBarMadeInCode, TakesACaptionAndAMenuAndReportsTheChosenItem) {
     UseTitleBar(app);
     TForm* form = nullptr;
     app.CreateForm(form);
-    form->SetBorderStyle(TFmxFormBorderStyle::None);
     form->SetClientWidth(640);
     form->SetClientHeight(400);
 
-    auto* bar = new TfraTitleBar(form);
-    bar->SetParent(form);
-    bar->SetAlign(TAlignLayout::Contents);
+    TTitleBar* bar = TTitleBar::Create(form);
+    EXPECT_EQ(form->BorderStyle(), TFmxFormBorderStyle::None);
+    EXPECT_EQ(bar->Align(), TAlignLayout::Top);
     bar->SetCaption("Made in code");
     TMenuBuilder menu;
     menu.Menu("mnuTools", "Tools", vkE).Item("itmCount", "Count").Item("itmSort", "Sort");
     bar->SetMenu(menu);
-    TChosenLog log;
-    bar->OnMenuItemChosen = TMenuItemEvent(&log, &TChosenLog::Chosen);
+    std::vector<std::string> names;
+    bar->OnItemChosen = [&](TTitleBar& from, const std::string& item) {
+        EXPECT_EQ(&from, bar);
+        names.push_back(item);
+    };
     form->Show();
     TFormDriver::ApplyPendingStyles(*form);
     auto& window = static_cast<TOffscreenWindow&>(*TFormDriver::Handle(*form));
@@ -282,7 +275,7 @@ TEST(TitleBarMadeInCode, TakesACaptionAndAMenuAndReportsTheChosenItem) {
 
     EXPECT_EQ(form->Caption(), "Made in code");
     EXPECT_EQ(bar->DrawnCaption(), "Made in code");
-    EXPECT_EQ(BarTexts(*bar), std::vector<std::string>{"Tools"});
+    EXPECT_EQ(BarTexts(static_cast<TfraTitleBar&>(*bar)), std::vector<std::string>{"Tools"});
 
     window.KeyDown(vkMenu, TShiftState::ssAlt);
     window.KeyPress(vkE, TShiftState::ssAlt);
@@ -293,5 +286,5 @@ TEST(TitleBarMadeInCode, TakesACaptionAndAMenuAndReportsTheChosenItem) {
     p.PressOn(dynamic_cast<TControl*>(bar->FindComponent("mnuTools")));
     p.MoveTo(dynamic_cast<TControl*>(bar->FindComponent("itmCount")));
     p.Click();
-    EXPECT_EQ(log.names, (std::vector<std::string>{"itmSort", "itmCount"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"itmSort", "itmCount"}));
 }

@@ -11,7 +11,7 @@
 #include "gui/controls/edit.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "gui/styles/theme.h"
 

@@ -10,7 +10,7 @@
 #include "gui/controls/styled_control.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/app_fixture.h"
 

@@ -18,7 +18,7 @@
 #include "gui/controls/shapes.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/png_bytes.h"
 

@@ -6,7 +6,7 @@
 #include "gui/core/timer.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
 using namespace vostrel;

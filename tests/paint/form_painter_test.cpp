@@ -8,7 +8,7 @@
 
 #include "gui/controls/effects.h"
 #include "gui/controls/shapes.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "tests/paint/paint_fixture.h"
 
 using namespace vostrel;

@@ -8,8 +8,8 @@
 
 #include "gui/controls/label.h"
 #include "gui/controls/selection.h"
-#include "gui/form/form_internal.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/form/internal/form_painter.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/app_fixture.h"
 

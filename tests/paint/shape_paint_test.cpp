@@ -3,7 +3,7 @@
 
 #include "gui/controls/image.h"
 #include "gui/controls/shapes.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/paint/scaled_copy.h"
 #include "tests/paint/paint_fixture.h"
 

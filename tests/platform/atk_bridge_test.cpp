@@ -14,7 +14,7 @@
 #include "gui/controls/edit.h"
 #include "gui/controls/range_controls.h"
 #include "gui/core/keys.h"
-#include "gui/platform/atk/atk_bridge.h"
+#include "gui/platform/atk/internal/atk_bridge.h"
 #include "tests/support/app_fixture.h"
 #include "titlebar/menu_builder.h"
 

@@ -9,8 +9,8 @@
 #include <sstream>
 #include <string>
 
-#include "gui/form/form_internal.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/form/internal/form_painter.h"
 #include "gui/loader/layout_loader.h"
 #include "gui/paint/cairo_ptr.h"
 #include "gui/styles/style_manager.h"

@@ -5,7 +5,7 @@
 
 #include "gui/core/strings.h"
 #include "gui/core/weak.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_painter.h"
 #include "gui/form/popup_areas.h"
 #include "gui/paint/cairo_ptr.h"
 #include "titlebar/menu_builder.h"

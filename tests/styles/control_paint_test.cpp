@@ -12,8 +12,8 @@
 #include "gui/controls/selection.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
-#include "gui/form/form_internal.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/form/internal/form_painter.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 
 using namespace vostrel;

@@ -21,7 +21,7 @@
 #include "gui/core/file_read.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/styles/style_book.h"
 #include "gui/styles/theme_reader.h"
 #include "tests/support/app_fixture.h"

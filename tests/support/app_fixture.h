@@ -5,7 +5,7 @@
 #include "app/program_classes.h"
 #include "gui/form/application.h"
 #include "gui/core/resource_store.h"
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/offscreen/offscreen_platform.h"
 #include "tests/support/pointer.h"
 #include "tests/support/title_bar_access.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "titlebar/title_bar.h"
+#include "titlebar/internal/title_bar_frame.h"
 
 namespace vostrel {
 

@@ -14,7 +14,7 @@
 #include "gui/paint/canvas.h"
 #include "gui/paint/text_cache.h"
 #include "tests/support/app_fixture.h"
-#include "titlebar/menu_placement.h"
+#include "titlebar/internal/menu_placement.h"
 
 using namespace vostrel;
 

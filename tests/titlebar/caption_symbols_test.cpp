@@ -6,7 +6,7 @@
 #include "gui/paint/font_fallback.h"
 #include "tests/paint/paint_fixture.h"
 #include "tests/support/app_fixture.h"
-#include "titlebar/caption_symbols.h"
+#include "titlebar/internal/caption_symbols.h"
 
 using namespace vostrel;
 

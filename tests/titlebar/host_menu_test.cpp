@@ -50,7 +50,7 @@ TMenuBuilder HostMenu() {
 class TChoiceLog : public TObject {
 public:
     std::vector<std::string> chosen;
-    void Chosen(TObject*, TControl* item) { chosen.push_back(item->Name()); }
+    void Chosen(TTitleBar&, const std::string& item) { chosen.push_back(item); }
 };
 
 struct WithHostMenu : MainWindow {
@@ -59,7 +59,7 @@ struct WithHostMenu : MainWindow {
     TChoiceLog log;
     WithHostMenu() {
         window().SetActive(true);
-        b.OnMenuItemChosen = TMenuItemEvent(&log, &TChoiceLog::Chosen);
+        b.OnItemChosen = TItemChosenEvent(&log, &TChoiceLog::Chosen);
         b.SetMenu(HostMenu());
     }
     TControl* Find(const std::string& name) { return dynamic_cast<TControl*>(b.FindComponent(name)); }
@@ -441,8 +441,8 @@ class TRebuilder : public TObject {
 public:
     TfraTitleBar* bar = nullptr;
     std::vector<std::string> chosen;
-    void Chosen(TObject*, TControl* item) {
-        chosen.push_back(item->Name());
+    void Chosen(TTitleBar&, const std::string& item) {
+        chosen.push_back(item);
         bar->SetMenu(HostMenu());
     }
 };
@@ -463,7 +463,7 @@ TEST(HostMenu, ChoosingMayReplaceTheMenu) {
         WithHostMenu t;
         TRebuilder rebuilder;
         rebuilder.bar = &t.b;
-        t.b.OnMenuItemChosen = TMenuItemEvent(&rebuilder, &TRebuilder::Chosen);
+        t.b.OnItemChosen = TItemChosenEvent(&rebuilder, &TRebuilder::Chosen);
         TWeak<TComponent> quit;
         quit = t.Find("Quit");
         path.choose(t);

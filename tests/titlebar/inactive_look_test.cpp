@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_painter.h"
 #include "gui/styles/theme.h"
 #include "tests/support/app_fixture.h"
 

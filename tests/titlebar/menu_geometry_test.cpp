@@ -13,7 +13,7 @@
 #include "tests/support/app_fixture.h"
 #include "tests/support/keyboard.h"
 #include "titlebar/menu_builder.h"
-#include "titlebar/menu_placement.h"
+#include "titlebar/internal/menu_placement.h"
 
 using namespace vostrel;
 
@@ -22,7 +22,7 @@ namespace {
 class TChoiceLog : public TObject {
 public:
     std::vector<std::string> chosen;
-    void Chosen(TObject*, TControl* item) { chosen.push_back(item->Name()); }
+    void Chosen(TTitleBar&, const std::string& item) { chosen.push_back(item); }
 };
 
 // A borderless form of the given size holding a title bar made in code,
@@ -41,7 +41,7 @@ struct HostWindow : TestApp {
         bar->SetParent(form);
         bar->SetBounds(barLeft, barTop, float(w) - barLeft, 64);
         bar->SetMenu(menu);
-        bar->OnMenuItemChosen = TMenuItemEvent(&log, &TChoiceLog::Chosen);
+        bar->OnItemChosen = TItemChosenEvent(&log, &TChoiceLog::Chosen);
         form->Show();
         TFormDriver::ApplyPendingStyles(*form);
         window().SetActive(true);
@@ -341,7 +341,7 @@ TEST(MenuBarOverflow, MenusThatDoNotFitOpenFromTheMoreMenu) {
     TfraTitleBar& b = m.bar();
     Pointer p = m.pointer();
     TChoiceLog log;
-    b.OnMenuItemChosen = TMenuItemEvent(&log, &TChoiceLog::Chosen);
+    b.OnItemChosen = TItemChosenEvent(&log, &TChoiceLog::Chosen);
     m.window().SetActive(true);
     EXPECT_FALSE(b.MoreMenusLabel()->Visible());
     m.form->SetClientSize(64 + 110, 385);

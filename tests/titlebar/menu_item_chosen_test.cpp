@@ -17,8 +17,8 @@ class TChoiceLog : public TObject {
 public:
     std::vector<std::string> log;
     TfraTitleBar* bar = nullptr;
-    void Chosen(TObject* sender, TControl* item) {
-        log.push_back(std::string(sender == bar ? "chosen " : "chosen elsewhere ") + item->Name() +
+    void Chosen(TTitleBar& sender, const std::string& item) {
+        log.push_back(std::string(&sender == bar ? "chosen " : "chosen elsewhere ") + item +
                       (TitleBarAccess(*bar).MenuOpen() ? " (open)" : ""));
     }
     void Clicked(TObject* sender) {
@@ -34,7 +34,7 @@ struct Choosing : MainWindow {
     Choosing() {
         window().SetActive(true);
         choices.bar = &b;
-        b.OnMenuItemChosen = TMenuItemEvent(&choices, &TChoiceLog::Chosen);
+        b.OnItemChosen = TItemChosenEvent(&choices, &TChoiceLog::Chosen);
     }
     bool AnyPanelShown() {
         for (TRectangle* panel : {b.rect_SMBG_File, b.rect_SMBG_FileOpen, b.rect_SMBG_FileNew})

@@ -48,8 +48,8 @@ class TChoiceLog : public TObject {
 public:
     TfraTitleBar* bar = nullptr;
     std::vector<std::string> chosen;
-    void Chosen(TObject*, TControl* item) {
-        chosen.push_back(item->Name() + (bar->IsItemChecked(item->Name()) ? "+" : ""));
+    void Chosen(TTitleBar&, const std::string& item) {
+        chosen.push_back(item + (bar->IsItemChecked(item) ? "+" : ""));
     }
     void OwnClick(TObject*) { chosen.push_back("own click"); }
 };
@@ -61,7 +61,7 @@ struct WithKinds : MainWindow {
     explicit WithKinds(const TMenuBuilder& menu = KindsMenu()) {
         window().SetActive(true);
         log.bar = &b;
-        b.OnMenuItemChosen = TMenuItemEvent(&log, &TChoiceLog::Chosen);
+        b.OnItemChosen = TItemChosenEvent(&log, &TChoiceLog::Chosen);
         b.SetMenu(menu);
     }
     TControl* Find(const std::string& name) { return dynamic_cast<TControl*>(b.FindComponent(name)); }

@@ -26,7 +26,7 @@ constexpr TPointF kAway{700, 300};
 class ClickLog : public TObject {
 public:
     std::vector<std::string> ran;
-    void Chosen(TObject*, TControl* item) { ran.push_back(item->Name()); }
+    void Chosen(TTitleBar&, const std::string& item) { ran.push_back(item); }
     void Clicked(TObject* sender) { ran.push_back(static_cast<TComponent*>(sender)->Name()); }
 };
 
@@ -39,7 +39,7 @@ struct KeyMenu : MainWindow {
     explicit KeyMenu(double scale = 1) : MainWindow(true, scale) {
         window().SetActive(true);
         // Openers are never chosen: their clicks leave the menu open.
-        b.OnMenuItemChosen = TMenuItemEvent(&clicks, &ClickLog::Chosen);
+        b.OnItemChosen = TItemChosenEvent(&clicks, &ClickLog::Chosen);
     }
 
     std::vector<TRectangle*> RolePlayers(const char* role) {

@@ -75,10 +75,10 @@ TEST(MenuPopups, TheHandlersGetThePointerPastTheEdgeAsInsideTheWindow) {
     std::string chosen;
     struct TLog : TObject {
         std::string* to;
-        void Chosen(TObject*, TControl* item) { *to = item->Name(); }
+        void Chosen(TTitleBar&, const std::string& item) { *to = item; }
     } log;
     log.to = &chosen;
-    w.b.OnMenuItemChosen = TMenuItemEvent(&log, &TLog::Chosen);
+    w.b.OnItemChosen = TItemChosenEvent(&log, &TLog::Chosen);
     w.OpenNewCascade();
     // 新建-剪切 lies below the window's bottom edge and across its right
     // edge; the pointer goes to a part of it past both.

@@ -1,7 +1,7 @@
 // Caption buttons, the title bar's drag and double-click, the picture's glow.
 #include <gtest/gtest.h>
 
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/paint/canvas.h"
 #include "gui/styles/theme.h"
 #include "tests/support/app_fixture.h"

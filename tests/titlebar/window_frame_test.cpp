@@ -3,7 +3,7 @@
 // only the compositor moves windows, and what wins where they meet.
 #include <gtest/gtest.h>
 
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "tests/support/app_fixture.h"
 
 using namespace vostrel;

@@ -2,7 +2,7 @@
 // press), the double-click's action, and touch.
 #include <gtest/gtest.h>
 
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "tests/support/app_fixture.h"
 
 using namespace vostrel;
@@ -15,7 +15,7 @@ using S = TWindowState;
 class TChosenLog : public TObject {
 public:
     std::vector<std::string> names;
-    void Chosen(TObject*, TControl* item) { names.push_back(item->Name()); }
+    void Chosen(TTitleBar&, const std::string& item) { names.push_back(item); }
 };
 
 struct WindowMenu : MainWindow {
@@ -24,7 +24,7 @@ struct WindowMenu : MainWindow {
     TChosenLog chosen;
     WindowMenu() {
         window().SetActive(true);
-        b.OnMenuItemChosen = TMenuItemEvent(&chosen, &TChosenLog::Chosen);
+        b.OnItemChosen = TItemChosenEvent(&chosen, &TChosenLog::Chosen);
     }
     static TPointF FreeArea() { return {400, 50}; }
     TRectangle* Item(const char* name) { return dynamic_cast<TRectangle*>(b.FindComponent(name)); }

@@ -2,7 +2,7 @@
 // starts inside the screen with its whole title bar, close button included.
 #include <gtest/gtest.h>
 
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/desktop_scale.h"
 #include "tests/support/app_fixture.h"
 

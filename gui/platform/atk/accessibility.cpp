@@ -7,8 +7,8 @@
 
 #include "gui/core/timer.h"
 #include "gui/form/application.h"
-#include "gui/platform/atk/at_status_watch.h"
-#include "gui/platform/atk/atk_bridge.h"
+#include "gui/platform/atk/internal/at_status_watch.h"
+#include "gui/platform/atk/internal/atk_bridge.h"
 #include "gui/platform/glib_event_source.h"
 
 namespace vostrel {

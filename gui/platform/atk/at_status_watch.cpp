@@ -1,4 +1,4 @@
-#include "gui/platform/atk/at_status_watch.h"
+#include "gui/platform/atk/internal/at_status_watch.h"
 
 #include <gio/gio.h>
 

@@ -1,4 +1,4 @@
-#include "gui/platform/atk/atk_bridge.h"
+#include "gui/platform/atk/internal/atk_bridge.h"
 
 #include <cmath>
 #include <unordered_set>
@@ -6,8 +6,8 @@
 #include "gui/controls/control.h"
 #include "gui/form/application.h"
 #include "gui/form/form.h"
-#include "gui/form/form_internal.h"
-#include "gui/platform/atk/atk_objects.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/platform/atk/internal/atk_objects.h"
 
 namespace vostrel {
 

@@ -1,4 +1,4 @@
-#include "gui/platform/atk/atk_objects.h"
+#include "gui/platform/atk/internal/atk_objects.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,7 +7,7 @@
 #include "gui/core/strings.h"
 #include "gui/controls/control.h"
 #include "gui/controls/edit.h"
-#include "gui/platform/atk/atk_bridge.h"
+#include "gui/platform/atk/internal/atk_bridge.h"
 
 #ifdef VOSTREL_HAVE_X11
 // Xlib's header is not included for this one lookup: its macros (None) clash.

@@ -7,13 +7,17 @@
 
 #include <cairo.h>
 
-#include "gui/form/form_internal.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/form/internal/form_painter.h"
 #include "gui/platform/desktop_scale.h"
 #include "gui/platform/raw_key.h"
 #include "gui/platform/window_scale.h"
 
 namespace vostrel {
+
+TOffscreenWindow* TOffscreenPlatform::WindowOf(const TForm& form) {
+    return dynamic_cast<TOffscreenWindow*>(TFormDriver::Handle(form));
+}
 
 std::unique_ptr<IWindowHandle> TOffscreenPlatform::CreateWindowFor(TForm& form) {
     return std::make_unique<TOffscreenWindow>(form, *this);

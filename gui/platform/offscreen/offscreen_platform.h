@@ -11,6 +11,8 @@
 
 namespace vostrel {
 
+class TOffscreenWindow;
+
 // A platform with no display: windows keep their state in memory, time is
 // virtual, and tests queue input that the loop delivers like real input.
 // The screen is measured in device pixels; at a scale, windows convert as
@@ -21,6 +23,9 @@ public:
         : fScreenW(screenWidth), fScreenH(screenHeight), fScale(scale) {}
 
     std::unique_ptr<IWindowHandle> CreateWindowFor(TForm& form) override;
+    /// The window of a form shown on this platform (its title, its painted
+    /// frame, its input); null while the form has none.
+    static TOffscreenWindow* WindowOf(const TForm& form);
     const IClock& Clock() const override { return fClock; }
     TVirtualClock& VirtualClock() { return fClock; }
     // Runs queued input; with none (or while input is blocked), moves the

@@ -1,5 +1,5 @@
 // Built without the Wayland client library: no popups there.
-#include "gui/platform/sdl/popup_surface.h"
+#include "gui/platform/sdl/internal/popup_surface.h"
 
 namespace vostrel {
 
@@ -8,7 +8,7 @@ std::unique_ptr<IPopupSurface> CreateWaylandPopup(SDL_Window*, TPopupInput) { re
 }  // namespace vostrel
 
 // Nor the window menu or a move by touch there.
-#include "gui/platform/sdl/sdl_window_manager.h"
+#include "gui/platform/sdl/internal/sdl_window_manager.h"
 
 namespace vostrel {
 

@@ -1,4 +1,4 @@
-#include "gui/platform/sdl/sdl_display_fd.h"
+#include "gui/platform/sdl/internal/sdl_display_fd.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>

@@ -1,9 +1,9 @@
-#include "gui/platform/sdl/sdl_hit_test.h"
+#include "gui/platform/sdl/internal/sdl_hit_test.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 
 namespace vostrel {
 

@@ -1,4 +1,4 @@
-#include "gui/platform/sdl/sdl_keys.h"
+#include "gui/platform/sdl/internal/sdl_keys.h"
 
 namespace vostrel {
 

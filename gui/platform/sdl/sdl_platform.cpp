@@ -16,14 +16,14 @@
 #include <utility>
 #include <vector>
 
-#include "gui/form/form_internal.h"
+#include "gui/form/internal/form_internal.h"
 #include "gui/platform/raw_key.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
-#include "gui/platform/sdl/sdl_display_fd.h"
-#include "gui/platform/sdl/sdl_hit_test.h"
-#include "gui/platform/sdl/sdl_keys.h"
-#include "gui/platform/sdl/sdl_surface.h"
-#include "gui/platform/sdl/sdl_window.h"
+#include "gui/platform/sdl/internal/sdl_display_fd.h"
+#include "gui/platform/sdl/internal/sdl_hit_test.h"
+#include "gui/platform/sdl/internal/sdl_keys.h"
+#include "gui/platform/sdl/internal/sdl_surface.h"
+#include "gui/platform/sdl/internal/sdl_window.h"
 #include "gui/platform/sdl/sdl_x11.h"
 
 namespace vostrel {

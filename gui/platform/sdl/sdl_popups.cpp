@@ -1,4 +1,4 @@
-#include "gui/platform/sdl/sdl_popups.h"
+#include "gui/platform/sdl/internal/sdl_popups.h"
 
 #include <SDL.h>
 
@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "gui/form/form.h"
-#include "gui/form/form_painter.h"
-#include "gui/platform/sdl/sdl_surface.h"
-#include "gui/platform/sdl/sdl_window_popup.h"
+#include "gui/form/internal/form_painter.h"
+#include "gui/platform/sdl/internal/sdl_surface.h"
+#include "gui/platform/sdl/internal/sdl_window_popup.h"
 
 namespace vostrel {
 

@@ -1,4 +1,4 @@
-#include "gui/platform/sdl/sdl_surface.h"
+#include "gui/platform/sdl/internal/sdl_surface.h"
 
 #include <SDL.h>
 #include <cairo.h>

@@ -1,4 +1,4 @@
-#include "gui/platform/sdl/sdl_texture_surface.h"
+#include "gui/platform/sdl/internal/sdl_texture_surface.h"
 
 #include <string>
 

@@ -14,9 +14,9 @@
 #include <cstring>
 #include <vector>
 
-#include "gui/platform/sdl/popup_surface.h"
-#include "gui/platform/sdl/wayland_popup_link.h"
-#include "gui/platform/sdl/wayland_shm_buffer.h"
+#include "gui/platform/sdl/internal/popup_surface.h"
+#include "gui/platform/sdl/internal/wayland_popup_link.h"
+#include "gui/platform/sdl/internal/wayland_shm_buffer.h"
 #include "viewporter-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
 

@@ -4,8 +4,8 @@
 #include <SDL_syswm.h>
 #include <wayland-client.h>
 
-#include "gui/platform/sdl/sdl_window_manager.h"
-#include "gui/platform/sdl/wayland_popup_link.h"
+#include "gui/platform/sdl/internal/sdl_window_manager.h"
+#include "gui/platform/sdl/internal/wayland_popup_link.h"
 #include "xdg-shell-client-protocol.h"
 
 namespace vostrel {

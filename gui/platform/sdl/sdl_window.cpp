@@ -1,4 +1,4 @@
-#include "gui/platform/sdl/sdl_window.h"
+#include "gui/platform/sdl/internal/sdl_window.h"
 
 #include <cairo.h>
 
@@ -6,13 +6,13 @@
 #include <cmath>
 #include <cstdio>
 
-#include "gui/form/form_internal.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/form/internal/form_painter.h"
 #include "gui/core/resource_store.h"
 #include "gui/paint/bitmap.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
-#include "gui/platform/sdl/sdl_surface.h"
-#include "gui/platform/sdl/sdl_window_manager.h"
+#include "gui/platform/sdl/internal/sdl_surface.h"
+#include "gui/platform/sdl/internal/sdl_window_manager.h"
 #include "gui/platform/sdl/sdl_x11.h"
 #include "gui/platform/window_scale.h"
 

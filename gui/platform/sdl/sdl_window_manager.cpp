@@ -1,10 +1,10 @@
 // What the SDL window asks of the window manager beyond SDL (the window
 // menu, lowering, a move by touch), and the fingers on it.
-#include "gui/platform/sdl/sdl_window_manager.h"
+#include "gui/platform/sdl/internal/sdl_window_manager.h"
 
-#include "gui/form/form_internal.h"
-#include "gui/platform/sdl/sdl_surface.h"
-#include "gui/platform/sdl/sdl_window.h"
+#include "gui/form/internal/form_internal.h"
+#include "gui/platform/sdl/internal/sdl_surface.h"
+#include "gui/platform/sdl/internal/sdl_window.h"
 
 namespace vostrel {
 

@@ -1,11 +1,11 @@
-#include "gui/platform/sdl/sdl_window_popup.h"
+#include "gui/platform/sdl/internal/sdl_window_popup.h"
 
 #include <cairo.h>
 
 #include <algorithm>
 #include <cmath>
 
-#include "gui/platform/sdl/sdl_surface.h"
+#include "gui/platform/sdl/internal/sdl_surface.h"
 
 namespace vostrel {
 

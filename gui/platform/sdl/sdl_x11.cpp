@@ -16,7 +16,7 @@
 #include <X11/extensions/Xfixes.h>
 #endif
 // After our own headers: Xlib defines names (None, Status) they use.
-#include "gui/platform/sdl/sdl_x11_handles.h"
+#include "gui/platform/sdl/internal/sdl_x11_handles.h"
 
 namespace vostrel {
 

@@ -2,8 +2,8 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
-#include "gui/platform/sdl/sdl_window_manager.h"
-#include "gui/platform/sdl/sdl_x11_handles.h"
+#include "gui/platform/sdl/internal/sdl_window_manager.h"
+#include "gui/platform/sdl/internal/sdl_x11_handles.h"
 
 #if defined(VOSTREL_HAVE_X11) && defined(SDL_VIDEO_DRIVER_X11)
 #include <X11/Xatom.h>

@@ -5,7 +5,7 @@
 #include <unistd.h>
 #include <wayland-client.h>
 
-#include "gui/platform/sdl/wayland_popup_link.h"
+#include "gui/platform/sdl/internal/wayland_popup_link.h"
 
 namespace vostrel {
 

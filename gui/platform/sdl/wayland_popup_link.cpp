@@ -1,4 +1,4 @@
-#include "gui/platform/sdl/wayland_popup_link.h"
+#include "gui/platform/sdl/internal/wayland_popup_link.h"
 
 #include <SDL_mouse.h>
 #include <wayland-client.h>

@@ -1,4 +1,4 @@
-#include "gui/platform/sdl/wayland_shm_buffer.h"
+#include "gui/platform/sdl/internal/wayland_shm_buffer.h"
 
 #include <cairo.h>
 #include <sys/mman.h>

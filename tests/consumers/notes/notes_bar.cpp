@@ -1,12 +1,9 @@
-// The title bar as the library offers it today: the window's state through
-// the frame's WindowStateChanged, the host's control in the menu bar's row
-// (layMenuBar), the height through the frame's OnResize and the colour on
-// the band's rectangle.
+// The host's theme: the shipped dark one, its title bar keys set anew.
 #include "notes_bar.h"
 
-#include <utility>
-
-#include "gui/form/form.h"
+#include <cstdio>
+#include <sstream>
+#include <string>
 
 using namespace vostrel;
 
@@ -14,49 +11,36 @@ namespace notes {
 
 namespace {
 
-class TNotesTitleBar : public TfraTitleBar {
-public:
-    TNotesTitleBar(TForm& form, std::function<void(TWindowState)> onState)
-        : TfraTitleBar(&form), fForm(form), fOnState(std::move(onState)) {}
-
-    void WindowStateChanged() override {
-        TfraTitleBar::WindowStateChanged();
-        if (fOnState) fOnState(fForm.WindowState());
-    }
-
-    // Replaces the frame's own resize handler, which keeps it 64 high.
-    void KeepHeight(TObject* /*Sender*/) {
-        if (Height() != fHeight) SetHeight(fHeight);
-    }
-    float fHeight = 64;
-
-private:
-    TForm& fForm;
-    std::function<void(TWindowState)> fOnState;
-};
+std::string Hex(TAlphaColor colour) {
+    char text[16];
+    std::snprintf(text, sizeof text, "#%08X", unsigned(colour));
+    return text;
+}
 
 }  // namespace
 
-TfraTitleBar* CreateBar(TForm& form, std::function<void(TWindowState)> onState) {
-    auto* bar = new TNotesTitleBar(form, std::move(onState));  // the form owns it
-    bar->SetParent(&form);
-    bar->SetAlign(TAlignLayout::Top);
-    return bar;
-}
-
-void PutInBar(TfraTitleBar& bar, TControl& control) {
-    control.SetParent(bar.layMenuBar);
-    control.SetAlign(TAlignLayout::Right);
-}
-
-void SetBarLook(TfraTitleBar& bar, float height, TAlphaColor colour, float opacity) {
-    auto& notesBar = static_cast<TNotesTitleBar&>(bar);
-    notesBar.fHeight = height;
-    notesBar.OnResize = TNotifyEvent(&notesBar, &TNotesTitleBar::KeepHeight);
-    notesBar.SetHeight(height);
-    notesBar.layTitleBar->SetHeight(height);
-    notesBar.rectTitleBarBG->Fill().SetColor(colour);
-    notesBar.rectTitleBarBG->SetOpacity(opacity);
+bool UseDarkThemeWithBar(TApplication& app, float height, TAlphaColor colour, float opacity) {
+    const auto dark = app.Resources().Find("themes/dark.style");
+    if (!dark) {
+        std::fprintf(stderr, "notes: no dark theme among the resources\n");
+        return false;
+    }
+    // A key may be set once in a theme: the dark theme's bar keys are left
+    // out and the host's own put in their place.
+    std::istringstream in{std::string(*dark)};
+    std::string text, line;
+    while (std::getline(in, line))
+        if (line.rfind("TitleBar.Height", 0) != 0 && line.rfind("TitleBar.Background", 0) != 0 &&
+            line.rfind("TitleBar.Opacity", 0) != 0)
+            text += line + "\n";
+    text += "TitleBar.Height = " + std::to_string(int(height)) + "\n";
+    text += "TitleBar.Background = " + Hex(colour) + "\n";
+    text += "TitleBar.Opacity = " + std::to_string(opacity) + "\n";
+    if (!app.StyleManager().SetStyleFromText(text, "notes")) {
+        std::fprintf(stderr, "notes: %s\n", app.StyleManager().LastError().message.c_str());
+        return false;
+    }
+    return true;
 }
 
 }  // namespace notes

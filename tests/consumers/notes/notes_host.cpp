@@ -14,7 +14,7 @@
 #include "gui/form/application.h"
 #include "gui/form/form.h"
 #include "gui/platform/sdl/sdl_platform.h"
-#include "notes_bar.h"
+#include "notes_bar.h"  // the host's theme
 #include "titlebar/menu_builder.h"
 #include "titlebar/title_bar.h"
 #include "titlebar/use_title_bar.h"
@@ -45,18 +45,6 @@ void Say(const std::string& line) {
     std::fflush(stdout);
 }
 
-class TNotes : public TComponent {
-public:
-    explicit TNotes(TForm& form) : TComponent(nullptr), fForm(form) {}
-    void ItemChosen(TObject* /*Sender*/, TControl* item) {
-        Say("chosen " + item->Name());
-        if (item->Name() == "itmQuit") fForm.Close();
-    }
-
-private:
-    TForm& fForm;
-};
-
 }  // namespace
 
 int main() {
@@ -65,18 +53,15 @@ int main() {
     app.SetTitle("Notes");
     app.SetResources(NotesResources());
     UseTitleBar(app);
-    // The shipped program's look, from the title bar's own resources.
-    if (!app.StyleManager().SetStyleFromResource("themes/dark.style")) {
-        std::fprintf(stderr, "notes: %s\n", app.StyleManager().LastError().message.c_str());
-        return 1;
-    }
+    // The shipped program's look, its bar taller and blue.
+    if (!notes::UseDarkThemeWithBar(app, kBarHeight, kBarColour, kBarOpacity)) return 1;
 
     TForm* form = nullptr;
     app.CreateForm(form);
-    form->SetBorderStyle(TFmxFormBorderStyle::None);  // the bar is the only title bar
     form->SetClientSize(640, 360);
 
-    TfraTitleBar* bar = notes::CreateBar(*form, [](TWindowState state) { Say(std::string("state ") + StateName(state)); });
+    TTitleBar* bar = TTitleBar::Create(form);  // borderless: the bar is the only title bar
+    bar->OnWindowStateChanged = [](TTitleBar&, TWindowState state) { Say(std::string("state ") + StateName(state)); };
     bar->SetCaption("Notes");
     TMenuBuilder menu;
     menu.Menu("mnuFile", "File", vkF)
@@ -93,14 +78,16 @@ int main() {
         .Menu("mnuHelp", "Help", vkH)
             .Item("itmAbout", "&About Notes");
     bar->SetMenu(menu);
-    TNotes notes(*form);
-    bar->OnMenuItemChosen = TMenuItemEvent(&notes, &TNotes::ItemChosen);
+    bar->OnItemChosen = [form](TTitleBar&, const std::string& item) {
+        Say("chosen " + item);
+        if (item == "itmQuit") form->Close();
+    };
 
     auto* sync = new TButton(form);
     sync->SetText("Sync");
     sync->SetWidth(64);
-    notes::PutInBar(*bar, *sync);
-    notes::SetBarLook(*bar, kBarHeight, kBarColour, kBarOpacity);
+    sync->SetParent(bar->StartSlot());  // in the menus' row, after Help
+    sync->SetAlign(TAlignLayout::Left);
 
     // The note, below the bar.
     auto* note = new TLabel(form);

@@ -4,7 +4,7 @@
 #include "gui/core/keys.h"
 #include "gui/core/layout_parser.h"
 #include "gui/loader/class_registry.h"
-#include "titlebar/role_tags.h"
+#include "titlebar/internal/role_tags.h"
 
 namespace vostrel {
 

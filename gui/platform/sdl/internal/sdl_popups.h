@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "gui/form/popup_areas.h"
-#include "gui/platform/sdl/popup_surface.h"
+#include "gui/platform/sdl/internal/popup_surface.h"
 
 struct SDL_Window;
 

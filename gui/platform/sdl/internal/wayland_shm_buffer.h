@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_painter.h"
 
 struct wl_buffer;
 struct wl_shm;

@@ -7,10 +7,10 @@
 #include <memory>
 #include "gui/form/pointer_place.h"
 #include "gui/paint/cairo_ptr.h"
-#include "gui/platform/sdl/sdl_hit_test.h"
+#include "gui/platform/sdl/internal/sdl_hit_test.h"
 #include "gui/platform/sdl/sdl_platform.h"
-#include "gui/platform/sdl/sdl_popups.h"
-#include "gui/platform/sdl/sdl_texture_surface.h"
+#include "gui/platform/sdl/internal/sdl_popups.h"
+#include "gui/platform/sdl/internal/sdl_texture_surface.h"
 #include "gui/platform/window_scale.h"
 
 typedef struct _cairo_surface cairo_surface_t;

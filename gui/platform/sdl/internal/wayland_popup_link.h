@@ -12,7 +12,7 @@
 #include <map>
 #include <memory>
 
-#include "gui/platform/sdl/popup_surface.h"
+#include "gui/platform/sdl/internal/popup_surface.h"
 
 struct wl_compositor;
 struct wl_cursor_theme;

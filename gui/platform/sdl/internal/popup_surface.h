@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "gui/core/geometry.h"
-#include "gui/form/form_painter.h"
+#include "gui/form/internal/form_painter.h"
 
 typedef struct _cairo_surface cairo_surface_t;
 struct SDL_Window;

@@ -5,7 +5,7 @@
 #include <SDL.h>
 
 #include "gui/paint/cairo_ptr.h"
-#include "gui/platform/sdl/popup_surface.h"
+#include "gui/platform/sdl/internal/popup_surface.h"
 
 namespace vostrel {
 
