@@ -11,7 +11,7 @@ class TControl;
 class TFmxObject;
 class TForm;
 
-// One exposed control (or the form, as the frame) as it is at one moment.
+/// One exposed control (or the form, as the frame) as it is at one moment.
 struct TAccessibleNode {
     const TFmxObject* id = nullptr;   // the control (the form for the frame); stable while it lives
     TAccessibleRole role{};
@@ -27,9 +27,9 @@ struct TAccessibleNode {
     std::vector<int> children;        // indices, in reading order
 };
 
-// A snapshot of what assistive technologies see of a form. It holds no
-// pointer it dereferences later: ids are only compared, and looked up again
-// in the live form (AccessibleControl) before anything acts on them.
+/// A snapshot of what assistive technologies see of a form. It holds no
+/// pointer it dereferences later: ids are only compared, and looked up again
+/// in the live form (AccessibleControl) before anything acts on them.
 class TAccessibleTree {
 public:
     static TAccessibleTree Build(const TForm& form);   // nodes[0] is the frame
@@ -41,9 +41,9 @@ private:
 };
 
 struct TAccessibleEvent {
-    // SelectionChanged: which of a menu bar's children are selected changed.
-    // TextInserted, TextRemoved: `text` at character `index` (an entry's
-    // change, told as what went and then what came); CaretMoved: to `index`.
+    /// SelectionChanged: which of a menu bar's children are selected changed.
+    /// TextInserted, TextRemoved: `text` at character `index` (an entry's
+    /// change, told as what went and then what came); CaretMoved: to `index`.
     enum class Kind {
         Focus, StateChanged, ChildAdded, ChildRemoved, NameChanged, BoundsChanged, ValueChanged, SelectionChanged,
         TextInserted, TextRemoved, CaretMoved,
@@ -57,10 +57,10 @@ struct TAccessibleEvent {
     std::string text = {};             // Text*: what was inserted or removed
 };
 
-// The events that take an assistive technology from `before` to `after`.
+/// The events that take an assistive technology from `before` to `after`.
 std::vector<TAccessibleEvent> DiffAccessibleTrees(const TAccessibleTree& before, const TAccessibleTree& after);
 
-// Looks the control up again by id in the live form (nullptr once gone).
+/// Looks the control up again by id in the live form (nullptr once gone).
 TControl* AccessibleControl(const TForm& form, const TFmxObject* id);
 
 }  // namespace vostrel

@@ -4,8 +4,8 @@
 
 namespace vostrel {
 
-// What a control is to an assistive technology. None is not exposed: the
-// control's exposed descendants take its place under its parent.
+/// What a control is to an assistive technology. None is not exposed: the
+/// control's exposed descendants take its place under its parent.
 enum class TAccessibleRole : uint8_t {
     None,
     Application, Frame, Panel, Label, Image, MenuBar, Menu, MenuItem, Separator,
@@ -22,7 +22,7 @@ enum class TAccessibleState : uint32_t {
 template <>
 struct TIsFlags<TAccessibleState> : std::true_type {};
 
-// A range control's value as an assistive technology reads and sets it.
+/// A range control's value as an assistive technology reads and sets it.
 struct TAccessibleValue { double current = 0, minimum = 0, maximum = 0, step = 0; };
 
 }  // namespace vostrel

@@ -5,13 +5,13 @@
 
 namespace vostrel {
 
-// Buttons, check boxes, radio buttons and switches share this base: they
-// capture the pointer while pressed and act on a click.
+/// Buttons, check boxes, radio buttons and switches share this base: they
+/// capture the pointer while pressed and act on a click.
 class TPressableControl : public TTextControl {
 public:
     explicit TPressableControl(TComponent* owner) : TTextControl(owner) { SetAutoCapture(true); }
     bool IsChecked() const { return fChecked; }
-    // Changes the state silently: programmatic changes raise no event.
+    /// Changes the state silently: programmatic changes raise no event.
     void SetIsChecked(bool v);
     bool HasAccessibleClick() const override { return true; }
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
@@ -21,9 +21,9 @@ public:
 
 protected:
     virtual void CheckedChanged() {}
-    // Starts the hover and pressed transitions towards the current state.
+    /// Starts the hover and pressed transitions towards the current state.
     void UpdateStateTransitions();
-    // How far the surface has moved to its hover and pressed colours, 0..1.
+    /// How far the surface has moved to its hover and pressed colours, 0..1.
     float HoverAmount(int64_t now) const { return fHover.ValueAt(now); }
     float PressedAmount(int64_t now) const { return fPress.ValueAt(now); }
 
@@ -32,7 +32,7 @@ private:
     TTransition fHover, fPress;
 };
 
-// Font colours a button shows by state (normal, hot, pressed, focused).
+/// Font colours a button shows by state (normal, hot, pressed, focused).
 struct TButtonFontColors {
     TAlphaColor Normal = 0, Hot = 0, Pressed = 0, Focused = 0;
     bool Any() const { return Normal || Hot || Pressed || Focused; }
@@ -45,13 +45,13 @@ public:
     TButtonFontColors& FontColorForState() { return fStateColors; }
     const TButtonFontColors& FontColorForState() const { return fStateColors; }
     void Click() override;
-    // Space and Enter click it, once per press.
+    /// Space and Enter click it, once per press.
     void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
 
 protected:
-    // The caption colour for the current state: FontColorForState when it
-    // names one, else the styled colour.
+    /// The caption colour for the current state: FontColorForState when it
+    /// names one, else the styled colour.
     TAlphaColor StateTextColor(const TTheme& theme) const;
 
 private:
@@ -64,13 +64,13 @@ public:
     TAccessibleRole AccessibleRole() const override;
     TAccessibleState AccessibleStates() const override;
     void Click() override;
-    // Space toggles it as a click does.
+    /// Space toggles it as a click does.
     void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
 };
 
-// Radio buttons are exclusive among the radio buttons of one parent that
-// share a GroupName (empty by default, so all of a parent's by default).
+/// Radio buttons are exclusive among the radio buttons of one parent that
+/// share a GroupName (empty by default, so all of a parent's by default).
 class TRadioButton : public TPressableControl {
 public:
     explicit TRadioButton(TComponent* owner);
@@ -79,9 +79,9 @@ public:
     const std::string& GroupName() const { return fGroupName; }
     void SetGroupName(const std::string& g) { fGroupName = g; }
     void Click() override;
-    // Space selects it; the arrows select the previous (Up, Left) or next
-    // (Down, Right) shown, enabled button of its group, wrapping round,
-    // and move the focus there.
+    /// Space selects it; the arrows select the previous (Up, Left) or next
+    /// (Down, Right) shown, enabled button of its group, wrapping round,
+    /// and move the focus there.
     void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
 
@@ -99,10 +99,10 @@ public:
     TAccessibleRole AccessibleRole() const override;
     TAccessibleState AccessibleStates() const override;
     void Click() override;
-    // Space toggles it as a click does.
+    /// Space toggles it as a click does.
     void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
-    // Where the thumb is drawn now: 0 at the off end, 1 at the on end.
+    /// Where the thumb is drawn now: 0 at the off end, 1 at the on end.
     float ThumbPosition(int64_t now) const { return fThumb.ValueAt(now); }
 
 protected:
@@ -112,7 +112,7 @@ private:
     TTransition fThumb;
 };
 
-// The search button inside an edit box.
+/// The search button inside an edit box.
 class TSearchEditButton : public TButton {
 public:
     explicit TSearchEditButton(TComponent* owner);

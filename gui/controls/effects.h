@@ -8,7 +8,7 @@ namespace vostrel {
 class TControl;
 class TCanvas;
 
-// An effect draws on its parent control. Changing it repaints the parent.
+/// An effect draws on its parent control. Changing it repaints the parent.
 class TEffect : public TFmxObject {
 public:
     explicit TEffect(TComponent* owner) : TFmxObject(owner) {}
@@ -16,7 +16,7 @@ public:
     bool Enabled() const { return fEnabled; }
     void SetEnabled(bool v);
     TControl* Target() const;
-    // How far the effect draws beyond its parent's bounds.
+    /// How far the effect draws beyond its parent's bounds.
     virtual float Extent() const { return 0; }
 
 protected:
@@ -28,7 +28,7 @@ private:
     bool fEnabled = true;
 };
 
-// Glow around (outer) or inside (inner) the parent's shape.
+/// Glow around (outer) or inside (inner) the parent's shape.
 class TGlowEffectBase : public TEffect {
 public:
     explicit TGlowEffectBase(TComponent* owner) : TEffect(owner) {}
@@ -39,11 +39,11 @@ public:
     float Opacity() const { return fOpacity; }
     void SetOpacity(float o);
 
-    // Draws the glow in the target's own coordinates. The blurred picture
-    // is kept and reused until size, colour, softness, opacity or the
-    // target's corner radii change.
+    /// Draws the glow in the target's own coordinates. The blurred picture
+    /// is kept and reused until size, colour, softness, opacity or the
+    /// target's corner radii change.
     void PaintGlow(TCanvas& canvas);
-    // How many times the glow has been computed (blurred) so far.
+    /// How many times the glow has been computed (blurred) so far.
     int BlurCount() const { return fBlurCount; }
 
 protected:
@@ -53,8 +53,8 @@ private:
     struct TGlowKey {
         float Width = -1, Height = -1, XRadius = 0, YRadius = 0, Softness = 0, Opacity = 0;
         TAlphaColor Color = 0;
-        // Device pixels per unit of the target: the glow is blurred at the
-        // resolution it lands on.
+        /// Device pixels per unit of the target: the glow is blurred at the
+        /// resolution it lands on.
         double Scale = 1;
         bool operator==(const TGlowKey&) const = default;
     };

@@ -6,7 +6,7 @@ namespace vostrel {
 
 enum class TImageWrapMode { Fit, Stretch, Tile, Original, Center, Place };
 
-// A picture, drawn inside the control less its BitmapMargins.
+/// A picture, drawn inside the control less its BitmapMargins.
 class TImage : public TControl {
 public:
     explicit TImage(TComponent* owner);

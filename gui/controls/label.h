@@ -7,17 +7,17 @@ namespace vostrel {
 
 class TTheme;
 
-// Text whose font settings come partly from the active style: the members of
-// StyledSettings are taken from the style, the rest from TextSettings.
+/// Text whose font settings come partly from the active style: the members of
+/// StyledSettings are taken from the style, the rest from TextSettings.
 class TLabel : public TControl {
 public:
     explicit TLabel(TComponent* owner);
     TAccessibleRole AccessibleRole() const override;
     std::string AccessibleName() const override;
-    // The text as read aloud: without the spaces that only place it.
+    /// The text as read aloud: without the spaces that only place it.
     std::string ReadText() const;
-    // The control this label names: an assistive technology reads the
-    // label's text as that control's name.
+    /// The control this label names: an assistive technology reads the
+    /// label's text as that control's name.
     TControl* FocusControl() const { return fFocusControl; }
     void SetFocusControl(TControl* control);
     const std::string& Text() const { return fText; }
@@ -26,17 +26,17 @@ public:
     const TTextSettings& TextSettings() const { return fTextSettings; }
     TStyledSettings StyledSettings() const { return fStyledSettings; }
     void SetStyledSettings(TStyledSettings s);
-    // The label grows to show its text whole: to the text's width and height
-    // on one line, or, when it wraps, to one line's height. It never shrinks
-    // below the size it was given. Measured in the font the label is drawn
-    // in, so it needs the form's theme: it fits when styles are applied and
-    // on every later change of text or font.
+    /// The label grows to show its text whole: to the text's width and height
+    /// on one line, or, when it wraps, to one line's height. It never shrinks
+    /// below the size it was given. Measured in the font the label is drawn
+    /// in, so it needs the form's theme: it fits when styles are applied and
+    /// on every later change of text or font.
     bool AutoSize() const { return fAutoSize; }
     void SetAutoSize(bool v);
     void Paint(TCanvas& canvas) override;
     void ApplyStyleLookup() override;
-    // The font the text is drawn in under a theme: each styled member from
-    // the theme, the others from TextSettings.
+    /// The font the text is drawn in under a theme: each styled member from
+    /// the theme, the others from TextSettings.
     TFont EffectiveFont(const TTheme& theme) const;
 
 private:

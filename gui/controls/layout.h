@@ -3,7 +3,7 @@
 
 namespace vostrel {
 
-// An invisible container for alignment; takes no hits unless told to.
+/// An invisible container for alignment; takes no hits unless told to.
 class TLayout : public TControl {
 public:
     explicit TLayout(TComponent* owner) : TControl(owner) {

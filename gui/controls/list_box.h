@@ -5,7 +5,7 @@
 
 namespace vostrel {
 
-// A framed list of text items, one row per ItemHeight.
+/// A framed list of text items, one row per ItemHeight.
 class TListBox : public TStyledControl {
 public:
     explicit TListBox(TComponent* owner) : TStyledControl(owner) { SetSize(200, 200); }
@@ -17,8 +17,8 @@ public:
     int ItemIndex() const { return fItemIndex; }
     void SetItemIndex(int i) { ChangeLook(fItemIndex, i); }
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
-    // Up and Down move the chosen row by one, Home and End to the first and
-    // the last; with none chosen, Up and Down choose the first.
+    /// Up and Down move the chosen row by one, Home and End to the first and
+    /// the last; with none chosen, Up and Down choose the first.
     void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
     void Paint(TCanvas& canvas) override;
 

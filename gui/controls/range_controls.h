@@ -5,7 +5,7 @@ namespace vostrel {
 
 enum class TOrientation { Horizontal, Vertical };
 
-// Value within [Min, Max], shared by progress, track and scroll bars.
+/// Value within [Min, Max], shared by progress, track and scroll bars.
 class TRangeControl : public TStyledControl {
 public:
     explicit TRangeControl(TComponent* owner) : TStyledControl(owner) {}
@@ -14,23 +14,23 @@ public:
     float Value() const { return fValue; }
     void SetMin(float v) { SetLimits(v, fMax, fViewport); }
     void SetMax(float v) { SetLimits(fMin, v, fViewport); }
-    // Clamped to the range; not a number is ignored, as it is for limits.
+    /// Clamped to the range; not a number is ignored, as it is for limits.
     void SetValue(float v);
     float ViewportSize() const { return fViewport; }
     void SetViewportSize(float v) { SetLimits(fMin, fMax, v); }
     TOrientation Orientation() const { return fOrientation; }
     void SetOrientation(TOrientation o);
     TNotifyEvent OnChange;
-    // Current, Min, the largest reachable value, and the key step.
+    /// Current, Min, the largest reachable value, and the key step.
     bool AccessibleValue(TAccessibleValue& v) const override;
-    // SetValue, clamped, raising OnChange, as a drag or a program does; a
-    // progress bar takes it too, so an assistive technology can set every
-    // value it reads. Not a number is refused (false), the value kept.
+    /// SetValue, clamped, raising OnChange, as a drag or a program does; a
+    /// progress bar takes it too, so an assistive technology can set every
+    /// value it reads. Not a number is refused (false), the value kept.
     bool SetAccessibleValue(double v) override;
     TAccessibleState AccessibleStates() const override;
 
 protected:
-    // Largest value reachable (the viewport takes part of the range).
+    /// Largest value reachable (the viewport takes part of the range).
     float MaxValue() const;
 
 private:
@@ -48,31 +48,31 @@ public:
     void Paint(TCanvas& canvas) override;
 };
 
-// Track bar and scroll bar: a thumb that follows drags and track clicks.
+/// Track bar and scroll bar: a thumb that follows drags and track clicks.
 class TThumbRangeControl : public TRangeControl {
 public:
     explicit TThumbRangeControl(TComponent* owner) : TRangeControl(owner) { SetAutoCapture(true); }
-    // The thumb's rectangle in local coordinates.
+    /// The thumb's rectangle in local coordinates.
     virtual TRectF ThumbRect() const = 0;
     void MouseDown(TMouseButton button, TShiftState shift, float x, float y) override;
     void MouseMove(TShiftState shift, float x, float y) override;
     void MouseUp(TMouseButton button, TShiftState shift, float x, float y) override;
     bool Dragging() const { return fDragging; }
-    // How far one wheel step moves the value: up (or left) lowers it. A
-    // zero step leaves the wheel to the parent.
+    /// How far one wheel step moves the value: up (or left) lowers it. A
+    /// zero step leaves the wheel to the parent.
     float SmallChange() const { return fSmallChange; }
     void SetSmallChange(float v) { fSmallChange = v; }
     bool MouseWheel(TShiftState shift, float steps) override;
-    // The arrows step by KeyStep and Page Up / Page Down by PageStep; Home
-    // and End go to the ends. The keys move the thumb the way they point:
-    // on a horizontal bar Left and Down lower the value, Right and Up raise
-    // it, and Page Up raises it; a vertical bar has Min at the top, so Up,
-    // Left and Page Up lower the value and Down, Right and Page Down raise it.
+    /// The arrows step by KeyStep and Page Up / Page Down by PageStep; Home
+    /// and End go to the ends. The keys move the thumb the way they point:
+    /// on a horizontal bar Left and Down lower the value, Right and Up raise
+    /// it, and Page Up raises it; a vertical bar has Min at the top, so Up,
+    /// Left and Page Up lower the value and Down, Right and Page Down raise it.
     void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
-    // SmallChange, or a hundredth of the range where SmallChange is 0 (the
-    // wheel then passes on, but the keys still need a step).
+    /// SmallChange, or a hundredth of the range where SmallChange is 0 (the
+    /// wheel then passes on, but the keys still need a step).
     float KeyStep() const;
-    // What a track click pages by: the viewport, or a tenth of the range.
+    /// What a track click pages by: the viewport, or a tenth of the range.
     float PageStep() const;
     bool AccessibleValue(TAccessibleValue& v) const override;
 

@@ -4,12 +4,12 @@
 
 namespace vostrel {
 
-// A frame with grips that the user drags to move and resize it.
+/// A frame with grips that the user drags to move and resize it.
 class TSelection : public TControl {
 public:
     explicit TSelection(TComponent* owner);
-    // The grips go with it: TControl's destructor no longer sees this
-    // class's visual extent.
+    /// The grips go with it: TControl's destructor no longer sees this
+    /// class's visual extent.
     ~TSelection() override { if (Parent()) Repaint(); }
     TAlphaColor Color() const { return fColor; }
     void SetColor(TAlphaColor c) { ChangeLook(fColor, c); }
@@ -19,13 +19,13 @@ public:
     void SetMinSize(float m) { fMinSize = m; }
     bool HideSelection() const { return fHideSelection; }
     void SetHideSelection(bool v) { ChangeLook(fHideSelection, v); }
-    // Corner drags keep the width-to-height ratio the selection had at the press.
+    /// Corner drags keep the width-to-height ratio the selection had at the press.
     bool Proportional() const { return fProportional; }
     void SetProportional(bool v) { fProportional = v; }
     bool ShowHandles() const { return fShowHandles; }
     void SetShowHandles(bool v) { ChangeExtent(fShowHandles, v); }
 
-    // Which grip (or the body) a local point is on.
+    /// Which grip (or the body) a local point is on.
     enum class Part { None, Body, TopLeft, TopRight, BottomLeft, BottomRight };
     Part PartAt(TPointF p) const;
     bool PointInObject(TPointF local) const override;
@@ -37,11 +37,11 @@ public:
     void MouseLeave() override;
 
     void Paint(TCanvas& canvas) override;
-    // The grips reach out of the bounds: they are part of what is drawn,
-    // so damage and culling count them.
+    /// The grips reach out of the bounds: they are part of what is drawn,
+    /// so damage and culling count them.
     TRectF LocalVisualRect() const override;
-    // Whether the frame shows now: always, or with HideSelection only while
-    // the pointer is over it or dragging it.
+    /// Whether the frame shows now: always, or with HideSelection only while
+    /// the pointer is over it or dragging it.
     bool FrameShown() const { return !fHideSelection || IsMouseOver() || IsPressed(); }
 
 private:

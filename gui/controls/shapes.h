@@ -8,7 +8,7 @@ namespace vostrel {
 
 // Which edges of a rectangle its stroke draws.
 
-// Base of the filled and stroked shapes.
+/// Base of the filled and stroked shapes.
 class TShape : public TControl {
 public:
     explicit TShape(TComponent* owner);
@@ -32,8 +32,8 @@ public:
     TSides Sides() const { return fSides; }
     void SetSides(TSides s) { ChangeLook(fSides, s); }
     void Paint(TCanvas& canvas) override;
-    // Fill or stroke, not both. A subclass whose Paint draws more must
-    // answer again.
+    /// Fill or stroke, not both. A subclass whose Paint draws more must
+    /// answer again.
     bool PaintsOneShape() const override;
 
 private:
@@ -41,7 +41,7 @@ private:
     TSides fSides = AllSides;
 };
 
-// Plain text drawn with its own settings (no style involved).
+/// Plain text drawn with its own settings (no style involved).
 class TText : public TControl {
 public:
     explicit TText(TComponent* owner);

@@ -3,8 +3,8 @@
 
 namespace vostrel {
 
-// Time source for timers and click counting, in microseconds. The real one
-// reads the platform's monotonic clock; tests drive a virtual one.
+/// Time source for timers and click counting, in microseconds. The real one
+/// reads the platform's monotonic clock; tests drive a virtual one.
 class IClock {
 public:
     virtual ~IClock() = default;

@@ -3,7 +3,7 @@
 
 namespace vostrel {
 
-// Cursor numbers as the layout data and handlers use them.
+/// Cursor numbers as the layout data and handlers use them.
 using TCursor = int16_t;
 constexpr TCursor crDefault = 0;
 constexpr TCursor crArrow = -2;

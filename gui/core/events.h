@@ -9,7 +9,7 @@ namespace vostrel {
 
 enum class TMouseButton { mbLeft, mbRight, mbMiddle };
 
-// Shift and button state of a pointer event, as a bit set.
+/// Shift and button state of a pointer event, as a bit set.
 enum class TShiftState : uint32_t {
     None = 0,
     ssShift = 1 << 0, ssAlt = 1 << 1, ssCtrl = 1 << 2,
@@ -24,9 +24,9 @@ constexpr TShiftState ButtonShift(TMouseButton b) {
 }
 constexpr TShiftState AnyButton = TShiftState::ssLeft | TShiftState::ssRight | TShiftState::ssMiddle;
 
-// A method reference: a receiver object and one of its member functions.
-// It is a plain value, so handlers can be saved, swapped, put back and
-// compared exactly; it counts as assigned when its code part is set.
+/// A method reference: a receiver object and one of its member functions.
+/// It is a plain value, so handlers can be saved, swapped, put back and
+/// compared exactly; it counts as assigned when its code part is set.
 template <typename... Args>
 class TMethodRef {
 public:
@@ -44,7 +44,7 @@ public:
     TObject* Data() const { return fData; }
     Code CodePart() const { return fCode; }
 
-    // Calls the handler when assigned; does nothing otherwise.
+    /// Calls the handler when assigned; does nothing otherwise.
     void operator()(Args... args) const {
         if (fCode) (fData->*fCode)(args...);
     }
@@ -59,17 +59,17 @@ private:
 using TNotifyEvent = TMethodRef<TObject*>;
 using TMouseEvent = TMethodRef<TObject*, TMouseButton, TShiftState, float, float>;
 using TMouseMoveEvent = TMethodRef<TObject*, TShiftState, float, float>;
-// A key going down or up: the key (see keys.h), the character it types (0
-// for none) and the shift state. A handler that takes the key sets both to 0.
+/// A key going down or up: the key (see keys.h), the character it types (0
+/// for none) and the shift state. A handler that takes the key sets both to 0.
 using TKeyEvent = TMethodRef<TObject*, TKeyCode&, char32_t&, TShiftState>;
 
-// Takes a key: nobody after the taker acts on it, and its text is dropped.
+/// Takes a key: nobody after the taker acts on it, and its text is dropped.
 inline void TakeKey(TKeyCode& key, char32_t& keyChar) {
     key = vkNone;
     keyChar = 0;
 }
-// A control's own keys are plain (Shift aside): Ctrl and Alt combinations
-// belong to shortcuts and pass on.
+/// A control's own keys are plain (Shift aside): Ctrl and Alt combinations
+/// belong to shortcuts and pass on.
 constexpr bool NoCtrlOrAlt(TShiftState s) { return !Has(s, TShiftState::ssCtrl) && !Has(s, TShiftState::ssAlt); }
 
 }  // namespace vostrel

@@ -4,11 +4,11 @@
 
 namespace vostrel {
 
-// Reading a file whose name came from outside (a chooser, a user): the name
-// may point anywhere, and may point somewhere else a moment later. So the
-// file is opened once, without blocking (a FIFO or a device would otherwise
-// stop the only thread), every check is made on what was opened, and the
-// size limit is enforced by what is read, not by what the file reports.
+/// Reading a file whose name came from outside (a chooser, a user): the name
+/// may point anywhere, and may point somewhere else a moment later. So the
+/// file is opened once, without blocking (a FIFO or a device would otherwise
+/// stop the only thread), every check is made on what was opened, and the
+/// size limit is enforced by what is read, not by what the file reports.
 enum class TFileReadError {
     None,
     NotFound,    // nothing there, or a dangling link
@@ -25,8 +25,8 @@ struct TFileReadResult {
     bool ok() const { return error == TFileReadError::None; }
 };
 
-// The whole of the regular file at path, at most maxBytes long. Never
-// blocks on what the path names.
+/// The whole of the regular file at path, at most maxBytes long. Never
+/// blocks on what the path names.
 TFileReadResult ReadRegularFile(const std::string& path, size_t maxBytes);
 
 }  // namespace vostrel

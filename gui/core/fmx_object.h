@@ -9,16 +9,16 @@ class IRoot;
 class TControl;
 class TEffect;
 
-// An object of the visual tree: it has a parent and children in drawing
-// order (later children lie above earlier ones). Effects, timers and style
-// books are tree objects too; only controls take part in layout and hits.
+/// An object of the visual tree: it has a parent and children in drawing
+/// order (later children lie above earlier ones). Effects, timers and style
+/// books are tree objects too; only controls take part in layout and hits.
 class TFmxObject : public TComponent {
 public:
     explicit TFmxObject(TComponent* owner);
     ~TFmxObject() override;
 
     TFmxObject* Parent() const { return fParent; }
-    // Re-parenting moves the object: it leaves its old parent's children.
+    /// Re-parenting moves the object: it leaves its old parent's children.
     void SetParent(TFmxObject* parent);
 
     int ChildrenCount() const { return static_cast<int>(fChildren.size()); }
@@ -33,12 +33,12 @@ public:
     void BringToFront();
     void SendToBack();
 
-    // The form (or other root) this object lies in, through its parents.
+    /// The form (or other root) this object lies in, through its parents.
     virtual IRoot* Root() const;
 
-    // The object as a control or an effect, else null: the tree is walked
-    // on every paint and pointer step, where a dynamic_cast per child costs
-    // more than the drawing of a small control.
+    /// The object as a control or an effect, else null: the tree is walked
+    /// on every paint and pointer step, where a dynamic_cast per child costs
+    /// more than the drawing of a small control.
     virtual TControl* AsControl() { return nullptr; }
     const TControl* AsControl() const { return const_cast<TFmxObject*>(this)->AsControl(); }
     virtual TEffect* AsEffect() { return nullptr; }
@@ -49,7 +49,7 @@ protected:
     virtual void ChildrenChanged() {}
 
 public:
-    // A child's alignment, size or visibility changed: lay children out again.
+    /// A child's alignment, size or visibility changed: lay children out again.
     virtual void ChildLayoutChanged() {}
 
 private:
@@ -61,7 +61,7 @@ private:
     std::string fTagString;
 };
 
-// Calls visit for every object below o, parents before their children.
+/// Calls visit for every object below o, parents before their children.
 template <typename F>
 void ForEachBelow(TFmxObject& o, const F& visit) {
     for (int i = 0; i < o.ChildrenCount(); ++i) {

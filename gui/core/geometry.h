@@ -12,8 +12,8 @@ struct TPointF {
     bool operator==(const TPointF&) const = default;
 };
 
-// An edge of a rectangle, and a set of them (flags.h): which edges a
-// rectangle's stroke draws.
+/// An edge of a rectangle, and a set of them (flags.h): which edges a
+/// rectangle's stroke draws.
 enum class TSide : uint8_t { Top = 1, Left = 2, Bottom = 4, Right = 8 };
 template <>
 struct TIsFlags<TSide> : std::true_type {};
@@ -39,11 +39,11 @@ struct TRectF {
     bool operator==(const TRectF&) const = default;
 };
 
-// r shrunk by d on every side.
+/// r shrunk by d on every side.
 inline TRectF InsetRect(const TRectF& r, float d) { return {r.Left + d, r.Top + d, r.Right - d, r.Bottom - d}; }
 
-// A point property owned by a control (Position, Scale): setting X or Y
-// tells the owner, which realigns or repaints.
+/// A point property owned by a control (Position, Scale): setting X or Y
+/// tells the owner, which realigns or repaints.
 class TPosition {
 public:
     explicit TPosition(std::function<void(TPointF old)> changed, TPointF initial = {})
@@ -59,7 +59,7 @@ public:
         fValue = p;
         if (fChanged) fChanged(old);
     }
-    // Changes the value without telling the owner (the aligner's own writes).
+    /// Changes the value without telling the owner (the aligner's own writes).
     void SetSilently(TPointF p) { fValue = p; }
 
 private:
@@ -67,7 +67,7 @@ private:
     std::function<void(TPointF)> fChanged;
 };
 
-// Four sides (Margins, Padding, BitmapMargins), settable one by one or whole.
+/// Four sides (Margins, Padding, BitmapMargins), settable one by one or whole.
 class TBounds {
 public:
     explicit TBounds(std::function<void()> changed = {}) : fChanged(std::move(changed)) {}

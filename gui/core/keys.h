@@ -3,12 +3,12 @@
 
 namespace vostrel {
 
-// A key, independent of the window system. Letters are their upper-case
-// ASCII code and digits their ASCII code whatever the layout's shift state;
-// the others have the names below. 0 means "no key": a handler that takes a
-// key sets it to 0 so that nobody after it acts on it, and text typed with
-// no key behind it (an input method's result) arrives with key 0 and its
-// character.
+/// A key, independent of the window system. Letters are their upper-case
+/// ASCII code and digits their ASCII code whatever the layout's shift state;
+/// the others have the names below. 0 means "no key": a handler that takes a
+/// key sets it to 0 so that nobody after it acts on it, and text typed with
+/// no key behind it (an input method's result) arrives with key 0 and its
+/// character.
 using TKeyCode = uint16_t;
 
 inline constexpr TKeyCode vkNone = 0;

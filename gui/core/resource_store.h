@@ -11,16 +11,16 @@ namespace vostrel {
 
 class TComponent;
 
-// Named blobs (layout texts, pictures, themes) the program carries inside.
+/// Named blobs (layout texts, pictures, themes) the program carries inside.
 class TResourceStore {
 public:
     virtual ~TResourceStore() = default;
     virtual std::optional<std::string_view> Find(std::string_view name) const = 0;
-    // Whether what Find returns lasts as long as the program.
+    /// Whether what Find returns lasts as long as the program.
     virtual bool Lasting() const { return false; }
 };
 
-// A store filled at run time: tests use it for small fixture layouts.
+/// A store filled at run time: tests use it for small fixture layouts.
 class TMapResourceStore : public TResourceStore {
 public:
     void Add(std::string name, std::string data) { fItems[std::move(name)] = std::move(data); }
@@ -34,15 +34,15 @@ private:
     std::map<std::string, std::string> fItems;
 };
 
-// A store over a table of static bytes, as generated at build time.
+/// A store over a table of static bytes, as generated at build time.
 struct TStaticResource {
     const char* name;
     const unsigned char* data;
     unsigned long size;
 };
 
-// Looked up by name through a sorted index: a window's layout asks for
-// every picture and its larger drawings, several hundred lookups at start.
+/// Looked up by name through a sorted index: a window's layout asks for
+/// every picture and its larger drawings, several hundred lookups at start.
 class TStaticResourceStore : public TResourceStore {
 public:
     TStaticResourceStore(const TStaticResource* table, unsigned long count) {
@@ -66,9 +66,9 @@ private:
     std::vector<TEntry> fIndex;
 };
 
-// Several stores asked in turn: the first that has a name answers. A
-// program's own resources come before those of the components it uses, so
-// it can replace any of theirs. The stores are not owned.
+/// Several stores asked in turn: the first that has a name answers. A
+/// program's own resources come before those of the components it uses, so
+/// it can replace any of theirs. The stores are not owned.
 class TResourceChain : public TResourceStore {
 public:
     TResourceChain() = default;
@@ -83,7 +83,7 @@ public:
             if (auto found = store->Find(name)) return found;
         return std::nullopt;
     }
-    // Lasting only if whichever store answers lasts.
+    /// Lasting only if whichever store answers lasts.
     bool Lasting() const override {
         return std::all_of(fStores.begin(), fStores.end(), [](const TResourceStore* s) { return s->Lasting(); });
     }
@@ -92,14 +92,14 @@ private:
     std::vector<const TResourceStore*> fStores;
 };
 
-// Implemented by whatever provides resources to the components it owns.
+/// Implemented by whatever provides resources to the components it owns.
 class IResourceHost {
 public:
     virtual ~IResourceHost() = default;
     virtual const TResourceStore& Resources() const = 0;
 };
 
-// The store of the nearest owner that has one, or an empty store.
+/// The store of the nearest owner that has one, or an empty store.
 const TResourceStore& ResourcesFor(const TComponent* component);
 
 }  // namespace vostrel

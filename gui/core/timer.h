@@ -10,8 +10,8 @@ namespace vostrel {
 
 class TTimer;
 
-// The armed timers of one application, fired by its event loop on the UI
-// thread. Firing allocates nothing.
+/// The armed timers of one application, fired by its event loop on the UI
+/// thread. Firing allocates nothing.
 class TTimerQueue {
 public:
     explicit TTimerQueue(const IClock& clock) : fClock(clock) { fArmed.reserve(16); }
@@ -20,7 +20,7 @@ public:
     void Disarm(TTimer* t);
     bool IsArmed(const TTimer* t) const;
     std::optional<int64_t> NextDeadline() const;
-    // Fires every timer that is due now, each at most once per call.
+    /// Fires every timer that is due now, each at most once per call.
     int FireDue();
     const IClock& Clock() const { return fClock; }
 
@@ -34,14 +34,14 @@ private:
     uint64_t fRound = 0;
 };
 
-// Implemented by whatever owns the timer queue (the application).
+/// Implemented by whatever owns the timer queue (the application).
 class ITimerHost {
 public:
     virtual ~ITimerHost() = default;
     virtual TTimerQueue& Timers() = 0;
 };
 
-// A UI-thread timer; it finds its queue through its owners.
+/// A UI-thread timer; it finds its queue through its owners.
 class TTimer : public TFmxObject {
 public:
     explicit TTimer(TComponent* owner) : TFmxObject(owner) {}

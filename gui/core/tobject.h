@@ -2,8 +2,8 @@
 
 namespace vostrel {
 
-// Root of every object that can receive events: method references point into
-// TObject-derived receivers, and class tests use dynamic_cast from here.
+/// Root of every object that can receive events: method references point into
+/// TObject-derived receivers, and class tests use dynamic_cast from here.
 class TObject {
 public:
     TObject() = default;
@@ -12,7 +12,7 @@ public:
     virtual ~TObject() = default;
 };
 
-// Class test that accepts descendants, like `is` in the layout data's world.
+/// Class test that accepts descendants, like `is` in the layout data's world.
 template <typename T, typename U>
 inline bool Is(const U* obj) { return dynamic_cast<const T*>(obj) != nullptr; }
 

@@ -10,8 +10,8 @@ namespace vostrel {
 class TTimer;
 
 struct TTouchPress {
-    // A finger that stays this close to where it went down (logical
-    // pixels) is still a tap, and a long press once held kLongPressMs.
+    /// A finger that stays this close to where it went down (logical
+    /// pixels) is still a tap, and a long press once held kLongPressMs.
     static constexpr float kSlop = 8;
     static constexpr int kLongPressMs = 500;
 

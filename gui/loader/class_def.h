@@ -7,8 +7,8 @@
 
 namespace vostrel {
 
-// Fluent registration of one class: its properties by path and the
-// handlers it publishes. Setters receive the object as the class itself.
+/// Fluent registration of one class: its properties by path and the
+/// handlers it publishes. Setters receive the object as the class itself.
 template <typename T>
 class ClassDef {
 public:
@@ -26,8 +26,8 @@ public:
         return *this;
     }
 
-    // Paths a base class registers that this class does not use: layout
-    // data that sets one fails to load, with the reason.
+    /// Paths a base class registers that this class does not use: layout
+    /// data that sets one fails to load, with the reason.
     template <typename Paths>
     ClassDef& Refuse(const Paths& paths, const std::string& why) {
         for (const char* p : paths) fInfo.refused[p] = why;
@@ -37,7 +37,7 @@ public:
         return Refuse<std::initializer_list<const char*>>(paths, why);
     }
 
-    // Binds an event property to a handler the loading root publishes.
+    /// Binds an event property to a handler the loading root publishes.
     template <typename E>
     ClassDef& Event(const char* path, E T::*event) {
         return Prop(path, [event](T& t, const LayoutValue& v, TLoadContext& ctx) {
@@ -63,7 +63,7 @@ public:
     }
 
 private:
-    // An abstract base (registered for its properties) cannot be made.
+    /// An abstract base (registered for its properties) cannot be made.
     static TComponentFactory Factory() {
         if constexpr (std::is_abstract_v<T>)
             return {};
@@ -74,7 +74,7 @@ private:
     TClassRegistry::ClassInfo& fInfo;
 };
 
-// A picture from the program's resources: picture("name.png").
+/// A picture from the program's resources: picture("name.png").
 TBitmap ValuePicture(const LayoutValue& v, const TLoadContext& ctx);
 
 }  // namespace vostrel

@@ -7,10 +7,10 @@
 
 namespace vostrel {
 
-// A number as the float the controls keep.
+/// A number as the float the controls keep.
 inline float ValueFloat(const LayoutValue& v) { return static_cast<float>(ValueNumber(v)); }
 
-// "Margins = 7" sets all four sides; "Margins = 1, 2, 1, 0" sets left, top, right, bottom.
+/// "Margins = 7" sets all four sides; "Margins = 1, 2, 1, 0" sets left, top, right, bottom.
 inline void SetBounds4(TBounds& b, const LayoutValue& v) {
     if (v.kind == LayoutValue::Kind::List) {
         if (v.items.size() != 4) throw ELayoutValue("expected one number or four (left, top, right, bottom)");
@@ -41,7 +41,7 @@ inline TStyledSettings StyledSettingsOf(const LayoutValue& v) {
         v, {{"Family", S::Family}, {"Size", S::Size}, {"Style", S::Style}, {"FontColor", S::FontColor}, {"Other", S::Other}});
 }
 
-// The caption and the font it is drawn in: what every control with text reads.
+/// The caption and the font it is drawn in: what every control with text reads.
 template <typename T>
 void CaptionProps(ClassDef<T>& d) {
     d.Prop("Text", [](T& t, const LayoutValue& v) { t.SetText(ValueString(v)); })
@@ -54,7 +54,7 @@ void CaptionProps(ClassDef<T>& d) {
         .Prop("TextSettings.FontColor", [](T& t, const LayoutValue& v) { t.TextSettings().SetFontColor(ValueColor(v)); });
 }
 
-// Where the text sits in the control, for controls that let it be placed.
+/// Where the text sits in the control, for controls that let it be placed.
 template <typename T>
 void TextPlacementProps(ClassDef<T>& d) {
     d.Prop("TextSettings.HorzAlign", [](T& t, const LayoutValue& v) { t.TextSettings().SetHorzAlign(TextAlignOf(v)); })

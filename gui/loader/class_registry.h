@@ -12,14 +12,14 @@ namespace vostrel {
 class TComponent;
 class TResourceStore;
 
-// Raised by a property setter for a value it cannot take; the loader adds
-// the resource name and the value's position.
+/// Raised by a property setter for a value it cannot take; the loader adds
+/// the resource name and the value's position.
 class ELayoutValue : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// Raised when layout data cannot be loaded; what() is "name:line:col: message".
+/// Raised when layout data cannot be loaded; what() is "name:line:col: message".
 class ELayoutError : public std::runtime_error {
 public:
     explicit ELayoutError(ParseError e) : std::runtime_error(e.ToString()), fError(std::move(e)) {}
@@ -29,8 +29,8 @@ private:
     ParseError fError;
 };
 
-// What a setter may need besides the value: the object whose handlers the
-// layout binds, pictures, and fix-ups that must wait for later objects.
+/// What a setter may need besides the value: the object whose handlers the
+/// layout binds, pictures, and fix-ups that must wait for later objects.
 struct TLoadContext {
     TComponent* root = nullptr;
     std::string rootClass;
@@ -41,11 +41,11 @@ struct TLoadContext {
 
 using TPropertySetter = std::function<void(TComponent&, const LayoutValue&, TLoadContext&)>;
 using TComponentFactory = std::function<TComponent*(TComponent* owner)>;
-// A published handler: the code part of one of the three event shapes.
+/// A published handler: the code part of one of the three event shapes.
 using TPublishedMethod = std::variant<TNotifyEvent::Code, TMouseEvent::Code, TMouseMoveEvent::Code, TKeyEvent::Code>;
 
-// Classes by name: how to make one, how to set its properties by path, and
-// which handlers it publishes for layout data to bind.
+/// Classes by name: how to make one, how to set its properties by path, and
+/// which handlers it publishes for layout data to bind.
 class TClassRegistry {
 public:
     struct ClassInfo {
@@ -53,11 +53,11 @@ public:
         std::string parent;
         TComponentFactory factory;
         std::map<std::string, TPropertySetter> properties;
-        // Paths a base class takes that this class does not use, each with
-        // the reason the loader gives when layout data sets one.
+        /// Paths a base class takes that this class does not use, each with
+        /// the reason the loader gives when layout data sets one.
         std::map<std::string, std::string> refused;
         std::map<std::string, TPublishedMethod> methods;
-        // Tests that an object is of this class or a descendant.
+        /// Tests that an object is of this class or a descendant.
         std::function<bool(const TComponent&)> isInstance;
     };
 
@@ -71,8 +71,8 @@ public:
         return info;
     }
     const ClassInfo* Find(const std::string& name) const;
-    // The setter for a path, from the class or its nearest ancestor that
-    // has it; or, where a class on the way refuses the path, why.
+    /// The setter for a path, from the class or its nearest ancestor that
+    /// has it; or, where a class on the way refuses the path, why.
     struct TPropertyLookup {
         const TPropertySetter* setter = nullptr;
         const std::string* refusal = nullptr;
@@ -83,18 +83,18 @@ public:
     }
     const TPublishedMethod* FindMethod(const std::string& className, const std::string& method) const;
     const std::map<std::string, ClassInfo>& Classes() const { return fClasses; }
-    // The most derived registered class that the object is an instance of.
+    /// The most derived registered class that the object is an instance of.
     const ClassInfo* ClassOf(const TComponent& c) const;
 
 private:
     std::map<std::string, ClassInfo> fClasses;
 };
 
-// The registry with every class of the GUI layer (each family registers
-// its own, gui_classes.h); programs add their own.
+/// The registry with every class of the GUI layer (each family registers
+/// its own, gui_classes.h); programs add their own.
 TClassRegistry& ClassRegistry();
 
-// Helpers for setters.
+/// Helpers for setters.
 double ValueNumber(const LayoutValue& v);
 bool ValueBool(const LayoutValue& v);
 const std::string& ValueString(const LayoutValue& v);

@@ -1,10 +1,10 @@
 #pragma once
 namespace vostrel {
 
-// Each family of the GUI layer registers its classes for the layout loader
-// beside its own code, in a *_class.cpp file next to the family's source.
-// Those files belong to the loader: the families themselves never include
-// a loader header. ClassRegistry() calls each once.
+/// Each family of the GUI layer registers its classes for the layout loader
+/// beside its own code, in a *_class.cpp file next to the family's source.
+/// Those files belong to the loader: the families themselves never include
+/// a loader header. ClassRegistry() calls each once.
 class TClassRegistry;
 
 void RegisterObjectClasses(TClassRegistry& r);        // core/fmx_object_class.cpp: TFmxObject, TTimer

@@ -16,8 +16,8 @@ struct TGradientPoint {
     bool operator==(const TGradientPoint&) const = default;
 };
 
-// A two-point (or more) linear gradient from StartPosition to StopPosition,
-// given as fractions of the filled rectangle.
+/// A two-point (or more) linear gradient from StartPosition to StopPosition,
+/// given as fractions of the filled rectangle.
 struct TGradient {
     std::vector<TGradientPoint> Points{{TAlphaColors::Black, 0}, {TAlphaColors::White, 1}};
     float StartX = 0, StartY = 0, StopX = 0, StopY = 1;
@@ -29,13 +29,13 @@ struct TBrushBitmap {
     TWrapMode WrapMode = TWrapMode::Tile;
 };
 
-// How an area is filled. Controls hold their own brushes and take copies of
-// others through Assign, never a reference.
+/// How an area is filled. Controls hold their own brushes and take copies of
+/// others through Assign, never a reference.
 class TBrush : public TObject {
 public:
     TBrush(TBrushKind kind, TAlphaColor color) : fKind(kind), fColor(color) {}
-    // Copies kind, colour and the rest; tells the holder once, and not at
-    // all when nothing differs.
+    /// Copies kind, colour and the rest; tells the holder once, and not at
+    /// all when nothing differs.
     void Assign(const TBrush& source);
 
     TBrushKind Kind() const { return fKind; }
@@ -48,7 +48,7 @@ public:
     void SetBitmap(const TBitmap& b) { if (!(b == fBitmap.Bitmap)) { fBitmap.Bitmap = b; Changed(); } }
     void SetWrapMode(TWrapMode m) { if (m != fBitmap.WrapMode) { fBitmap.WrapMode = m; Changed(); } }
 
-    // The control holding this brush repaints when it changes.
+    /// The control holding this brush repaints when it changes.
     void SetOnChanged(std::function<void()> f) { fOnChanged = std::move(f); }
 
 protected:

@@ -5,7 +5,7 @@
 
 namespace vostrel {
 
-// Owned pango objects, on the same handle as cairo's (cairo_ptr.h).
+/// Owned pango objects, on the same handle as cairo's (cairo_ptr.h).
 using TPangoLayout = TCairoPtr<PangoLayout, g_object_unref>;
 using TPangoFontDescription = TCairoPtr<PangoFontDescription, pango_font_description_free>;
 

@@ -5,9 +5,9 @@
 
 namespace vostrel {
 
-// The raised surface shared by buttons, check boxes, radio buttons and the
-// like: a vertical gradient that blends towards the hover and pressed
-// colours over Transition seconds.
+/// The raised surface shared by buttons, check boxes, radio buttons and the
+/// like: a vertical gradient that blends towards the hover and pressed
+/// colours over Transition seconds.
 struct TSurfaceTheme {
     TAlphaColor Top = 0xFFFCFCFC;
     TAlphaColor Bottom = 0xFFE3E3E3;
@@ -19,7 +19,7 @@ struct TSurfaceTheme {
     bool operator==(const TSurfaceTheme&) const = default;
 };
 
-// Accent roles: the focus glow and the background of selected things.
+/// Accent roles: the focus glow and the background of selected things.
 struct TAccentTheme {
     TAlphaColor Focus = 0xFF2A78D6;
     TAlphaColor Selection = 0x602A78D6;
@@ -101,8 +101,8 @@ struct TEditTheme {
     bool operator==(const TEditTheme&) const = default;
 };
 
-// The selection frame's own colour is the control's Color; the theme gives
-// its line and its grips.
+/// The selection frame's own colour is the control's Color; the theme gives
+/// its line and its grips.
 struct TSelectionTheme {
     TAlphaColor Grip = 0xFFFFFFFF;
     TAlphaColor GripOutline = 0xFF303030;
@@ -110,16 +110,16 @@ struct TSelectionTheme {
     bool operator==(const TSelectionTheme&) const = default;
 };
 
-// The look a window is drawn with: colour roles and metrics that control
-// painters read. Loaded from theme text (built-in or a *.style file); the
-// member initialisers are the light default, which a theme file's absent
-// keys fall back to (docs/themes.md lists every key).
+/// The look a window is drawn with: colour roles and metrics that control
+/// painters read. Loaded from theme text (built-in or a *.style file); the
+/// member initialisers are the light default, which a theme file's absent
+/// keys fall back to (docs/themes.md lists every key).
 class TTheme {
 public:
     std::string Name = "light";
     TAlphaColor Background = 0xFFF0F0F0;  // window background
     TAlphaColor TextColor = 0xFF000000;   // text of labels and controls
-    // A window's own caption and caption buttons while it lacks the keyboard.
+    /// A window's own caption and caption buttons while it lacks the keyboard.
     TAlphaColor InactiveTextColor = 0xFF8C8C8C;
     TFont Font;                           // family, size and style of styled text
     TSurfaceTheme Surface;
@@ -140,8 +140,8 @@ public:
     bool operator==(const TTheme&) const = default;
 };
 
-// The light default, used before any style is set and by forms that have
-// no application.
+/// The light default, used before any style is set and by forms that have
+/// no application.
 const TTheme& LightTheme();
 
 }  // namespace vostrel

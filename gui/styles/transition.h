@@ -3,17 +3,17 @@
 
 namespace vostrel {
 
-// A value between 0 and 1 that moves to a target over a duration, read at
-// any time on the application's clock. It holds no timer: the control that
-// owns it repaints while IsRunning.
+/// A value between 0 and 1 that moves to a target over a duration, read at
+/// any time on the application's clock. It holds no timer: the control that
+/// owns it repaints while IsRunning.
 class TTransition {
 public:
-    // Sets the value at once, ending any movement.
+    /// Sets the value at once, ending any movement.
     void Jump(float value) {
         fFrom = fTo = value;
         fDuration = 0;
     }
-    // Moves from wherever the value is at `now` towards target.
+    /// Moves from wherever the value is at `now` towards target.
     void Start(float target, int64_t now, int64_t durationMicros) {
         fFrom = ValueAt(now);
         fTo = target;

@@ -27,8 +27,8 @@ private:
     SDL_Window* fOwner;
     SDL_Window* fWindow = nullptr;
     SDL_Surface* fSurface = nullptr;
-    // Wraps the window surface's pixels where the formats match, else a
-    // buffer of its own that Present converts.
+    /// Wraps the window surface's pixels where the formats match, else a
+    /// buffer of its own that Present converts.
     TCairoSurface fImage;
     bool fImageIsSurface = false;
 };

@@ -14,7 +14,7 @@ namespace vostrel {
 
 class TShmBuffer {
 public:
-    // Null when the memory or the buffer could not be made.
+    /// Null when the memory or the buffer could not be made.
     static std::unique_ptr<TShmBuffer> Make(wl_shm* shm, int width, int height);
     ~TShmBuffer();
     TShmBuffer(const TShmBuffer&) = delete;
@@ -25,12 +25,12 @@ public:
     int Width() const { return fWidth; }
     int Height() const { return fHeight; }
     int Stride() const { return fStride; }
-    // Attached and committed, until the compositor releases it: drawing into
-    // it then would tear what is on screen.
+    /// Attached and committed, until the compositor releases it: drawing into
+    /// it then would tear what is on screen.
     bool Busy() const { return fBusy; }
     void MarkBusy() { fBusy = true; }
-    // What differs from the popup's picture: the pixels drawn since this
-    // buffer was last brought up to date (all of them at first).
+    /// What differs from the popup's picture: the pixels drawn since this
+    /// buffer was last brought up to date (all of them at first).
     TPixelRect Stale;
 
 private:
