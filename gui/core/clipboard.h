@@ -10,6 +10,7 @@ public:
     virtual ~IClipboard() = default;
     /// UTF-8; empty when the clipboard holds no text.
     virtual std::string Text() const = 0;
+    /// Puts UTF-8 text on the clipboard.
     virtual void SetText(const std::string& utf8) = 0;
 };
 
@@ -18,6 +19,7 @@ public:
 class TMemoryClipboard : public IClipboard {
 public:
     std::string Text() const override { return fText; }
+    /// Keeps the text for this process only.
     void SetText(const std::string& utf8) override { fText = utf8; }
 
 private:

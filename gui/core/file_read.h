@@ -19,9 +19,12 @@ enum class TFileReadError {
     TooLarge,    // more than maxBytes bytes
 };
 
+/// What ReadRegularFile gives: the bytes, or why there are none.
 struct TFileReadResult {
+    /// Why the read failed, or None.
     TFileReadError error = TFileReadError::None;
-    std::string bytes;  // the whole file, when error is None
+    std::string bytes;  ///< the whole file, when error is None
+    /// Whether the file was read.
     bool ok() const { return error == TFileReadError::None; }
 };
 

@@ -15,9 +15,12 @@ template <typename E>
 concept CFlags = std::is_enum_v<E> && TIsFlags<E>::value;
 
 template <CFlags E>
+/// The set's bits as its underlying integer.
 constexpr std::underlying_type_t<E> FlagBits(E set) { return static_cast<std::underlying_type_t<E>>(set); }
 
 template <CFlags E>
+/// Union, intersection and complement of sets, and the two assignments.
+/// @{
 constexpr E operator|(E a, E b) { return E(FlagBits(a) | FlagBits(b)); }
 template <CFlags E>
 constexpr E operator&(E a, E b) { return E(FlagBits(a) & FlagBits(b)); }
@@ -27,6 +30,7 @@ template <CFlags E>
 constexpr E& operator|=(E& a, E b) { return a = a | b; }
 template <CFlags E>
 constexpr E& operator&=(E& a, E b) { return a = a & b; }
+/// @}
 /// Whether set holds any of the flags in flag.
 template <CFlags E>
 constexpr bool Has(E set, E flag) { return FlagBits(set & flag) != 0; }

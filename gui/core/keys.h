@@ -11,6 +11,9 @@ namespace vostrel {
 /// character.
 using TKeyCode = uint16_t;
 
+/// The keys with a name of their own (vkMenu is Alt, vkPrior Page Up, vkNext Page
+/// Down), and the letters and function keys the GUI layer itself uses.
+/// @{
 inline constexpr TKeyCode vkNone = 0;
 inline constexpr TKeyCode vkBack = 8;
 inline constexpr TKeyCode vkTab = 9;
@@ -41,5 +44,6 @@ inline constexpr TKeyCode vkF1 = 112;
 inline constexpr TKeyCode vkF4 = vkF1 + 3;
 inline constexpr TKeyCode vkF10 = vkF1 + 9;
 inline constexpr TKeyCode vkF12 = vkF1 + 11;
+/// @}
 
 }  // namespace vostrel

@@ -13,11 +13,16 @@ class TTheme;
 class IRoot {
 public:
     virtual ~IRoot() = default;
+    /// The control under the pointer, or nullptr.
     virtual TControl* Hovered() const = 0;
+    /// The control that holds the pointer's capture, or nullptr.
     virtual TControl* Captured() const = 0;
     /// Client-area rectangle, in window coordinates, that must be redrawn.
     virtual void InvalidateRect(const TRectF& r) = 0;
+    /// The control's Cursor changed: the window shows it if the pointer is over it.
     virtual void CursorChanged(TControl* control) = 0;
+    /// The control leaves the window: whatever the window holds of it (hover,
+    /// capture, focus) lets go.
     virtual void ControlRemoved(TControl* control) = 0;
     /// The theme the window's controls are drawn with.
     virtual const TTheme& Theme() const = 0;

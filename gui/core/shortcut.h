@@ -10,8 +10,10 @@ namespace vostrel {
 /// A key with its modifiers, as a menu shows it ("Ctrl+Shift+S", "Alt+F5",
 /// "F2") and as a key down matches it. Written and read here only.
 struct TShortcut {
+    /// The key.
     TKeyCode key = vkNone;
-    TShiftState shift = TShiftState::None;  // of ssCtrl, ssShift, ssAlt only
+    TShiftState shift = TShiftState::None;  ///< of ssCtrl, ssShift, ssAlt only
+    /// Same key and modifiers.
     bool operator==(const TShortcut&) const = default;
 };
 

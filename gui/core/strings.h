@@ -22,6 +22,7 @@ std::string ValidUtf8(std::string_view s);
 /// the caret of a text field steps over whole characters. They stop at the
 /// text's ends.
 size_t NextCharStart(std::string_view s, size_t at);
+/// See NextCharStart.
 size_t PreviousCharStart(std::string_view s, size_t at);
 /// Whether a character starts at byte `at` of UTF-8 text (the end counts).
 bool IsCharStart(std::string_view s, size_t at);

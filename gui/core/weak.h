@@ -15,12 +15,14 @@ public:
 
 protected:
     TWeakLink() = default;
+    /// onFreed is raised when the target is freed.
     explicit TWeakLink(TNotifyEvent onFreed) : fOnFreed(onFreed) {}
     ~TWeakLink() { Link(nullptr, nullptr); }
 
     /// target and typed are the same object: typed as the handle's type,
     /// which may be incomplete where the handle is only read.
     void Link(TComponent* target, void* typed);
+    /// The target as the handle's type, or nullptr.
     void* Typed() const { return fTyped; }
 
 private:
@@ -44,13 +46,17 @@ public:
     /// onFreed runs when the target is freed (not when the handle is reset).
     explicit TWeak(TNotifyEvent onFreed) : TWeakLink(onFreed) {}
 
+    /// Points the handle at target (or at nothing, with nullptr).
     TWeak& operator=(T* target) {
         Link(target, target);
         return *this;
     }
+    /// The target, or nullptr once it is being freed.
+    /// @{
     T* Get() const { return static_cast<T*>(Typed()); }
     operator T*() const { return Get(); }
     T* operator->() const { return Get(); }
+    /// @}
 };
 
 }  // namespace vostrel
