@@ -37,14 +37,20 @@ public:
     /// when the bytes do not begin like a PNG, when it is not larger than
     /// the first drawing, or when there is no picture yet.
     bool AddLargerPng(std::string_view bytes, bool bytesOutlive = false);
+    /// Empties the bitmap.
     void Clear();
 
+    /// Whether there is no picture (or it does not decode).
     bool IsEmpty() const { return Surface() == nullptr; }
     /// The same picture: copies of one load (or both empty). Cheap; nothing
     /// is decoded, so setters can skip a picture they already hold.
     bool operator==(const TBitmap& other) const { return fPicture == other.fPicture; }
+    /// The size of the first drawing, in its pixels (0 when empty).
+    /// @{
     int Width() const;
     int Height() const;
+    /// @}
+    /// The name of the resource the picture came from.
     const std::string& SourceName() const { return fSourceName; }
     /// The decoded ARGB pixels (alpha premultiplied, as cairo keeps them).
     cairo_surface_t* Surface() const;
@@ -55,6 +61,7 @@ public:
     /// pixels: the smallest at least that large, else the largest. Null
     /// when the picture is empty or that drawing does not decode.
     cairo_surface_t* SourceFor(double width, double height) const;
+    /// How many drawings the picture has (1 plus the larger ones).
     int SourceCount() const;
 
 private:

@@ -23,14 +23,18 @@ namespace vostrel {
 /// fall between characters, never inside a UTF-8 sequence; bytes that are not
 /// UTF-8 pass as they are, each counted as one character.
 inline constexpr size_t kMaxShapedLineChars = 1024;
+/// How many characters one cluster keeps.
 inline constexpr size_t kMaxClusterChars = 32;
 
+/// Text cut to the bounds, and how many lines were cut.
 struct TBoundedText {
+    /// The bounded text.
     std::string text;
     /// Lines that were cut or lost characters of an overlong cluster.
     size_t shortenedLines = 0;
 };
 
+/// The text within the bounds above: long lines and clusters cut.
 TBoundedText BoundForShaping(std::string_view text);
 /// Whether BoundForShaping would change the text, found without copying it.
 bool ExceedsShapingBound(std::string_view text);
