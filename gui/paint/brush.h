@@ -30,7 +30,9 @@ struct TGradient {
     /// The stops, by offset (black to white by default).
     std::vector<TGradientPoint> Points{{TAlphaColors::Black, 0}, {TAlphaColors::White, 1}};
     /// Start and stop points, as fractions of the rectangle (top to bottom by default).
+    /// @{
     float StartX = 0, StartY = 0, StopX = 0, StopY = 1;
+    /// @}
     /// Same stops and points.
     bool operator==(const TGradient&) const = default;
 };

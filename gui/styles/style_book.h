@@ -14,6 +14,7 @@ class TTheme;
 class IStyleBookHost {
 public:
     virtual ~IStyleBookHost() = default;
+    /// The book's resource changed: the form is styled again.
     virtual void StyleBookChanged(const TStyleBook& book) = 0;
 };
 
@@ -21,8 +22,10 @@ public:
 /// while it is the form's StyleBook.
 class TStyleBook : public TFmxObject {
 public:
+    /// A book owned by owner (freed with it), naming no theme yet.
     explicit TStyleBook(TComponent* owner);
     ~TStyleBook() override;
+    /// The name of the theme resource ("themes/dark.style").
     const std::string& Resource() const { return fResource; }
     /// A new resource is read afresh on next use, and the form that draws
     /// with this book is styled again.
@@ -32,6 +35,7 @@ public:
     /// and kept; null when the resource is missing or not a valid theme
     /// (Error says why), in which case the form uses the active style.
     const TTheme* Theme() const;
+    /// Why Theme is null: where in the resource and what was wrong.
     const ParseError& Error() const;
 
 private:

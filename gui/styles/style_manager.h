@@ -39,6 +39,7 @@ public:
     /// Makes an already checked theme active.
     void SetStyle(const TTheme& theme);
 
+    /// Why the last SetStyleFrom* call failed.
     const ParseError& LastError() const { return fLastError; }
 
 private:

@@ -12,9 +12,12 @@ namespace vostrel {
 /// `Section.Key = value` lines (docs/themes.md).
 constexpr std::size_t kMaxThemeBytes = 1024 * 1024;
 
+/// What ReadTheme gives: the theme, or the first error.
 struct ThemeResult {
+    /// The theme, when the text was valid.
     std::optional<TTheme> theme;
-    ParseError error;  // resource name, line, column, message; only when !ok()
+    ParseError error;  ///< resource name, line, column, message; only when !ok()
+    /// Whether the text was a valid theme.
     bool ok() const { return theme.has_value(); }
 };
 

@@ -21,9 +21,13 @@ public:
         fDuration = durationMicros;
         if (fDuration <= 0 || fFrom == fTo) Jump(target);
     }
+    /// The value it moves towards.
     float Target() const { return fTo; }
+    /// Whether it is still moving at now.
     bool IsRunning(int64_t now) const { return fDuration > 0 && now < fStart + fDuration; }
+    /// When the movement ends (or ended), in the clock's microseconds.
     int64_t EndMicros() const { return fStart + fDuration; }
+    /// The value at now, eased in and out between start and target.
     float ValueAt(int64_t now) const {
         if (fDuration <= 0 || now >= fStart + fDuration) return fTo;
         if (now <= fStart) return fFrom;
