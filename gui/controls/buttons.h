@@ -9,7 +9,9 @@ namespace vostrel {
 /// capture the pointer while pressed and act on a click.
 class TPressableControl : public TTextControl {
 public:
+    /// A control owned by owner that captures the pointer while pressed.
     explicit TPressableControl(TComponent* owner) : TTextControl(owner) { SetAutoCapture(true); }
+    /// Whether the control is checked (on).
     bool IsChecked() const { return fChecked; }
     /// Changes the state silently: programmatic changes raise no event.
     void SetIsChecked(bool v);
@@ -20,11 +22,13 @@ public:
     void MouseLeave() override;
 
 protected:
+    /// IsChecked changed; a class that follows it (radio group, switch slide) overrides this.
     virtual void CheckedChanged() {}
     /// Starts the hover and pressed transitions towards the current state.
     void UpdateStateTransitions();
     /// How far the surface has moved to its hover and pressed colours, 0..1.
     float HoverAmount(int64_t now) const { return fHover.ValueAt(now); }
+    /// How far the surface has moved to its pressed colour, 0..1.
     float PressedAmount(int64_t now) const { return fPress.ValueAt(now); }
 
 private:
@@ -34,16 +38,25 @@ private:
 
 /// Font colours a button shows by state (normal, hot, pressed, focused).
 struct TButtonFontColors {
+    /// The caption colour while normal, under the pointer, pressed, and focused; 0 for the style's.
+    /// @{
     TAlphaColor Normal = 0, Hot = 0, Pressed = 0, Focused = 0;
+    /// @}
+    /// Whether any state has a colour.
     bool Any() const { return Normal || Hot || Pressed || Focused; }
 };
 
+/// A push button: a raised surface with a caption that raises OnClick.
 class TButton : public TPressableControl {
 public:
+    /// A button 80 × 22 owned by owner.
     explicit TButton(TComponent* owner);
     TAccessibleRole AccessibleRole() const override;
+    /// Caption colours by state; 0 leaves a state to the style.
+    /// @{
     TButtonFontColors& FontColorForState() { return fStateColors; }
     const TButtonFontColors& FontColorForState() const { return fStateColors; }
+    /// @}
     void Click() override;
     /// Space and Enter click it, once per press.
     void KeyDown(TKeyCode& key, char32_t& keyChar, TShiftState shift) override;
@@ -58,8 +71,10 @@ private:
     TButtonFontColors fStateColors;
 };
 
+/// A check box: a box with a tick and a caption; a click toggles IsChecked.
 class TCheckBox : public TPressableControl {
 public:
+    /// A check box 120 × 19 owned by owner.
     explicit TCheckBox(TComponent* owner);
     TAccessibleRole AccessibleRole() const override;
     TAccessibleState AccessibleStates() const override;
@@ -73,11 +88,15 @@ public:
 /// share a GroupName (empty by default, so all of a parent's by default).
 class TRadioButton : public TPressableControl {
 public:
+    /// A radio button 120 × 19 owned by owner, in the default group.
     explicit TRadioButton(TComponent* owner);
     TAccessibleRole AccessibleRole() const override;
     TAccessibleState AccessibleStates() const override;
+    /// The group the button is exclusive in, among its parent's children.
+    /// @{
     const std::string& GroupName() const { return fGroupName; }
     void SetGroupName(const std::string& g) { fGroupName = g; }
+    /// @}
     void Click() override;
     /// Space selects it; the arrows select the previous (Up, Left) or next
     /// (Down, Right) shown, enabled button of its group, wrapping round,
@@ -86,6 +105,7 @@ public:
     void Paint(TCanvas& canvas) override;
 
 protected:
+    /// Unchecks the others of the group when this one is checked.
     void CheckedChanged() override;
 
 private:
@@ -93,8 +113,10 @@ private:
     std::string fGroupName;
 };
 
+/// An on/off switch: a thumb that slides along a track when clicked.
 class TSwitch : public TPressableControl {
 public:
+    /// A switch 78 × 35 owned by owner, off.
     explicit TSwitch(TComponent* owner);
     TAccessibleRole AccessibleRole() const override;
     TAccessibleState AccessibleStates() const override;
@@ -106,6 +128,7 @@ public:
     float ThumbPosition(int64_t now) const { return fThumb.ValueAt(now); }
 
 protected:
+    /// Slides the thumb to the new state.
     void CheckedChanged() override;
 
 private:
@@ -115,6 +138,7 @@ private:
 /// The search button inside an edit box.
 class TSearchEditButton : public TButton {
 public:
+    /// A search button owned by owner, drawn as a magnifier.
     explicit TSearchEditButton(TComponent* owner);
     void Paint(TCanvas& canvas) override;
 };

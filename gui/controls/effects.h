@@ -11,10 +11,15 @@ class TCanvas;
 /// An effect draws on its parent control. Changing it repaints the parent.
 class TEffect : public TFmxObject {
 public:
+    /// An effect owned by owner; it draws once its parent is a control.
     explicit TEffect(TComponent* owner) : TFmxObject(owner) {}
     TEffect* AsEffect() override { return this; }
+    /// Whether the effect is drawn.
+    /// @{
     bool Enabled() const { return fEnabled; }
     void SetEnabled(bool v);
+    /// @}
+    /// The control the effect draws on (its parent), or nullptr.
     TControl* Target() const;
     /// How far the effect draws beyond its parent's bounds.
     virtual float Extent() const { return 0; }
@@ -22,6 +27,7 @@ public:
 protected:
     void ParentChanging() override { RepaintTarget(); }
     void ParentChanged() override { RepaintTarget(); }
+    /// Asks the target to redraw its visual extent.
     void RepaintTarget();
 
 private:
@@ -31,13 +37,23 @@ private:
 /// Glow around (outer) or inside (inner) the parent's shape.
 class TGlowEffectBase : public TEffect {
 public:
+    /// A glow owned by owner: gold, softness 0.4, opacity 0.9.
     explicit TGlowEffectBase(TComponent* owner) : TEffect(owner) {}
+    /// The glow's colour (ARGB).
+    /// @{
     TAlphaColor GlowColor() const { return fGlowColor; }
     void SetGlowColor(TAlphaColor c);
+    /// @}
+    /// How soft the glow is; its extent past the shape grows with it.
+    /// @{
     float Softness() const { return fSoftness; }
     void SetSoftness(float s);
+    /// @}
+    /// The glow's opacity, 0 to 1.
+    /// @{
     float Opacity() const { return fOpacity; }
     void SetOpacity(float o);
+    /// @}
 
     /// Draws the glow in the target's own coordinates. The blurred picture
     /// is kept and reused until size, colour, softness, opacity or the
@@ -47,6 +63,7 @@ public:
     int BlurCount() const { return fBlurCount; }
 
 protected:
+    /// Whether the glow lies inside the shape.
     virtual bool IsInner() const { return false; }
 
 private:
@@ -68,17 +85,22 @@ private:
     int fBlurCount = 0;
 };
 
+/// A glow round the outside of the parent's shape.
 class TGlowEffect : public TGlowEffectBase {
 public:
+    /// A glow owned by owner.
     explicit TGlowEffect(TComponent* owner) : TGlowEffectBase(owner) {}
     float Extent() const override;
 };
 
+/// A glow inside the edges of the parent's shape.
 class TInnerGlowEffect : public TGlowEffectBase {
 public:
+    /// A glow owned by owner.
     explicit TInnerGlowEffect(TComponent* owner) : TGlowEffectBase(owner) {}
 
 protected:
+    /// It does.
     bool IsInner() const override { return true; }
 };
 
