@@ -12,20 +12,26 @@ namespace vostrel {
 /// as children; the text stops short of them.
 class TEdit : public TStyledControl {
 public:
+    /// A 100 × 22 field owned by owner, empty.
     explicit TEdit(TComponent* owner);
     /// An entry is named like any control (a label, a hint): its text is
     /// its content, read through Text() and the caret and selection below.
     TAccessibleRole AccessibleRole() const override;
     TAccessibleState AccessibleStates() const override;
+    /// The text, UTF-8.
     const std::string& Text() const { return fText; }
     /// Programmatic, so silent (no OnChange); the caret goes to the end.
     void SetText(const std::string& t);
     /// Byte offsets into Text, always where a character starts. The
     /// selection runs between the anchor and the caret.
     size_t CaretPosition() const { return fCaret; }
+    /// Where the selection starts (byte offset).
     size_t SelStart() const { return std::min(fAnchor, fCaret); }
+    /// How many bytes it covers.
     size_t SelLength() const { return std::max(fAnchor, fCaret) - SelStart(); }
+    /// The selected text.
     std::string SelText() const { return fText.substr(SelStart(), SelLength()); }
+    /// Selects the whole text.
     void SelectAll();
     /// Puts the anchor and the caret (byte offsets) where an assistive
     /// technology asks, each moved back to the start of its character and

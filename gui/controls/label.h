@@ -11,6 +11,7 @@ class TTheme;
 /// StyledSettings are taken from the style, the rest from TextSettings.
 class TLabel : public TControl {
 public:
+    /// A 120 × 17 label owned by owner, its font taken from the style.
     explicit TLabel(TComponent* owner);
     TAccessibleRole AccessibleRole() const override;
     std::string AccessibleName() const override;
@@ -19,19 +20,30 @@ public:
     /// The control this label names: an assistive technology reads the
     /// label's text as that control's name.
     TControl* FocusControl() const { return fFocusControl; }
+    /// Sets FocusControl; nullptr for none. The label is told when that
+    /// control is freed.
     void SetFocusControl(TControl* control);
+    /// The text, UTF-8.
     const std::string& Text() const { return fText; }
+    /// Sets the text; an AutoSize label fits it.
     void SetText(const std::string& t);
+    /// Font, colour and alignment for the members not in StyledSettings.
+    /// @{
     TTextSettings& TextSettings() { return fTextSettings; }
     const TTextSettings& TextSettings() const { return fTextSettings; }
+    /// @}
+    /// Which font settings come from the theme (all by default).
+    /// @{
     TStyledSettings StyledSettings() const { return fStyledSettings; }
     void SetStyledSettings(TStyledSettings s);
+    /// @}
     /// The label grows to show its text whole: to the text's width and height
     /// on one line, or, when it wraps, to one line's height. It never shrinks
     /// below the size it was given. Measured in the font the label is drawn
     /// in, so it needs the form's theme: it fits when styles are applied and
     /// on every later change of text or font.
     bool AutoSize() const { return fAutoSize; }
+    /// Sets AutoSize.
     void SetAutoSize(bool v);
     void Paint(TCanvas& canvas) override;
     void ApplyStyleLookup() override;
