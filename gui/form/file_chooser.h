@@ -13,8 +13,11 @@ class TApplication;
 /// One entry of a dialog's filter: a description and the name patterns it
 /// matches ("Style Files", {"*.style"}).
 struct TFileFilter {
+    /// What the user reads ("Style Files").
     std::string Description;
+    /// The name patterns ("*.style").
     std::vector<std::string> Patterns;
+    /// Same description and patterns.
     bool operator==(const TFileFilter&) const = default;
 };
 
@@ -26,7 +29,9 @@ std::vector<TFileFilter> ParseFileFilter(std::string_view filter);
 
 /// What an "open file" chooser is asked to show.
 struct TOpenFileRequest {
+    /// The chooser's title.
     std::string Title;
+    /// The filters offered.
     std::vector<TFileFilter> Filters;
     /// An existing folder the chooser starts in.
     std::string StartDir;

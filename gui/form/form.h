@@ -17,6 +17,9 @@ class TStyledControl;
 class TTooltips;
 class TTheme;
 
+/// The window's frame: None for a borderless window (a program that draws
+/// its own title bar), Single for a fixed-size one, Sizeable (the default)
+/// for one the user may resize.
 enum class TFmxFormBorderStyle { None, Single, Sizeable };
 
 /// The area behind a form's controls, painted from the active style. It is
@@ -24,6 +27,7 @@ enum class TFmxFormBorderStyle { None, Single, Sizeable };
 /// (its visual extent, like any control's) redraws the whole window.
 class TStyleBackground : public TControl {
 public:
+    /// The background of the form owner, which makes it.
     explicit TStyleBackground(TComponent* owner);
     void Paint(TCanvas& canvas) override;
 };
@@ -32,47 +36,78 @@ public:
 /// pointer input is routed to controls (form_pointer.cpp).
 class TForm : public TFmxObject, public IRoot, public IStyleBookHost {
 public:
+    /// A form owned by owner (freed with it; may be null); its window is made
+    /// by Show.
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
     /// Window settings.
+    /// The window's title, as the window system shows it.
+    /// @{
     const std::string& Caption() const { return fCaption; }
     void SetCaption(const std::string& c);
+    /// @}
     /// The frame's name for assistive technologies: what the window shows
     /// as its caption. A form that draws its own caption sets it; else Caption().
     std::string AccessibleName() const;
+    /// Gives the frame a name of its own, over Caption().
     void SetAccessibleName(std::string name) { fAccessibleName = std::move(name); fAccessibleNameSet = true; }
     /// Names the frame by a control's accessible name from now on, so that
     /// it follows the caption the control draws whenever that changes.
     void SetAccessibleNameFrom(TControl* caption) { fAccessibleNameFrom = caption; }
+    /// The window's frame; set it before Show (TFmxFormBorderStyle::None for a
+    /// host that draws its own title bar).
+    /// @{
     TFmxFormBorderStyle BorderStyle() const { return fBorderStyle; }
     void SetBorderStyle(TFmxFormBorderStyle b) { fBorderStyle = b; }
+    /// @}
+    /// The client area's size, in logical pixels (640 × 480 by default).
+    /// @{
     int ClientWidth() const { return fClientWidth; }
     int ClientHeight() const { return fClientHeight; }
+    /// @}
+    /// Sets one side of the client size.
+    /// @{
     void SetClientWidth(int w) { SetClientSize(w, fClientHeight); }
     void SetClientHeight(int h) { SetClientSize(fClientWidth, h); }
+    /// @}
+    /// Sets the client size; the window follows when shown.
     void SetClientSize(int w, int h);
     /// The smallest client size the window may be given (by the user
     /// resizing it through the window manager); 0 × 0 for no limit.
     void SetMinimumClientSize(int w, int h);
+    /// The smallest client size set by SetMinimumClientSize.
     TWindowPos MinimumClientSize() const { return fMinimum; }
+    /// The window's position on the screen, in logical pixels.
+    /// @{
     int Left() const;
     int Top() const;
+    /// @}
+    /// Moves the window.
+    /// @{
     void SetLeft(int x);
     void SetTop(int y);
+    /// @}
+    /// Normal, minimised or maximised, as the window is now.
     TWindowState WindowState() const;
+    /// Asks the window system to maximise, minimise or restore the window.
     void SetWindowState(TWindowState s);
     /// The client size the layout was designed at. A form whose layout gives
     /// no client size of its own opens at this one once loaded.
     TWindowPos FormFactor() const { return fFormFactor; }
+    /// Sets FormFactor.
     void SetFormFactor(int w, int h) { fFormFactor = {w, h}; }
+    /// The style book the form is drawn with, or nullptr for the active style.
+    /// @{
     TStyleBook* StyleBook() const { return fStyleBook; }
     void SetStyleBook(TStyleBook* book);
+    /// @}
     /// The theme the form's look came from changed: every control is styled
     /// anew and the whole window is redrawn.
     void ThemeChanged();
     /// IStyleBookHost: a book that changes its resource tells its form.
     void StyleBookChanged(const TStyleBook& book) override;
+    /// The application that (through the owners) owns the form, or nullptr.
     TApplication* Application() const;
     /// The desktop's settings changed (TApplication::DesktopSettings): every
     /// control hears of it, and a form that follows the colour scheme
@@ -88,9 +123,14 @@ public:
     /// it; then every shown control's preview (a menu's shortcuts); then the
     /// focused control; what is left, the form's own keys (Tab, Alt+F4).
     /// Routing and the form's keys: form_keys.cpp; focus: form_focus.cpp.
+    /// @{
     TKeyEvent OnKeyDown, OnKeyUp;
+    /// @}
     /// The window gained or lost the keyboard.
+    /// @{
     TNotifyEvent OnActivate, OnDeactivate;
+    /// @}
+    /// Whether the window has the keyboard.
     bool Active() const { return fActive; }
     /// The controls Tab stops at, in order: depth first through the tree,
     /// siblings by TabOrder (the layout's order where none is given);
@@ -107,25 +147,31 @@ public:
     /// offers one (false where it does not). Lowering puts the window below
     /// the others, where the window system can (false where not).
     bool ShowDesktopWindowMenu(TPointF client);
+    /// Puts the window below the others; false where the window system cannot.
     bool LowerWindow();
 
+    /// Makes the window (the first time) and shows it.
     void Show();
     /// Asks the form to close; the main form ends the application's loop.
     /// The form object lives on until its owner frees it, after the handler
     /// that closed it has returned.
     void Close();
+    /// Whether the window is shown.
     bool Visible() const { return fShown; }
+    /// Raised once the form is loaded from its layout, before it is first shown.
     TNotifyEvent OnCreate;
 
     /// IRoot.
     TControl* Hovered() const override { return fHovered; }
     TControl* Captured() const override { return fCaptured; }
+    /// The control that has the keyboard focus, or nullptr.
     TStyledControl* Focused() const { return fFocused; }
     /// The control a held button went down on, until every button is up.
     TControl* Pressed() const { return fPressed; }
     /// How many pointer presses the window has had: a key handler tells
     /// from it whether the pointer was pressed between two keys.
     unsigned PointerPresses() const { return fPointerPresses; }
+    /// Moves the focus to control (nullptr: none), raising OnExit and OnEnter.
     void SetFocused(TStyledControl* control);
     bool RequestFocus(TControl* control) override;
     /// The application's platform's; a form in no application has one of
@@ -143,7 +189,9 @@ public:
     /// The topmost control that takes hits at a client point, and the point
     /// in its own coordinates.
     TControl* ObjectAtPoint(TPointF client, TPointF* local = nullptr) const;
+    /// The area behind the controls, the form's first child.
     TStyleBackground* Background() const { return fBackground; }
+    /// Lays out the form's aligned children in the client area again.
     void Realign();
     void ChildLayoutChanged() override { Realign(); }
     void Loaded() override;
@@ -264,9 +312,13 @@ private:
     TCursor fFrameCursor = crDefault;
     /// The last press, for double-click counting.
     struct {
+        /// Whether there was one.
         bool valid = false;
+        /// Its button.
         TMouseButton button{};
+        /// Where, in client coordinates.
         TPointF point{};
+        /// When, in the clock's microseconds.
         int64_t time = 0;
     } fLastPress;
     bool fActive = false;
@@ -279,8 +331,12 @@ private:
     std::unique_ptr<TTooltips> fTooltips;
     TTooltips& Tooltips();
     struct {
+        /// Whether the book follows the desktop's preference.
         bool on = false;
+        /// The style resources for a light, a dark and no preference.
+        /// @{
         std::string light, dark, neither;
+        /// @}
     } fColourScheme;
     void ApplyColourScheme();
     bool fRealigning = false;

@@ -7,6 +7,7 @@ namespace vostrel {
 /// a form. The derived class's constructor loads its layout.
 class TFrame : public TControl {
 public:
+    /// A 320 × 240 frame owned by owner, which takes no hits itself.
     explicit TFrame(TComponent* owner) : TControl(owner) {
         SetHitTest(false);
         SetSize(320, 240);

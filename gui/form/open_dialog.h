@@ -9,11 +9,16 @@ namespace vostrel {
 /// owns the dialog.
 class TOpenDialog : public TComponent {
 public:
+    /// A dialog owned by owner.
     explicit TOpenDialog(TComponent* owner) : TComponent(owner) {}
+    /// The filter: "Description
+    /// *.ext[;*.ext2][
+    /// ...]".
     std::string Filter;
     /// Where the chooser starts when it is an existing folder; otherwise the
     /// themes installed beside the program, or home. Never rewritten.
     std::string InitialDir;
+    /// The chosen file's path after Execute returned true.
     std::string FileName;
     /// The chooser's title; empty gives "Open".
     std::string Title;

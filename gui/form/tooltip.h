@@ -13,13 +13,18 @@ class TTheme;
 /// It takes no hits, so the control beneath keeps the pointer.
 class TTooltip : public TControl {
 public:
+    /// A tooltip box owned by owner, empty.
     explicit TTooltip(TComponent* owner);
+    /// The hint shown.
+    /// @{
     void SetText(const std::string& text);
     const std::string& Text() const { return fText; }
+    /// @}
     /// The box's size for its text in the theme's font.
     TPointF MeasureFor(const TTheme& theme) const;
     void Paint(TCanvas& canvas) override;
 
+    /// Space round the text, in logical pixels.
     static constexpr float kPadding = 6;
 
 private:
@@ -35,12 +40,15 @@ private:
 /// until the pointer moves to another control.
 class TTooltips : public TObject {
 public:
+    /// The tooltips of form, which must outlive them.
     explicit TTooltips(TForm& form);
     ~TTooltips() override;
     TTooltips(const TTooltips&) = delete;
     TTooltips& operator=(const TTooltips&) = delete;
 
+    /// The pointer moved onto another control (or none): the delay starts again.
     void HoverChanged(TControl* hovered);
+    /// The pointer moved within the window, in client coordinates.
     void PointerMoved(TPointF client);
     /// A press or a key: hides, and nothing shows again on this control.
     void Dismiss();
@@ -49,6 +57,7 @@ public:
     /// The tooltip shown now, null when none is.
     TTooltip* Shown() const;
 
+    /// The delay, where the desktop gives none.
     static constexpr int kDefaultDelayMs = 500;
     /// Between the pointer and the tooltip's top.
     static constexpr float kBelowPointer = 20;

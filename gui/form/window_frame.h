@@ -23,6 +23,7 @@ enum class TFrameHit : uint8_t {
 /// A borderless window's resize zones: a band this deep along each edge;
 /// the corner zones run this far along both sides from the corner.
 constexpr float kFrameEdgeDepth = 4;
+/// See kFrameEdgeDepth.
 constexpr float kFrameCornerReach = 12;
 
 /// The zone of a point in a client area of the given size, ignoring what
@@ -32,7 +33,9 @@ TFrameHit ResizeZoneAt(float x, float y, float width, float height);
 /// The pointer shape that announces a hit: a resize arrow, else crDefault.
 TCursor FrameHitCursor(TFrameHit hit);
 
+/// Whether the hit is a resize zone.
 inline bool IsResize(TFrameHit hit) { return hit >= TFrameHit::ResizeTopLeft; }
+/// Whether the hit is a corner's resize zone.
 inline bool IsCorner(TFrameHit hit) {
     return hit == TFrameHit::ResizeTopLeft || hit == TFrameHit::ResizeTopRight || hit == TFrameHit::ResizeBottomRight ||
            hit == TFrameHit::ResizeBottomLeft;
