@@ -21,20 +21,27 @@ class IFileChooser;
 /// TKeyCode of it: what a listener outside the program (an assistive
 /// technology) is shown. X11's terms, which AT-SPI speaks.
 struct TRawKey {
+    /// True for a press, false for a release.
     bool press = true;
-    uint32_t keysym = 0;     // X keysym
-    uint16_t keycode = 0;    // the hardware code (X11's: evdev + 8); 0 when unknown
-    uint32_t modifiers = 0;  // X11's modifier mask (ShiftMask, ControlMask, Mod1Mask...)
-    std::string text;        // what the key types, UTF-8; empty for none
-    uint32_t time = 0;       // milliseconds, the window system's clock
+    uint32_t keysym = 0;     ///< X keysym
+    uint16_t keycode = 0;    ///< the hardware code (X11's: evdev + 8); 0 when unknown
+    uint32_t modifiers = 0;  ///< X11's modifier mask (ShiftMask, ControlMask, Mod1Mask...)
+    std::string text;        ///< what the key types, UTF-8; empty for none
+    uint32_t time = 0;       ///< milliseconds, the window system's clock
 };
 /// Answers true when it took the key: the program never sees it.
 using TKeySnoop = std::function<bool(const TRawKey&)>;
 
+/// A window's state: normal, minimised or maximised.
 enum class TWindowState { wsNormal, wsMinimized, wsMaximized };
 
+/// A place or a size in whole pixels (a window's).
 struct TWindowPos {
+    /// The two coordinates (or width and height).
+    /// @{
     int X = 0, Y = 0;
+    /// @}
+    /// Same coordinates.
     bool operator==(const TWindowPos&) const = default;
 };
 
@@ -43,17 +50,27 @@ struct TWindowPos {
 class IWindowHandle {
 public:
     virtual ~IWindowHandle() = default;
+    /// Maps the window and shows it.
     virtual void Show() = 0;
+    /// Hides the window.
     virtual void Hide() = 0;
+    /// Sets the window's title.
     virtual void SetCaption(const std::string& caption) = 0;
+    /// The window's place on the screen, in logical pixels.
     virtual TWindowPos Position() const = 0;
+    /// Moves the window, in logical pixels.
     virtual void SetPosition(TWindowPos pos) = 0;
+    /// Resizes the client area, in logical pixels.
     virtual void SetClientSize(int width, int height) = 0;
     /// The smallest client size the window manager should allow.
     virtual void SetMinimumClientSize(int width, int height) = 0;
+    /// The window's state now.
     virtual TWindowState State() const = 0;
+    /// Asks the window manager for a state.
     virtual void SetState(TWindowState state) = 0;
+    /// Shows a pointer shape over the window.
     virtual void SetCursor(TCursor cursor) = 0;
+    /// Keeps the pointer's events coming to the window while a button is held.
     virtual void SetCapture(bool captured) = 0;
     /// Something in this client rectangle must be drawn again.
     virtual void Invalidate(const TRectF& rect) = 0;
@@ -89,7 +106,9 @@ public:
 class IPlatform {
 public:
     virtual ~IPlatform() = default;
+    /// Makes the native window of form (not shown yet).
     virtual std::unique_ptr<IWindowHandle> CreateWindowFor(TForm& form) = 0;
+    /// The clock timers and double clicks are measured on.
     virtual const IClock& Clock() const = 0;
     /// Delivers pending input to the forms; with none pending, sleeps until
     /// input arrives or the deadline (microseconds on Clock) passes.
@@ -100,6 +119,8 @@ public:
     virtual int64_t DoubleClickTimeMicros() const {
         return fDesktopSettings.doubleClickMs ? int64_t(*fDesktopSettings.doubleClickMs) * 1000 : 500'000;
     }
+    /// How far (logical pixels) the pointer may move between two clicks of a
+    /// double click.
     virtual float DoubleClickDistance() const { return 4; }
     /// The system clipboard.
     virtual IClipboard& Clipboard() = 0;
@@ -114,11 +135,14 @@ public:
     /// While set (a modal chooser is up), WaitAndDispatch delivers no pointer
     /// or keyboard input; window events (expose, resize, close) still come.
     virtual void SetInputBlocked(bool blocked) { fInputBlocked = blocked; }
+    /// Whether SetInputBlocked is on.
     bool InputBlocked() const { return fInputBlocked; }
     /// Sources served by WaitAndDispatch beside the window system, in the
     /// same wait; with none the wait is the window system's alone.
     void AddEventSource(IEventSource& source) { fEventSources.push_back(&source); }
+    /// Stops serving a source added with AddEventSource.
     void RemoveEventSource(IEventSource& source) { std::erase(fEventSources, &source); }
+    /// The sources added, in order.
     const std::vector<IEventSource*>& EventSources() const { return fEventSources; }
 
     /// Shown every key press and release before the program handles it (an
@@ -128,7 +152,9 @@ public:
         fKeySnoop = std::move(snoop);
         KeySnoopChanged();
     }
+    /// Shows the key to the snoop; true when it took the key.
     bool SnoopKey(const TRawKey& key) const { return fKeySnoop && fKeySnoop(key); }
+    /// Whether a snoop is set.
     bool HasKeySnoop() const { return bool(fKeySnoop); }
 
     /// What the desktop says (desktop_settings.h), as last read.

@@ -10,6 +10,7 @@ namespace vostrel {
 /// after it came. Times are microseconds on one clock.
 class TChangeCoalescer {
 public:
+    /// Acts at most once per intervalMicros.
     explicit TChangeCoalescer(int64_t intervalMicros) : fInterval(intervalMicros) {}
 
     /// A change was announced at `now`.

@@ -13,9 +13,9 @@ namespace vostrel {
 
 /// Everything the scale is read from; an input that is absent stays empty.
 struct TScaleInputs {
-    std::optional<std::string> vostrelScale{};  // VOSTREL_SCALE
-    std::optional<std::string> gdkScale{};      // GDK_SCALE
-    std::optional<std::string> gdkDpiScale{};   // GDK_DPI_SCALE
+    std::optional<std::string> vostrelScale{};  ///< VOSTREL_SCALE
+    std::optional<std::string> gdkScale{};      ///< GDK_SCALE
+    std::optional<std::string> gdkDpiScale{};   ///< GDK_DPI_SCALE
     /// The compositor's scale for the window's output, when the window is a
     /// native Wayland one (SDL's pixel size over its window size).
     std::optional<double> outputScale{};
@@ -25,14 +25,21 @@ struct TScaleInputs {
     std::string_view xresources{};
 };
 
+/// Which input DesktopScale took its scale from.
 enum class TScaleSource { VostrelScale, GdkScale, OutputScale, XSettingsDpi, XResourcesDpi, Default };
 
+/// A scale and the input it came from.
 struct TDesktopScale {
+    /// Device pixels per logical pixel.
     double scale = 1;
+    /// Where it came from.
     TScaleSource source = TScaleSource::Default;
 };
 
+/// The range a scale is clamped to.
+/// @{
 inline constexpr double kMinScale = 0.5, kMaxScale = 4;
+/// @}
 
 /// The first usable input wins, in this order:
 ///   VOSTREL_SCALE; GDK_SCALE; the Wayland output scale; XSETTINGS Xft/DPI;
@@ -50,9 +57,12 @@ TDesktopScale DesktopScale(const TScaleInputs& in);
 /// but never below kMinScale; the client size is then cut to the work area
 /// at that scale, never below the minimum. Sizes in logical pixels.
 struct TWindowStart {
+    /// The scale to start at.
     double scale = 1;
+    /// The client size to start at, in logical pixels.
     TWindowPos size{};
 };
+/// See TWindowStart.
 TWindowStart FitWindowToScreen(double scale, TWindowPos size, TWindowPos minimum, TWindowPos room);
 
 /// The value a resource database text ("name:\tvalue" lines) gives a name,

@@ -16,16 +16,21 @@ enum class TColourScheme { NoPreference, PreferDark, PreferLight };
 /// The desktop's settings a window follows. An empty value means the
 /// desktop said nothing about it; the program's own default stays then.
 struct TDesktopSettings {
+    /// The double-click time, in milliseconds.
     std::optional<int> doubleClickMs;
+    /// What a double-click on the title bar does.
     std::optional<TTitlebarAction> titlebarDoubleClick;
     /// GTK's form, "close,minimize:maximize": buttons before the colon go on
     /// the leading side. Kept as the desktop wrote it; the title bar reads it
     /// (ParseDecorationLayout, titlebar/button_layout.h).
     std::optional<std::string> buttonLayout;
+    /// Light, dark, or no preference.
     TColourScheme colourScheme = TColourScheme::NoPreference;
+    /// The GTK theme's name; empty when the desktop gives none.
     std::string themeName;
     /// How long the pointer rests before a tooltip shows.
     std::optional<int> tooltipDelayMs;
+    /// Same values.
     bool operator==(const TDesktopSettings&) const = default;
 };
 

@@ -6,8 +6,11 @@ namespace vostrel {
 
 /// One descriptor to wait on, laid out as poll(2)'s pollfd (and GLib's GPollFD).
 struct TPollFd {
+    /// The descriptor; -1 for none.
     int fd = -1;
+    /// What to wait for (POLLIN, ...).
     short events = 0;
+    /// What happened, after the wait.
     short revents = 0;
 };
 

@@ -13,6 +13,7 @@ namespace vostrel {
 /// source lives. Null is GLib's default context.
 class TGlibEventSource : public IEventSource {
 public:
+    /// Serves context (GLib's default for null), acquired for this thread.
     explicit TGlibEventSource(GMainContext* context = nullptr);
     ~TGlibEventSource() override;
     TGlibEventSource(const TGlibEventSource&) = delete;

@@ -49,10 +49,13 @@ inline int DevicePlace(int logical, double scale, int fromDevice, int fromLogica
 /// where the last move put it is at the logical place asked for (below a
 /// scale of 1 several logical places share a device pixel).
 struct TWindowPlace {
-    TWindowPos asked{};        // logical
-    TWindowPos askedDevice{};  // where that put the window
+    TWindowPos asked{};        ///< logical
+    TWindowPos askedDevice{};  ///< where that put the window
+    /// Whether a move was asked for.
     bool hasAsked = false;
 
+    /// The logical place of a window at `device`: the place asked for when the
+    /// window is where that put it.
     TWindowPos Logical(TWindowPos device, double scale) const {
         if (hasAsked && device == askedDevice) return asked;
         return {LogicalPlace(device.X, scale), LogicalPlace(device.Y, scale)};

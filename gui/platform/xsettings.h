@@ -11,9 +11,12 @@ namespace vostrel {
 
 /// One XSETTINGS setting: an integer or a string (colours are skipped).
 struct TXSetting {
+    /// The integer value, for an integer setting.
     std::optional<int32_t> integer;
+    /// The text, for a string setting.
     std::optional<std::string> text;
 };
+/// Settings by name ("Net/DoubleClickTime").
 using TXSettings = std::map<std::string, TXSetting, std::less<>>;
 
 /// The settings the program reads (XSettingNames) from an XSETTINGS blob,
