@@ -20,16 +20,23 @@ namespace vostrel {
 /// Dismissed: the window system took the popup down by itself (a Wayland
 /// compositor's popup_done); it shows nothing until placed again.
 struct TPopupPointer {
+    /// What happened.
     enum class TKind { Enter, Leave, Motion, Press, Release, Wheel, Dismissed };
+    /// See TKind.
     TKind kind = TKind::Motion;
+    /// Where, in logical pixels from the popup's top-left.
+    /// @{
     float x = 0, y = 0;
-    int button = 0;    // SDL_BUTTON_LEFT, ... for a press or release
-    float steps = 0;   // a wheel turn: positive away from the user
+    /// @}
+    int button = 0;    ///< SDL_BUTTON_LEFT, ... for a press or release
+    float steps = 0;   ///< a wheel turn: positive away from the user
 };
 /// Called from inside the display's event dispatch (SDL_PumpEvents on
 /// Wayland): the receiver only queues; it never calls into the form there.
 using TPopupInput = std::function<void(const TPopupPointer&)>;
 
+/// One popup surface of a window: it shows an area of the form past the
+/// window's edges (a menu's panel that does not fit).
 class IPopupSurface {
 public:
     virtual ~IPopupSurface() = default;

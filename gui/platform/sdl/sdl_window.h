@@ -17,6 +17,7 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace vostrel {
 
+/// The SDL window behind one form, drawn through cairo into its surface.
 class TSdlWindow : public IWindowHandle {
 public:
     /// Throws ESdlError when the window cannot be created.
@@ -54,6 +55,7 @@ public:
     /// The work area of the window's display in device pixels; {0, 0} unknown.
     TWindowPos ScreenRoom() const;
 
+    /// The form the window shows.
     TForm& Form() const { return fForm; }
     /// SDL's window units per logical pixel: SDL measures windows in device
     /// pixels on X11, and in the compositor's units (device pixels over the
@@ -63,8 +65,11 @@ public:
     /// without a word. Once this time (microseconds on the platform's
     /// clock) has passed, the form is told the state as it really is.
     std::optional<int64_t> StateCheckDue() const { return fStateCheckAt; }
+    /// Tells the form the state the window is really in (see StateCheckDue).
     void CheckStateNow();
+    /// The SDL window.
     SDL_Window* Native() const { return fWindow; }
+    /// Whether the window is shown.
     bool IsShown() const { return fShown; }
     /// The window system lost what it showed: present the whole surface again.
     void Exposed() { fPresentAll = true; }
@@ -79,7 +84,10 @@ public:
     /// it once the events at hand are through, only when the pointer is
     /// over neither (it may have gone from one to the other).
     void PointerLeft() { fLeavePending = true; }
+    /// Tells the form the pointer left, if it is over neither the window nor
+    /// its popups (see PointerLeft).
     void SettlePointerLeave();
+    /// The popups showing the form's areas past the window's edges.
     TSdlPopups& Popups() { return *fPopups; }
     /// The window manager reports the window's new size (SDL's units).
     void Resized(int width, int height);
@@ -89,12 +97,14 @@ public:
     /// window was; the pointer's place on the screen less the place asked
     /// for is then the right answer.
     TPointF ClientPointer(int x, int y) const;
+    /// Whether the program moved the window a moment ago.
     bool RecentlyMoved() const;
     /// The last place asked for, in SDL's units.
     TWindowPos fLastRequested{};
     /// The pointer's place on the screen when the form last heard of it
     /// during a drag, for catching up on motion SDL did not report.
     std::optional<TWindowPos> lastGlobal;
+    /// The pointer's place on the screen, in SDL's units.
     static TWindowPos GlobalPointer();
     /// What the form was last told of the pointer's place (pointer_place.h).
     TPointerPlace& Pointer() { return fPointer; }

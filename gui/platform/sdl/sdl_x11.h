@@ -16,7 +16,11 @@ namespace vostrel {
 
 /// One icon size: rows of 0xAARRGGBB, alpha not premultiplied.
 struct TIconImage {
+    /// The size, in pixels.
+    /// @{
     int width = 0, height = 0;
+    /// @}
+    /// The pixels, width × height of them, row by row.
     std::vector<uint32_t> argb;
 };
 
@@ -55,6 +59,7 @@ bool X11WatchSettings(SDL_Window* window);
 /// What a raw X event says of the settings: nothing, that they changed, or
 /// that a new manager holds them (watch it, then read them).
 enum class TSettingsNews { NoNews, Changed, NewManager };
+/// See TSettingsNews.
 TSettingsNews X11SettingsNews(const SDL_SysWMmsg* msg);
 
 /// The key a raw X event presses or releases (keysym as the modifiers make
@@ -70,10 +75,16 @@ std::optional<TRawKey> X11RawKey(const SDL_SysWMmsg* msg);
 /// for a wheel step. Raw events come only while SDL_SYSWMEVENT is enabled
 /// (X11ReportButtons); SDL queues each just before its own event made of it.
 struct TX11Button {
+    /// The X window it happened in.
     uint64_t window = 0;
+    /// SDL's number of the button, 0 for a wheel step.
     int button = 0;
+    /// Where, in device pixels of that window.
+    /// @{
     int x = 0, y = 0;
+    /// @}
 };
+/// The button of a raw X event; nullopt for any other event.
 std::optional<TX11Button> X11Button(const SDL_SysWMmsg* msg);
 /// Asks SDL for raw X events, for X11Button. False off X11.
 bool X11ReportButtons(SDL_Window* window);
@@ -92,6 +103,7 @@ std::optional<std::string> X11Resources(SDL_Window* window);
 /// before SDL opens the display, because SDL puts back the handler it found
 /// when it closes it.
 void X11InstallErrorFilter();
+/// Puts back the handler found by X11InstallErrorFilter.
 void X11RemoveErrorFilter();
 
 }  // namespace vostrel

@@ -34,11 +34,15 @@ namespace vostrel {
 class IPopupPointerTarget {
 public:
     virtual ~IPopupPointerTarget() = default;
+    /// Pointer input on the target's surface.
     virtual void PointerEvent(const TPopupPointer& event) = 0;
     /// Device pixels per logical one, rounded up: the cursor's size.
     virtual int CursorScale() const = 0;
 };
 
+/// The popups' own link to the compositor on one Wayland display: the
+/// globals they need and the seat's pointer, whose events on a popup's surface
+/// go to that popup.
 class TWaylandPopupLink {
 public:
     /// The link for a display, made on first use; null when the compositor
@@ -48,12 +52,16 @@ public:
     TWaylandPopupLink(const TWaylandPopupLink&) = delete;
     TWaylandPopupLink& operator=(const TWaylandPopupLink&) = delete;
 
+    /// The display.
     wl_display* Display() const { return fDisplay; }
     /// The link's own queue, for the roundtrips of setting a popup up.
     wl_event_queue* SetupQueue() const { return fQueue; }
+    /// The bound globals (the viewporter may be null).
+    /// @{
     wl_compositor* Compositor() const { return fCompositor; }
     wl_shm* Shm() const { return fShm; }
     wp_viewporter* Viewporter() const { return fViewporter; }
+    /// @}
     /// The xdg_wm_base as a wrapper on the setup queue: what it makes starts
     /// there.
     xdg_wm_base* WmBaseForSetup() const { return fWmBaseSetup; }
@@ -63,12 +71,16 @@ public:
     /// client's input to each of its objects for the seat), 0 before any:
     /// what a request made for an input event names it by.
     wl_seat* Seat() const { return fSeat; }
+    /// See Seat.
     uint32_t InputSerial() const { return fInputSerial; }
     /// A finger is down now, and the serial it went down with.
     bool TouchHeld() const { return fTouchesDown > 0; }
+    /// See TouchHeld.
     uint32_t TouchSerial() const { return fTouchSerial; }
 
+    /// Sends the pointer's events on surface to target.
     void Route(wl_surface* surface, IPopupPointerTarget* target);
+    /// Stops routing surface's events.
     void Unroute(wl_surface* surface);
 
 private:
