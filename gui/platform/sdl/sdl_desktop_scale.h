@@ -8,6 +8,8 @@ struct SDL_Window;
 
 namespace vostrel {
 
+/// The desktop's scale for an SDL window, from everything the desktop says
+/// of it (DesktopScale).
 TDesktopScale SdlDesktopScale(SDL_Window* window);
 
 /// Device pixels per SDL window unit: 1 on X11, the output's scale for a

@@ -27,6 +27,7 @@ public:
         : fForm(form), fPlatform(platform), fUnitsPerLogical(std::move(unitsPerLogical)) {}
     /// Makes this the window's hit test; false when the video driver has none.
     bool Install(SDL_Window* window);
+    /// SDL's question: what a left press at (x, y), in SDL's window units, does.
     SDL_HitTestResult Answer(SDL_Window* window, int x, int y);
 
 private:
@@ -43,8 +44,12 @@ private:
 /// A press the window manager took for a move, at client (x, y) in SDL's
 /// window units.
 struct TTakenPress {
+    /// The SDL window it was in.
     uint32_t windowId = 0;
+    /// Where, in SDL's window units.
+    /// @{
     int x = 0, y = 0;
+    /// @}
 };
 /// The taken press an event carries, if it is one.
 std::optional<TTakenPress> TakenPress(const SDL_Event& e);

@@ -26,6 +26,7 @@ namespace vostrel {
 
 class TSdlWindow;
 
+/// Thrown when SDL's video subsystem cannot start or a window cannot be made.
 class ESdlError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
@@ -57,6 +58,7 @@ private:
 /// window surface is wrapped as a cairo image and only damage is presented.
 class TSdlPlatform : public IPlatform {
 public:
+    /// Whether a display must be opened.
     enum class TDisplay {
         Required,
         /// With no display to open, windows are drawn offscreen instead.
@@ -96,7 +98,9 @@ public:
     /// was written (an empty pngPath writes nothing and counts as written).
     /// Both once.
     using TFirstFramePresented = std::function<void(int64_t microsSinceStart)>;
+    /// Called after the screenshot, with whether it was written.
     using TFirstFrameDone = std::function<void(TForm& form, bool written)>;
+    /// Arranges the first frame's report (see TFirstFramePresented).
     void SetScreenshotOnFirstFrame(std::string pngPath, TFirstFramePresented presented, TFirstFrameDone done);
 
     /// The event a Wayland popup pushes when it queued input (sdl_popups.h).

@@ -18,6 +18,9 @@ namespace vostrel {
 
 class TForm;
 
+/// The popups of one window: one surface per popup area of its form, placed,
+/// drawn and presented with the window's own frame, and their pointer input
+/// turned into the form's.
 class TSdlPopups {
 public:
     /// wakeEvent: the SDL event type pushed when a Wayland popup has input
@@ -34,6 +37,7 @@ public:
     void Paint(double scale, const TRectF& damage, int64_t nowMicros);
     /// Takes every popup away (the window hid).
     void Clear();
+    /// Whether no popup is shown.
     bool Empty() const { return fShown.empty(); }
     /// Whether an SDL window is one of these popups.
     bool Owns(uint32_t sdlWindowId) const;
@@ -46,8 +50,9 @@ public:
     bool HavePointer() const;
     /// Input a Wayland popup queued, in the form's client coordinates.
     struct TInput {
-        TPopupPointer pointer;  // x, y: client coordinates
+        TPopupPointer pointer;  ///< x, y: client coordinates
     };
+    /// The input queued since the last call, in order.
     std::deque<TInput> TakeInput();
 
 private:

@@ -11,6 +11,8 @@
 
 namespace vostrel {
 
+/// The window surface on SDL's Wayland driver: a streaming texture with the
+/// window's pixels, shown by a renderer of the window's own.
 class TSdlTextureSurface {
 public:
     /// Throws ESdlError ("no window surface: ...") when the window can have

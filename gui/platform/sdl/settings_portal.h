@@ -14,7 +14,9 @@ namespace vostrel {
 /// session bus it does nothing; without a portal it never reports.
 class TSettingsPortal {
 public:
+    /// Called with what the portal says, each time it changes.
     using TChanged = std::function<void(const TDesktopSettings&)>;
+    /// Starts reading the portal; changed hears what it says.
     explicit TSettingsPortal(TChanged changed);
     ~TSettingsPortal();
     TSettingsPortal(const TSettingsPortal&) = delete;
