@@ -21,6 +21,8 @@ inline void SetBounds4(TBounds& b, const LayoutValue& v) {
 }
 
 template <typename T, typename Get>
+/// Registers the paths name, name.Left, .Top, .Right, .Bottom for the
+/// TBounds that get(t) returns (Margins, Padding).
 void BoundsProps(ClassDef<T>& d, const std::string& name, Get get) {
     auto key = [&](const std::string& suffix) { return name + suffix; };
     d.Prop(key(""), [get](T& t, const LayoutValue& v) { SetBounds4(get(t), v); })
@@ -30,11 +32,13 @@ void BoundsProps(ClassDef<T>& d, const std::string& name, Get get) {
         .Prop(key(".Bottom"), [get](T& t, const LayoutValue& v) { get(t).SetBottom(ValueFloat(v)); });
 }
 
+/// A TTextAlign from its identifier.
 inline TTextAlign TextAlignOf(const LayoutValue& v) {
     return ValueEnum<TTextAlign>(
         v, {{"Center", TTextAlign::Center}, {"Leading", TTextAlign::Leading}, {"Trailing", TTextAlign::Trailing}});
 }
 
+/// A set of TStyledSetting from a set value.
 inline TStyledSettings StyledSettingsOf(const LayoutValue& v) {
     using S = TStyledSetting;
     return ValueSet<TStyledSettings>(
@@ -62,9 +66,11 @@ void TextPlacementProps(ClassDef<T>& d) {
         .Prop("TextSettings.WordWrap", [](T& t, const LayoutValue& v) { t.TextSettings().SetWordWrap(ValueBool(v)); });
 }
 
+/// The paths CaptionProps registers.
 inline constexpr const char* kCaptionPaths[] = {
     "Text", "TextSettings.Font.Family", "TextSettings.Font.Size", "TextSettings.Font.Style", "TextSettings.FontColor",
     "StyledSettings"};
+/// The paths TextPlacementProps registers.
 inline constexpr const char* kTextPlacementPaths[] = {
     "TextSettings.HorzAlign", "TextSettings.VertAlign", "TextSettings.WordWrap"};
 

@@ -24,6 +24,7 @@ class TFmxObject;
 /// built, and refuses the data by throwing ELayoutError: a component's own
 /// rules on its layout cost no second reading of the text.
 using TLayoutCheck = std::function<void(const LayoutObject& root, std::string_view resourceName)>;
+/// See TLayoutCheck.
 void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view resourceName,
                 const TResourceStore& resources, const TClassRegistry& registry = ClassRegistry(),
                 const TLayoutCheck& check = {});
