@@ -19,9 +19,12 @@ class TTimer;
 /// read the bus without turning the status on.
 class TAccessibility : public TObject {
 public:
+    /// Watches for assistive technology on behalf of app, which must outlive it;
+    /// nothing starts before the first frame.
     explicit TAccessibility(TApplication& app);
     ~TAccessibility() override;
 
+    /// Whether the bridge is up now.
     bool BridgeRunning() const { return fBridge != nullptr; }
 
 private:

@@ -17,7 +17,9 @@ namespace vostrel {
 /// launcher being there is what is wanted (the bridge forced on).
 class TAtStatusWatch {
 public:
+    /// Called with whether assistive technology wants the bus, whenever that changes.
     using TChanged = std::function<void(bool wanted)>;
+    /// A watch that tells changed; it starts with Start.
     explicit TAtStatusWatch(TChanged changed, bool busIsEnough = false);
     ~TAtStatusWatch();
     TAtStatusWatch(const TAtStatusWatch&) = delete;

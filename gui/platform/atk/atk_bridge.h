@@ -20,6 +20,7 @@ class TForm;
 /// so what they say always matches what was last announced.
 class TAtkBridge : public TObject {
 public:
+    /// The bridge for app's main form; it becomes Current() while it lives.
     explicit TAtkBridge(TApplication& app);
     ~TAtkBridge() override;
     TAtkBridge(const TAtkBridge&) = delete;
@@ -38,20 +39,29 @@ public:
     /// Key listeners came or went: the platform shows keys to them or stops.
     void KeyListenersChanged();
 
+    /// ATK's root object, the application.
     AtkObject* Root() const { return fRoot; }
+    /// The last snapshot.
     const TAccessibleTree& Tree() const { return fTree; }
     /// The node of an id in the last snapshot, or null once it left.
     const TAccessibleNode* Node(const void* id) const;
+    /// The ATK object of an id in the last snapshot, or null.
     AtkObject* Object(const void* id) const;
     /// The live control of an id (null once gone, or for the frame).
     TControl* Control(const void* id) const;
+    /// The form the bridge shows, or null once it is gone.
     TForm* Form() const;
+    /// The application's name as ATK's root gives it.
     const char* ApplicationName() const;
 
     /// Device pixels of a node's bounds; on the screen, or relative to the window.
     struct TExtents {
+        /// The top-left corner and the size, in device pixels.
+        /// @{
         int x = 0, y = 0, w = 0, h = 0;
+        /// @}
     };
+    /// See TExtents.
     TExtents Extents(const TAccessibleNode& node, bool screen) const;
 
     /// Acting on a control from inside a D-Bus call would run the program's
