@@ -37,8 +37,8 @@ public:
     /// Frees the children as well.
     ~TControl() override;
 
-    /// Geometry (logical pixels, relative to the parent).
-    /// Where the control's top-left corner stands in its parent.
+    /// Where the control's top-left corner stands in its parent. Geometry is in
+    /// logical pixels, relative to the parent.
     /// @{
     TPosition& Position() { return fPosition; }
     const TPosition& Position() const { return fPosition; }
@@ -144,6 +144,8 @@ public:
     void SetBeyondWindow(bool v) { fBeyondWindow = v; }
     /// @}
 
+    /// Whether a zero scale on either axis collapses the control.
+    ///
     /// The one transform between the parent's coordinates and the control's
     /// own: parent = Position + local * Scale. Hit testing, the conversions
     /// below, the visual rectangle and the painter all go through it.
@@ -153,16 +155,16 @@ public:
     /// the tree; its visual extent is empty. Mapping a point into it gives 0
     /// along a zero axis (the one local coordinate that maps back onto the
     /// line it is squeezed into), so the conversions never divide by zero.
-    /// @{
     bool Collapsed() const { return fScale.X() == 0 || fScale.Y() == 0; }
+    /// A local point in the parent's coordinates.
     TPointF LocalToParent(TPointF p) const {
         return {fPosition.X() + p.X * fScale.X(), fPosition.Y() + p.Y * fScale.Y()};
     }
+    /// A point of the parent's in local coordinates (0 along a zero axis).
     TPointF ParentToLocal(TPointF p) const {
         return {fScale.X() == 0 ? 0 : (p.X - fPosition.X()) / fScale.X(),
                 fScale.Y() == 0 ? 0 : (p.Y - fPosition.Y()) / fScale.Y()};
     }
-    /// @}
     /// A local rectangle as the parent sees it (normalised for a negative scale).
     TRectF LocalToParent(const TRectF& r) const;
 
@@ -212,8 +214,8 @@ public:
     TKeyEvent OnKeyDown, OnKeyUp;
     /// @}
 
-    /// @{
     /// Pointer input, called by the form's dispatcher; they raise the events.
+    /// @{
     virtual void MouseDown(TMouseButton button, TShiftState shift, float x, float y);
     virtual void MouseMove(TShiftState shift, float x, float y);
     virtual void MouseUp(TMouseButton button, TShiftState shift, float x, float y);
@@ -319,8 +321,8 @@ public:
     /// An owner that knows more than the class (the title bar knows which
     /// menu is open) adds its bits here; the tree calls it after AccessibleStates.
     TMethodRef<TObject*, TAccessibleState&> OnAccessibleStates;
-    /// @{
     /// Range controls answer with their value, and take a new one.
+    /// @{
     virtual bool AccessibleValue(TAccessibleValue& v) const { (void)v; return false; }
     virtual bool SetAccessibleValue(double v) { (void)v; return false; }
     /// @}

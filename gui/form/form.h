@@ -41,7 +41,6 @@ public:
     explicit TForm(TComponent* owner);
     ~TForm() override;
 
-    /// Window settings.
     /// The window's title, as the window system shows it.
     /// @{
     const std::string& Caption() const { return fCaption; }
@@ -161,7 +160,7 @@ public:
     /// Raised once the form is loaded from its layout, before it is first shown.
     TNotifyEvent OnCreate;
 
-    /// IRoot.
+    // IRoot.
     TControl* Hovered() const override { return fHovered; }
     TControl* Captured() const override { return fCaptured; }
     /// The control that has the keyboard focus, or nullptr.

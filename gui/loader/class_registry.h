@@ -122,7 +122,8 @@ private:
 /// its own, gui_classes.h); programs add their own.
 TClassRegistry& ClassRegistry();
 
-/// Helpers for setters.
+// Helpers for setters.
+/// The value as a number.
 double ValueNumber(const LayoutValue& v);
 /// The value as a boolean (True, False); throws ELayoutValue for anything else.
 bool ValueBool(const LayoutValue& v);
