@@ -100,7 +100,7 @@ public:
     bool ClipChildren() const { return fClipChildren; }
     void SetClipChildren(bool v);
     /// @}
-    /// Transparency of the control and its children, from 0 (invisible) to 1.
+    /// Opacity of the control and its children, from 0 (invisible) to 1 (opaque).
     /// @{
     float Opacity() const { return fOpacity; }
     void SetOpacity(float v);
@@ -120,7 +120,7 @@ public:
     bool AutoCapture() const { return fAutoCapture; }
     void SetAutoCapture(bool v) { fAutoCapture = v; }
     /// @}
-    /// Whether the control takes input; a disabled one is drawn dimmed by its style.
+    /// Whether the control takes input (see AbsoluteEnabled).
     /// @{
     bool Enabled() const { return fEnabled; }
     void SetEnabled(bool v);

@@ -36,7 +36,7 @@ public:
     TOrientation Orientation() const { return fOrientation; }
     void SetOrientation(TOrientation o);
     /// @}
-    /// Raised when the value changes by the user or SetAccessibleValue.
+    /// Raised when the value changes, whoever changes it (SetValue included).
     TNotifyEvent OnChange;
     /// Current, Min, the largest reachable value, and the key step.
     bool AccessibleValue(TAccessibleValue& v) const override;

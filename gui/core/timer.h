@@ -52,8 +52,8 @@ public:
 /// A UI-thread timer; it finds its queue through its owners.
 class TTimer : public TFmxObject {
 public:
-    /// A timer owned by owner (freed with it); it fires once it lies under an
-    /// application's form, through its owners.
+    /// A timer owned by owner (freed with it). It fires only where one of its
+    /// owners, at any depth, is an ITimerHost (the application).
     explicit TTimer(TComponent* owner) : TFmxObject(owner) {}
     ~TTimer() override;
     /// Whether the timer fires (true by default).

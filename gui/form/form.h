@@ -157,7 +157,7 @@ public:
     void Close();
     /// Whether the window is shown.
     bool Visible() const { return fShown; }
-    /// Raised once the form is loaded from its layout, before it is first shown.
+    /// Raised when loading from layout data ends (Loaded), the layout applied.
     TNotifyEvent OnCreate;
 
     // IRoot.
