@@ -20,8 +20,8 @@ public:
     /// The control this label names: an assistive technology reads the
     /// label's text as that control's name.
     TControl* FocusControl() const { return fFocusControl; }
-    /// Sets FocusControl; nullptr for none. The label is told when that
-    /// control is freed.
+    /// Sets FocusControl; nullptr for none. It reads nullptr once that control
+    /// is freed.
     void SetFocusControl(TControl* control);
     /// The text, UTF-8.
     const std::string& Text() const { return fText; }

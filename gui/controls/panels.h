@@ -71,7 +71,7 @@ public:
     bool ShowCheck() const { return fShowCheck; }
     /// Sets ShowCheck.
     void SetShowCheck(bool v) { ChangeLook(fShowCheck, v); }
-    /// Whether the header's check box is checked; a program's change raises no event.
+    /// Whether the header's check box is checked.
     /// @{
     bool IsChecked() const { return fChecked; }
     void SetIsChecked(bool v) { ChangeLook(fChecked, v); }

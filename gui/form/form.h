@@ -17,9 +17,9 @@ class TStyledControl;
 class TTooltips;
 class TTheme;
 
-/// The window's frame: None for a borderless window (a program that draws
-/// its own title bar), Single for a fixed-size one, Sizeable (the default)
-/// for one the user may resize.
+/// The window's frame: None for a borderless window, whose program draws its
+/// own title bar; Single and Sizeable (the default) keep the window system's
+/// frame.
 enum class TFmxFormBorderStyle { None, Single, Sizeable };
 
 /// The area behind a form's controls, painted from the active style. It is
