@@ -69,8 +69,10 @@ public:
     void SetAlign(TAlignLayout a);
     /// @}
     /// Space kept around the control (Margins) and inside it around its aligned
-    /// children (Padding), in logical pixels; changed in place:
-    /// `ctl->Margins() = TBounds(8, 0, 8, 0);`
+    /// children (Padding), in logical pixels, changed in place:
+    /// `ctl->Margins().Set(8, 0, 8, 0);` (left, top, right, bottom) or
+    /// `ctl->Padding().SetTop(4);`. A change lays out the parent's aligned
+    /// children again (Margins) or the control's own (Padding).
     /// @{
     TBounds& Margins() { return fMargins; }
     TBounds& Padding() { return fPadding; }
