@@ -118,7 +118,8 @@ public:
     /// Needs a StyleBook; without one it does nothing.
     void FollowColourScheme(std::string lightStyle, std::string darkStyle);
 
-    /// The keyboard. The form's handlers see every key first and may take
+    /// A key pressed or released in the window, seen here before any control.
+    /// The form's handlers see every key first and may take
     /// it; then every shown control's preview (a menu's shortcuts); then the
     /// focused control; what is left, the form's own keys (Tab, Alt+F4).
     /// Routing and the form's keys: form_keys.cpp; focus: form_focus.cpp.
@@ -310,16 +311,14 @@ private:
     /// The resize arrow the pointer's place calls for, crDefault for none.
     TCursor fFrameCursor = crDefault;
     /// The last press, for double-click counting.
+    /// @cond
     struct {
-        /// Whether there was one.
         bool valid = false;
-        /// Its button.
         TMouseButton button{};
-        /// Where, in client coordinates.
         TPointF point{};
-        /// When, in the clock's microseconds.
         int64_t time = 0;
     } fLastPress;
+    /// @endcond
     bool fActive = false;
     TTouchPress fTouch;
     /// The last key down was taken: the text it typed is not delivered.
@@ -329,14 +328,12 @@ private:
     /// Tooltips (form_tooltip.cpp): made on the first hinted hover.
     std::unique_ptr<TTooltips> fTooltips;
     TTooltips& Tooltips();
+    /// @cond
     struct {
-        /// Whether the book follows the desktop's preference.
         bool on = false;
-        /// The style resources for a light, a dark and no preference.
-        /// @{
         std::string light, dark, neither;
-        /// @}
     } fColourScheme;
+    /// @endcond
     void ApplyColourScheme();
     bool fRealigning = false;
     int fInHandler = 0;
