@@ -4,6 +4,7 @@
 BUILD_DIR      ?= build
 TEST_DIR       ?= build-tests
 BENCH_DIR      ?= build-bench
+DOCS_DIR       ?= build-docs
 JOBS           ?= $(shell nproc)
 FUZZ_DIR       ?= build-fuzz
 FUZZ_RUNS      ?= 1000000
@@ -11,7 +12,7 @@ STRESS_STEPS   ?= 1000000
 PREFIX         ?= /usr/local
 DESTDIR        ?=
 
-.PHONY: deps deps-run deps-test build run install test bench clean
+.PHONY: deps deps-run deps-test build run install test bench docs clean
 
 deps:
 	@./scripts/install-deps all
@@ -46,8 +47,16 @@ bench: deps-test
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@./scripts/run-benchmarks $(BENCH_DIR)
 
+# The API reference (doxygen) of the headers the libraries install, at
+# DOCS_DIR/api-reference/html/index.html. The libraries are built first, plain
+# (installing them is part of the same step); a doxygen warning fails it.
+docs: deps-test
+	@cmake -S . -B $(DOCS_DIR) -G Ninja -DCMAKE_BUILD_TYPE= -DVOSTREL_TESTS=OFF -DVOSTREL_PROGRAM=OFF -DVOSTREL_EXAMPLES=OFF -DVOSTREL_WERROR=OFF >/dev/null
+	@cmake --build $(DOCS_DIR) -j $(JOBS)
+	@./scripts/api-reference $(DOCS_DIR) $(DOCS_DIR)/api-reference
+
 clean:
-	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(TEST_DIR) $(BENCH_DIR) $(DOCS_DIR)
 	rm -rf $(FUZZ_DIR) $(TEST_DIR)-fuzz build-lint
 
 .PHONY: stress fuzz lint

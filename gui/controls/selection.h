@@ -4,29 +4,47 @@
 
 namespace vostrel {
 
-// A frame with grips that the user drags to move and resize it.
+/// A frame with grips that the user drags to move and resize it.
 class TSelection : public TControl {
 public:
+    /// A 100 × 100 selection owned by owner.
     explicit TSelection(TComponent* owner);
-    // The grips go with it: TControl's destructor no longer sees this
-    // class's visual extent.
+    /// The grips go with it: TControl's destructor no longer sees this
+    /// class's visual extent.
     ~TSelection() override { if (Parent()) Repaint(); }
+    /// The frame's colour (ARGB).
+    /// @{
     TAlphaColor Color() const { return fColor; }
     void SetColor(TAlphaColor c) { ChangeLook(fColor, c); }
+    /// @}
+    /// The grips' size, in logical pixels.
+    /// @{
     float GripSize() const { return fGripSize; }
     void SetGripSize(float g) { ChangeExtent(fGripSize, g); }
+    /// @}
+    /// The smallest width and height a drag leaves, in logical pixels.
+    /// @{
     float MinSize() const { return fMinSize; }
     void SetMinSize(float m) { fMinSize = m; }
+    /// @}
+    /// Whether the frame shows only while the pointer is over it or drags it.
+    /// @{
     bool HideSelection() const { return fHideSelection; }
     void SetHideSelection(bool v) { ChangeLook(fHideSelection, v); }
-    // Corner drags keep the width-to-height ratio the selection had at the press.
+    /// @}
+    /// Corner drags keep the width-to-height ratio the selection had at the press.
     bool Proportional() const { return fProportional; }
+    /// Sets Proportional.
     void SetProportional(bool v) { fProportional = v; }
+    /// Whether the corner grips are drawn and dragged.
+    /// @{
     bool ShowHandles() const { return fShowHandles; }
     void SetShowHandles(bool v) { ChangeExtent(fShowHandles, v); }
+    /// @}
 
-    // Which grip (or the body) a local point is on.
+    /// Which grip (or the body) a local point is on.
     enum class Part { None, Body, TopLeft, TopRight, BottomLeft, BottomRight };
+    /// The part under a local point.
     Part PartAt(TPointF p) const;
     bool PointInObject(TPointF local) const override;
 
@@ -37,11 +55,11 @@ public:
     void MouseLeave() override;
 
     void Paint(TCanvas& canvas) override;
-    // The grips reach out of the bounds: they are part of what is drawn,
-    // so damage and culling count them.
+    /// The grips reach out of the bounds: they are part of what is drawn,
+    /// so damage and culling count them.
     TRectF LocalVisualRect() const override;
-    // Whether the frame shows now: always, or with HideSelection only while
-    // the pointer is over it or dragging it.
+    /// Whether the frame shows now: always, or with HideSelection only while
+    /// the pointer is over it or dragging it.
     bool FrameShown() const { return !fHideSelection || IsMouseOver() || IsPressed(); }
 
 private:

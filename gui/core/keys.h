@@ -3,14 +3,17 @@
 
 namespace vostrel {
 
-// A key, independent of the window system. Letters are their upper-case
-// ASCII code and digits their ASCII code whatever the layout's shift state;
-// the others have the names below. 0 means "no key": a handler that takes a
-// key sets it to 0 so that nobody after it acts on it, and text typed with
-// no key behind it (an input method's result) arrives with key 0 and its
-// character.
+/// A key, independent of the window system. Letters are their upper-case
+/// ASCII code and digits their ASCII code whatever the layout's shift state;
+/// the others have the names below. 0 means "no key": a handler that takes a
+/// key sets it to 0 so that nobody after it acts on it, and text typed with
+/// no key behind it (an input method's result) arrives with key 0 and its
+/// character.
 using TKeyCode = uint16_t;
 
+/// The keys with a name of their own (vkMenu is Alt, vkPrior Page Up, vkNext Page
+/// Down), and the letters and function keys the GUI layer itself uses.
+/// @{
 inline constexpr TKeyCode vkNone = 0;
 inline constexpr TKeyCode vkBack = 8;
 inline constexpr TKeyCode vkTab = 9;
@@ -41,5 +44,6 @@ inline constexpr TKeyCode vkF1 = 112;
 inline constexpr TKeyCode vkF4 = vkF1 + 3;
 inline constexpr TKeyCode vkF10 = vkF1 + 9;
 inline constexpr TKeyCode vkF12 = vkF1 + 11;
+/// @}
 
 }  // namespace vostrel

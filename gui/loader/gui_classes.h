@@ -1,12 +1,15 @@
 #pragma once
 namespace vostrel {
 
-// Each family of the GUI layer registers its classes for the layout loader
-// beside its own code, in a *_class.cpp file next to the family's source.
-// Those files belong to the loader: the families themselves never include
-// a loader header. ClassRegistry() calls each once.
+/// Each family of the GUI layer registers its classes for the layout loader
+/// beside its own code, in a *_class.cpp file next to the family's source.
+/// Those files belong to the loader: the families themselves never include
+/// a loader header. ClassRegistry() calls each once.
 class TClassRegistry;
 
+/// Registers one family's classes with the layout loader; ClassRegistry()
+/// calls each once.
+/// @{
 void RegisterObjectClasses(TClassRegistry& r);        // core/fmx_object_class.cpp: TFmxObject, TTimer
 void RegisterControlClasses(TClassRegistry& r);       // controls/control_class.cpp: TControl, TLayout
 void RegisterShapeClasses(TClassRegistry& r);         // controls/shapes_class.cpp
@@ -22,5 +25,6 @@ void RegisterEditClasses(TClassRegistry& r);          // controls/edit_class.cpp
 void RegisterEffectClasses(TClassRegistry& r);        // controls/effects_class.cpp
 void RegisterFormClasses(TClassRegistry& r);          // form/form_class.cpp: TForm, TFrame, TOpenDialog
 void RegisterStyleClasses(TClassRegistry& r);         // styles/style_book_class.cpp
+/// @}
 
 }  // namespace vostrel

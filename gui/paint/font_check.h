@@ -12,12 +12,12 @@ namespace vostrel {
 // trusted (heights read from memory it never set), so its missing-glyph
 // boxes would land wherever those happen to put them.
 
-// The message for a fontconfig that lists no font, or nullopt when there
-// is at least one (fontconfig then falls back to it for any family).
+/// The message for a fontconfig that lists no font, or nullopt when there
+/// is at least one (fontconfig then falls back to it for any family).
 std::optional<std::string> NoFontMessage(const std::string& family);
 
-// Whether any font can be used, asked of fontconfig the first time only;
-// that time, a NoFontMessage goes to standard error.
+/// Whether any font can be used, asked of fontconfig the first time only;
+/// that time, a NoFontMessage goes to standard error.
 bool FontsUsable(const std::string& family);
 
 }  // namespace vostrel

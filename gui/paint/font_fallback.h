@@ -16,20 +16,20 @@ namespace vostrel {
 // canvas does the layout, the colour and the rounding to device pixels;
 // what each character looks like is the registering code's business.
 
-// Draws character `ch` in the s-by-s box whose top left is (x, y), in cr's
-// current source. It draws nothing for a character it has no shape for.
+/// Draws character `ch` in the s-by-s box whose top left is (x, y), in cr's
+/// current source. It draws nothing for a character it has no shape for.
 using TGlyphDrawer = void (*)(cairo_t* cr, char ch, double x, double y, double s);
 
-// Text in `family` (any case) is drawn by `draw` whenever no such font is
-// installed. Registering a family again replaces its drawer; null removes it.
+/// Text in `family` (any case) is drawn by `draw` whenever no such font is
+/// installed. Registering a family again replaces its drawer; null removes it.
 void SetFontFallback(const std::string& family, TGlyphDrawer draw);
 
-// The drawer for text in `family` if its fallback is in force (a drawer
-// registered and no such font installed), else null.
+/// The drawer for text in `family` if its fallback is in force (a drawer
+/// registered and no such font installed), else null.
 TGlyphDrawer ActiveFontFallback(const std::string& family);
 
-// Whether fontconfig finds a font of exactly this family (any case);
-// looked up once per family.
+/// Whether fontconfig finds a font of exactly this family (any case);
+/// looked up once per family.
 bool FontFamilyInstalled(const std::string& family);
 
 }  // namespace vostrel

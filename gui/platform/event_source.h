@@ -4,24 +4,27 @@
 
 namespace vostrel {
 
-// One descriptor to wait on, laid out as poll(2)'s pollfd (and GLib's GPollFD).
+/// One descriptor to wait on, laid out as poll(2)'s pollfd (and GLib's GPollFD).
 struct TPollFd {
+    /// The descriptor; -1 for none.
     int fd = -1;
+    /// What to wait for (POLLIN, ...).
     short events = 0;
+    /// What happened, after the wait.
     short revents = 0;
 };
 
-// Something besides the window system that the event loop must serve on
-// the program's own thread (a D-Bus connection, say). The platform waits on
-// the window system and every registered source in one sleep, so a source
-// costs no thread and no wake-up of its own.
+/// Something besides the window system that the event loop must serve on
+/// the program's own thread (a D-Bus connection, say). The platform waits on
+/// the window system and every registered source in one sleep, so a source
+/// costs no thread and no wake-up of its own.
 class IEventSource {
 public:
     virtual ~IEventSource() = default;
-    // Before the wait: appends the descriptors to watch and lowers
-    // timeoutMs (-1: no limit of its own; 0: do not sleep) as it needs.
+    /// Before the wait: appends the descriptors to watch and lowers
+    /// timeoutMs (-1: no limit of its own; 0: do not sleep) as it needs.
     virtual void Prepare(std::vector<TPollFd>& fds, int& timeoutMs) = 0;
-    // After the wait: the descriptors it appended, in order, with what happened.
+    /// After the wait: the descriptors it appended, in order, with what happened.
     virtual void Dispatch(std::span<const TPollFd> fds) = 0;
 };
 

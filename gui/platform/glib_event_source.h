@@ -6,13 +6,14 @@
 
 namespace vostrel {
 
-// A GLib main context served by the program's own loop: what runs there
-// (the D-Bus connections of the accessibility bridge and of the settings
-// portal, their replies and timeouts) runs on the program's thread, in the
-// platform's one wait. The context is owned by this thread while the
-// source lives. Null is GLib's default context.
+/// A GLib main context served by the program's own loop: what runs there
+/// (the D-Bus connections of the accessibility bridge and of the settings
+/// portal, their replies and timeouts) runs on the program's thread, in the
+/// platform's one wait. The context is owned by this thread while the
+/// source lives. Null is GLib's default context.
 class TGlibEventSource : public IEventSource {
 public:
+    /// Serves context (GLib's default for null), acquired for this thread.
     explicit TGlibEventSource(GMainContext* context = nullptr);
     ~TGlibEventSource() override;
     TGlibEventSource(const TGlibEventSource&) = delete;

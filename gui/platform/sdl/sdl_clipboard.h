@@ -4,7 +4,7 @@
 
 namespace vostrel {
 
-// The desktop's clipboard through SDL (which needs its video subsystem up).
+/// The desktop's clipboard through SDL (which needs its video subsystem up).
 class TSdlClipboard : public IClipboard {
 public:
     std::string Text() const override;

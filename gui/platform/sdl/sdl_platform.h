@@ -26,22 +26,23 @@ namespace vostrel {
 
 class TSdlWindow;
 
+/// Thrown when SDL's video subsystem cannot start or a window cannot be made.
 class ESdlError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
 
-// The monotonic clock of a real run.
+/// The monotonic clock of a real run.
 class TSteadyClock : public IClock {
 public:
     int64_t NowMicros() const override;
 };
 
-// Microseconds since the process started (taken as early as static
-// initialisation allows), for start-up timings.
+/// Microseconds since the process started (taken as early as static
+/// initialisation allows), for start-up timings.
 int64_t MicrosSinceProcessStart();
 
-// While it lives, SIGHUP and SIGQUIT end the program as SIGTERM does.
+/// While it lives, SIGHUP and SIGQUIT end the program as SIGTERM does.
 class TQuitSignals {
 public:
     TQuitSignals();
@@ -53,19 +54,20 @@ private:
     bool fInstalled[2] = {};
 };
 
-// Real windows through SDL2's video subsystem, drawn in software: the
-// window surface is wrapped as a cairo image and only damage is presented.
+/// Real windows through SDL2's video subsystem, drawn in software: the
+/// window surface is wrapped as a cairo image and only damage is presented.
 class TSdlPlatform : public IPlatform {
 public:
+    /// Whether a display must be opened.
     enum class TDisplay {
         Required,
-        // With no display to open, windows are drawn offscreen instead.
+        /// With no display to open, windows are drawn offscreen instead.
         OffscreenIfNone,
     };
-    // appId names the program to the desktop: the X11 window class and the
-    // Wayland app id, which its desktop entry is matched by. Empty leaves
-    // SDL's default (the binary's file name). Throws ESdlError when the
-    // video subsystem cannot start.
+    /// appId names the program to the desktop: the X11 window class and the
+    /// Wayland app id, which its desktop entry is matched by. Empty leaves
+    /// SDL's default (the binary's file name). Throws ESdlError when the
+    /// video subsystem cannot start.
     explicit TSdlPlatform(TDisplay display = TDisplay::Required, const std::string& appId = {});
     ~TSdlPlatform() override;
     TSdlPlatform(const TSdlPlatform&) = delete;
@@ -75,31 +77,33 @@ public:
     const IClock& Clock() const override { return fClock; }
     void WaitAndDispatch(std::optional<int64_t> deadline) override;
     void PaintDamaged() override;
-    // The desktop's scale (device pixels per logical pixel) for new windows:
-    // 1 until the first window is made, as reading X's settings needs one.
+    /// The desktop's scale (device pixels per logical pixel) for new windows:
+    /// 1 until the first window is made, as reading X's settings needs one.
     double Scale() const { return fScale; }
     IFileChooser* FileChooser() override { return &fChooser; }
     IClipboard& Clipboard() override { return fClipboard; }
     uint64_t NativeWindowId(const TForm& form) const override;
     bool CanPlaceWindows() const override { return fCanPlaceWindows; }
-    // Blocking also lets go of a pointer capture, so that the chooser's
-    // window can take the pointer.
+    /// Blocking also lets go of a pointer capture, so that the chooser's
+    /// window can take the pointer.
     void SetInputBlocked(bool blocked) override;
 
 protected:
     void KeySnoopChanged() override;
 
 public:
-    // Once the first frame of a window has been presented: presented is
-    // called at once (with the time since process start), then the client
-    // area is written to pngPath and done is called with whether the file
-    // was written (an empty pngPath writes nothing and counts as written).
-    // Both once.
+    /// Once the first frame of a window has been presented: presented is
+    /// called at once (with the time since process start), then the client
+    /// area is written to pngPath and done is called with whether the file
+    /// was written (an empty pngPath writes nothing and counts as written).
+    /// Both once.
     using TFirstFramePresented = std::function<void(int64_t microsSinceStart)>;
+    /// Called after the screenshot, with whether it was written.
     using TFirstFrameDone = std::function<void(TForm& form, bool written)>;
+    /// Arranges the first frame's report (see TFirstFramePresented).
     void SetScreenshotOnFirstFrame(std::string pngPath, TFirstFramePresented presented, TFirstFrameDone done);
 
-    // The event a Wayland popup pushes when it queued input (sdl_popups.h).
+    /// The event a Wayland popup pushes when it queued input (sdl_popups.h).
     uint32_t PopupWakeEvent() const { return fPopupWake; }
 
 private:
@@ -109,11 +113,11 @@ private:
     SDL_Cursor* SystemCursor(TCursor cursor);
     void WaitForEvents(std::optional<int64_t> deadline);
     void WaitWithSources(std::optional<int64_t> deadline);
-    // The desktop's settings (XSETTINGS, read through a window) merged
-    // with the settings portal's, published to the application.
+    /// The desktop's settings (XSETTINGS, read through a window) merged
+    /// with the settings portal's, published to the application.
     void ReadDesktopSettings(SDL_Window* window);
     void PublishDesktopSettings();
-    // The desktop's scale, read through the first window asked about.
+    /// The desktop's scale, read through the first window asked about.
     double DesktopScale(SDL_Window* window);
     void Dispatch(const SDL_Event& e);
     TPointF ButtonPoint(TSdlWindow& w, uint32_t sdlWindowId, int sdlButton, std::pair<int, int> sdl,
@@ -126,9 +130,9 @@ private:
     std::map<uint32_t, TSdlWindow*> fWindows;
     std::array<SDL_Cursor*, 16> fCursors{};
     TDesktopSettings fXSettings;
-    // A manager may change its settings many times a second, each time
-    // republishing all of them: they are read again at most five times a
-    // second, the last change always.
+    /// A manager may change its settings many times a second, each time
+    /// republishing all of them: they are read again at most five times a
+    /// second, the last change always.
     TChangeCoalescer fXSettingsChanges{200'000};
     TDesktopSettings fPortalSettings;
     std::unique_ptr<TSettingsPortal> fPortal;
@@ -136,13 +140,13 @@ private:
     bool fScaleRead = false;
     uint32_t fButtonsHeld = 0;  // SDL button mask, kept in event order
     uint32_t fPopupWake = 0;
-    // The raw X key that came just before SDL's key event made of it, and
-    // whether a key listener took it (SDL's event is then dropped, and the
-    // text of a press).
+    /// The raw X key that came just before SDL's key event made of it, and
+    /// whether a key listener took it (SDL's event is then dropped, and the
+    /// text of a press).
     bool fRawKeySeen = false;
     bool fRawKeyTaken = false;
     bool fDropText = false;
-    // The raw X button event that came just before SDL's event made of it.
+    /// The raw X button event that came just before SDL's event made of it.
     std::optional<TX11Button> fXButton;
     std::string fScreenshotPath;
     TFirstFramePresented fFirstFramePresented;
@@ -152,7 +156,7 @@ private:
     TZenityChooser fChooser;
     TSdlClipboard fClipboard;
     TQuitSignals fQuitSignals;
-    // Kept, so that a wait allocates nothing once they have grown.
+    /// Kept, so that a wait allocates nothing once they have grown.
     std::vector<TPollFd> fPollFds;
     std::vector<size_t> fSourceFirsts;
     std::vector<IEventSource*> fSourcesNow;

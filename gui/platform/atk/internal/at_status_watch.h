@@ -4,29 +4,31 @@
 
 namespace vostrel {
 
-// Whether assistive technology wants the programs on the accessibility bus:
-// the desktop's org.a11y.Status (IsEnabled, ScreenReaderEnabled), which a
-// screen reader sets when it starts. Read from the session bus without
-// starting the accessibility bus's launcher, so that a desktop where no one
-// listens never gets one because of this program. Replies arrive through
-// GLib's default main context.
-//
-// The launcher may go (killed, or the session's accessibility restarted)
-// and come back: its name is watched, not polled, and while it is away
-// nothing is wanted. With `busIsEnough` the status is not asked: the
-// launcher being there is what is wanted (the bridge forced on).
+/// Whether assistive technology wants the programs on the accessibility bus:
+/// the desktop's org.a11y.Status (IsEnabled, ScreenReaderEnabled), which a
+/// screen reader sets when it starts. Read from the session bus without
+/// starting the accessibility bus's launcher, so that a desktop where no one
+/// listens never gets one because of this program. Replies arrive through
+/// GLib's default main context.
+///
+/// The launcher may go (killed, or the session's accessibility restarted)
+/// and come back: its name is watched, not polled, and while it is away
+/// nothing is wanted. With `busIsEnough` the status is not asked: the
+/// launcher being there is what is wanted (the bridge forced on).
 class TAtStatusWatch {
 public:
+    /// Called with whether assistive technology wants the bus, whenever that changes.
     using TChanged = std::function<void(bool wanted)>;
+    /// A watch that tells changed; it starts with Start.
     explicit TAtStatusWatch(TChanged changed, bool busIsEnough = false);
     ~TAtStatusWatch();
     TAtStatusWatch(const TAtStatusWatch&) = delete;
     TAtStatusWatch& operator=(const TAtStatusWatch&) = delete;
 
-    // False (and nothing is started) when NO_AT_BRIDGE is set or there is
-    // no session bus: without one GLib would launch a bus of its own.
+    /// False (and nothing is started) when NO_AT_BRIDGE is set or there is
+    /// no session bus: without one GLib would launch a bus of its own.
     static bool Worthwhile();
-    // Connects to the session bus and starts watching.
+    /// Connects to the session bus and starts watching.
     void Start();
 
 private:

@@ -5,13 +5,13 @@
 
 namespace vostrel {
 
-// The key an SDL key event names, vkNone for keys the program has no name
-// for (they are not delivered).
+/// The key an SDL key event names, vkNone for keys the program has no name
+/// for (they are not delivered).
 TKeyCode KeyFromSdl(SDL_Keycode sym);
-// The Shift, Ctrl and Alt part of an SDL modifier state.
+/// The Shift, Ctrl and Alt part of an SDL modifier state.
 TShiftState ShiftFromSdlMods(Uint16 mods);
-// Whether text typed with these modifiers held is a shortcut rather than
-// text (Ctrl, or the left Alt; the right one is AltGr on many layouts).
+/// Whether text typed with these modifiers held is a shortcut rather than
+/// text (Ctrl, or the left Alt; the right one is AltGr on many layouts).
 bool TypesNoText(Uint16 mods);
 
 }  // namespace vostrel

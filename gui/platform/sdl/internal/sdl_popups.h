@@ -18,36 +18,41 @@ namespace vostrel {
 
 class TForm;
 
+/// The popups of one window: one surface per popup area of its form, placed,
+/// drawn and presented with the window's own frame, and their pointer input
+/// turned into the form's.
 class TSdlPopups {
 public:
-    // wakeEvent: the SDL event type pushed when a Wayland popup has input
-    // queued, so that the loop wakes and drains it in order.
+    /// wakeEvent: the SDL event type pushed when a Wayland popup has input
+    /// queued, so that the loop wakes and drains it in order.
     TSdlPopups(TForm& form, SDL_Window* owner, uint32_t wakeEvent);
     ~TSdlPopups();
     TSdlPopups(const TSdlPopups&) = delete;
     TSdlPopups& operator=(const TSdlPopups&) = delete;
 
-    // Whether popups can be shown on this display at all.
+    /// Whether popups can be shown on this display at all.
     bool Available() const { return fAvailable; }
-    // Brings the popups in line with the form's areas and draws the damage
-    // (form coordinates) into them; a new or moved one is drawn whole.
+    /// Brings the popups in line with the form's areas and draws the damage
+    /// (form coordinates) into them; a new or moved one is drawn whole.
     void Paint(double scale, const TRectF& damage, int64_t nowMicros);
-    // Takes every popup away (the window hid).
+    /// Takes every popup away (the window hid).
     void Clear();
+    /// Whether no popup is shown.
     bool Empty() const { return fShown.empty(); }
-    // Whether an SDL window is one of these popups.
+    /// Whether an SDL window is one of these popups.
     bool Owns(uint32_t sdlWindowId) const;
-    // A point an SDL event gave in a popup's window units, in the form's
-    // client coordinates; null when the window is none of these.
+    /// A point an SDL event gave in a popup's window units, in the form's
+    /// client coordinates; null when the window is none of these.
     std::optional<TPointF> ClientPoint(uint32_t sdlWindowId, int x, int y) const;
-    // The window system lost what a popup showed: its area is drawn again.
+    /// The window system lost what a popup showed: its area is drawn again.
     void Exposed(uint32_t sdlWindowId);
-    // Whether the pointer is over one of the popups now.
+    /// Whether the pointer is over one of the popups now.
     bool HavePointer() const;
-    // Input a Wayland popup queued, in the form's client coordinates.
+    /// Input a Wayland popup queued, in the form's client coordinates.
     struct TInput {
-        TPopupPointer pointer;  // x, y: client coordinates
+        TPopupPointer pointer;  ///< x, y: client coordinates
     };
+    /// The input queued since the last call, in order.
     std::deque<TInput> TakeInput();
 
 private:

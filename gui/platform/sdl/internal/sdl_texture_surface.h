@@ -11,22 +11,24 @@
 
 namespace vostrel {
 
+/// The window surface on SDL's Wayland driver: a streaming texture with the
+/// window's pixels, shown by a renderer of the window's own.
 class TSdlTextureSurface {
 public:
-    // Throws ESdlError ("no window surface: ...") when the window can have
-    // no renderer, or SDL_FRAMEBUFFER_ACCELERATION forbids one.
+    /// Throws ESdlError ("no window surface: ...") when the window can have
+    /// no renderer, or SDL_FRAMEBUFFER_ACCELERATION forbids one.
     explicit TSdlTextureSurface(SDL_Window* window);
     ~TSdlTextureSurface();
     TSdlTextureSurface(const TSdlTextureSurface&) = delete;
     TSdlTextureSurface& operator=(const TSdlTextureSurface&) = delete;
 
-    // The window's size in pixels, as the renderer draws it.
+    /// The window's size in pixels, as the renderer draws it.
     TWindowPos PixelSize() const;
-    // A texture of width x height pixels from now on; a new one holds
-    // nothing. False (and no texture) when the renderer cannot make it.
+    /// A texture of width x height pixels from now on; a new one holds
+    /// nothing. False (and no texture) when the renderer cannot make it.
     bool Resize(int width, int height);
-    // Copies `rect` of `pixels` (cairo's RGB24 rows of `stride` bytes, as
-    // large as the texture) into the texture and shows the whole texture.
+    /// Copies `rect` of `pixels` (cairo's RGB24 rows of `stride` bytes, as
+    /// large as the texture) into the texture and shows the whole texture.
     void Present(const unsigned char* pixels, int stride, const SDL_Rect& rect);
 
 private:

@@ -17,9 +17,10 @@ typedef struct _cairo_surface cairo_surface_t;
 
 namespace vostrel {
 
+/// The SDL window behind one form, drawn through cairo into its surface.
 class TSdlWindow : public IWindowHandle {
 public:
-    // Throws ESdlError when the window cannot be created.
+    /// Throws ESdlError when the window cannot be created.
     TSdlWindow(TForm& form, TSdlPlatform& platform);
     ~TSdlWindow() override;
 
@@ -35,88 +36,97 @@ public:
     void SetState(TWindowState state) override;
     void SetCursor(TCursor cursor) override;
     void SetCapture(bool captured) override;
-    // Damage is kept by the form; the next PaintDamaged draws it.
+    /// Damage is kept by the form; the next PaintDamaged draws it.
     void Invalidate(const TRectF&) override {}
     double Scale() const override { return fScale; }
     bool ShowsPopups() const override { return fPopups->Available(); }
     TRectF WorkArea() const override;
-    // The window manager's window menu, lowering, a move by touch
-    // (sdl_window_manager.cpp).
+    /// The window manager's window menu, lowering, a move by touch
+    /// (sdl_window_manager.cpp).
     bool ShowWindowMenu(TPointF client) override;
     bool Lower() override;
     bool BeginTouchMove() override;
-    // A finger on the window or one of its popups.
+    /// A finger on the window or one of its popups.
     void Finger(const SDL_TouchFingerEvent& e);
-    // Draws at this many device pixels per logical pixel from now on (less
-    // where the window's minimum size would not fit its display's work
-    // area); the window keeps its logical size, so its size on screen changes.
+    /// Draws at this many device pixels per logical pixel from now on (less
+    /// where the window's minimum size would not fit its display's work
+    /// area); the window keeps its logical size, so its size on screen changes.
     void SetScale(double scale);
-    // The work area of the window's display in device pixels; {0, 0} unknown.
+    /// The work area of the window's display in device pixels; {0, 0} unknown.
     TWindowPos ScreenRoom() const;
 
+    /// The form the window shows.
     TForm& Form() const { return fForm; }
-    // SDL's window units per logical pixel: SDL measures windows in device
-    // pixels on X11, and in the compositor's units (device pixels over the
-    // output's buffer scale) for a native Wayland window.
+    /// SDL's window units per logical pixel: SDL measures windows in device
+    /// pixels on X11, and in the compositor's units (device pixels over the
+    /// output's buffer scale) for a native Wayland window.
     double UnitsPerLogical() const;
-    // After the program asks for a state, the window manager may refuse
-    // without a word. Once this time (microseconds on the platform's
-    // clock) has passed, the form is told the state as it really is.
+    /// After the program asks for a state, the window manager may refuse
+    /// without a word. Once this time (microseconds on the platform's
+    /// clock) has passed, the form is told the state as it really is.
     std::optional<int64_t> StateCheckDue() const { return fStateCheckAt; }
+    /// Tells the form the state the window is really in (see StateCheckDue).
     void CheckStateNow();
+    /// The SDL window.
     SDL_Window* Native() const { return fWindow; }
+    /// Whether the window is shown.
     bool IsShown() const { return fShown; }
-    // The window system lost what it showed: present the whole surface again.
+    /// The window system lost what it showed: present the whole surface again.
     void Exposed() { fPresentAll = true; }
-    // The window manager reports where the window now is (SDL's units).
+    /// The window manager reports where the window now is (SDL's units).
     void Moved(TWindowPos pos);
-    // Whether an SDL window is this one or one of its popups.
+    /// Whether an SDL window is this one or one of its popups.
     bool Owns(uint32_t sdlWindowId) const { return sdlWindowId == fId || fPopups->Owns(sdlWindowId); }
-    // The pointer in logical client coordinates for an event that SDL
-    // reported for this window or one of its popups.
+    /// The pointer in logical client coordinates for an event that SDL
+    /// reported for this window or one of its popups.
     TPointF EventPointer(uint32_t sdlWindowId, int x, int y) const;
-    // The pointer left this window or one of its popups; the form hears of
-    // it once the events at hand are through, only when the pointer is
-    // over neither (it may have gone from one to the other).
+    /// The pointer left this window or one of its popups; the form hears of
+    /// it once the events at hand are through, only when the pointer is
+    /// over neither (it may have gone from one to the other).
     void PointerLeft() { fLeavePending = true; }
+    /// Tells the form the pointer left, if it is over neither the window nor
+    /// its popups (see PointerLeft).
     void SettlePointerLeave();
+    /// The popups showing the form's areas past the window's edges.
     TSdlPopups& Popups() { return *fPopups; }
-    // The window manager reports the window's new size (SDL's units).
+    /// The window manager reports the window's new size (SDL's units).
     void Resized(int width, int height);
-    // The pointer in logical client coordinates for an event reported at
-    // (x, y) in SDL's units. Shortly after the program moved the window (a
-    // drag), the event's own coordinates may be relative to where the
-    // window was; the pointer's place on the screen less the place asked
-    // for is then the right answer.
+    /// The pointer in logical client coordinates for an event reported at
+    /// (x, y) in SDL's units. Shortly after the program moved the window (a
+    /// drag), the event's own coordinates may be relative to where the
+    /// window was; the pointer's place on the screen less the place asked
+    /// for is then the right answer.
     TPointF ClientPointer(int x, int y) const;
+    /// Whether the program moved the window a moment ago.
     bool RecentlyMoved() const;
-    // The last place asked for, in SDL's units.
+    /// The last place asked for, in SDL's units.
     TWindowPos fLastRequested{};
-    // The pointer's place on the screen when the form last heard of it
-    // during a drag, for catching up on motion SDL did not report.
+    /// The pointer's place on the screen when the form last heard of it
+    /// during a drag, for catching up on motion SDL did not report.
     std::optional<TWindowPos> lastGlobal;
+    /// The pointer's place on the screen, in SDL's units.
     static TWindowPos GlobalPointer();
-    // What the form was last told of the pointer's place (pointer_place.h).
+    /// What the form was last told of the pointer's place (pointer_place.h).
     TPointerPlace& Pointer() { return fPointer; }
-    // Draws the form's damage into the window surface and presents it
-    // together with anything an expose lost. True when it presented.
+    /// Draws the form's damage into the window surface and presents it
+    /// together with anything an expose lost. True when it presented.
     bool Paint(int64_t nowMicros);
-    // Writes the client area as last drawn to a PNG file.
+    /// Writes the client area as last drawn to a PNG file.
     bool WriteClientPng(const std::string& path, std::string* error) const;
-    // Gives the window the program's icon, the first time only. Called once
-    // a frame is on screen: decoding and sending every size takes about as
-    // long as drawing the first frame, and nobody sees the icon sooner.
+    /// Gives the window the program's icon, the first time only. Called once
+    /// a frame is on screen: decoding and sending every size takes about as
+    /// long as drawing the first frame, and nobody sees the icon sooner.
     void SetIconOnce();
 
 private:
     bool BindSurface();
-    // BindSurface for a window drawn through fTexture (Wayland).
+    /// BindSurface for a window drawn through fTexture (Wayland).
     bool BindTexture();
-    // Sends the size limits SDL keeps to the window system again.
+    /// Sends the size limits SDL keeps to the window system again.
     void ResendSizeLimits();
-    // A move asked for recently and not yet confirmed.
+    /// A move asked for recently and not yet confirmed.
     bool MovePending() const;
-    // False while the window is larger than a surface may be.
+    /// False while the window is larger than a surface may be.
     bool SizeWithinLimit();
     void ReleaseSurface();
 
@@ -125,22 +135,22 @@ private:
     SDL_Window* fWindow = nullptr;
     std::unique_ptr<TSdlHitTest> fHitTest;
     double fScale = 1;
-    // A move asked for and not yet confirmed (SDL's units), and when it was
-    // asked for; and the last place asked for, logical and in SDL's units.
+    /// A move asked for and not yet confirmed (SDL's units), and when it was
+    /// asked for; and the last place asked for, logical and in SDL's units.
     std::optional<TWindowPos> fRequested;
     TWindowPlace fPlace;
     uint64_t fRequestedAt = 0;
     uint32_t fId = 0;
     bool fShown = false;
     bool fPresentAll = false;
-    // Set when BindSurface took a new surface; Paint tells the form its size.
+    /// Set when BindSurface took a new surface; Paint tells the form its size.
     bool fSurfaceRebound = false;
     bool fIconSet = false;
-    // The window surface (device pixels) and the cairo image drawn into.
-    // The image wraps the surface's pixels when the formats match;
-    // otherwise it is a separate buffer whose damaged part is converted
-    // into the surface. On Wayland there is no SDL surface: the damaged
-    // part is copied into fTexture instead.
+    /// The window surface (device pixels) and the cairo image drawn into.
+    /// The image wraps the surface's pixels when the formats match;
+    /// otherwise it is a separate buffer whose damaged part is converted
+    /// into the surface. On Wayland there is no SDL surface: the damaged
+    /// part is copied into fTexture instead.
     std::unique_ptr<TSdlTextureSurface> fTexture;
     SDL_Surface* fSurface = nullptr;
     int fSurfaceW = 0, fSurfaceH = 0;
@@ -153,11 +163,11 @@ private:
     TPointerPlace fPointer;
     std::unique_ptr<TSdlPopups> fPopups;
     bool fLeavePending = false;
-    // Where the window manager last said the window is, once it said.
+    /// Where the window manager last said the window is, once it said.
     std::optional<TWindowPos> fKnownPos;
-    // Wayland: what notes the input serials the window menu names.
+    /// Wayland: what notes the input serials the window menu names.
     std::shared_ptr<void> fInputSerials;
-    // The usable area of the window's display, in SDL's units, once read.
+    /// The usable area of the window's display, in SDL's units, once read.
     mutable std::optional<SDL_Rect> fUsableBounds;
 };
 

@@ -10,20 +10,20 @@ struct wl_display;
 
 namespace vostrel {
 
-// X11: the window manager's window menu at a place on the screen (device
-// pixels), through _GTK_SHOW_WINDOW_MENU, where the manager lists that in
-// _NET_SUPPORTED.
+/// X11: the window manager's window menu at a place on the screen (device
+/// pixels), through _GTK_SHOW_WINDOW_MENU, where the manager lists that in
+/// _NET_SUPPORTED.
 bool X11ShowWindowMenu(SDL_Window* window, int xRoot, int yRoot);
-// X11: below the other windows (a restack the window manager carries out).
+/// X11: below the other windows (a restack the window manager carries out).
 bool X11LowerWindow(SDL_Window* window);
 
-// Wayland: xdg_toplevel.show_window_menu at a point of the surface (the
-// compositor's units), for the last press, key or touch the client had.
+/// Wayland: xdg_toplevel.show_window_menu at a point of the surface (the
+/// compositor's units), for the last press, key or touch the client had.
 bool WaylandShowWindowMenu(SDL_Window* window, int x, int y);
-// Wayland: xdg_toplevel.move for the finger held down now.
+/// Wayland: xdg_toplevel.move for the finger held down now.
 bool WaylandBeginTouchMove(SDL_Window* window);
-// Wayland: what notes the serials these name, kept from the window's
-// making on so that the first press is known; null elsewhere.
+/// Wayland: what notes the serials these name, kept from the window's
+/// making on so that the first press is known; null elsewhere.
 std::shared_ptr<void> WaylandInputSerials(SDL_Window* window);
 
 }  // namespace vostrel

@@ -9,8 +9,11 @@
 
 namespace vostrel {
 
+/// A popup made of an SDL popup-menu window: on X11 an override-redirect
+/// window, placed on the screen by the program and never given the keyboard.
 class TSdlWindowPopup : public IPopupSurface {
 public:
+    /// A popup of the window owner; it shows once placed.
     explicit TSdlWindowPopup(SDL_Window* owner) : fOwner(owner) {}
     ~TSdlWindowPopup() override;
     TSdlWindowPopup(const TSdlWindowPopup&) = delete;
@@ -27,8 +30,8 @@ private:
     SDL_Window* fOwner;
     SDL_Window* fWindow = nullptr;
     SDL_Surface* fSurface = nullptr;
-    // Wraps the window surface's pixels where the formats match, else a
-    // buffer of its own that Present converts.
+    /// Wraps the window surface's pixels where the formats match, else a
+    /// buffer of its own that Present converts.
     TCairoSurface fImage;
     bool fImageIsSurface = false;
 };

@@ -9,7 +9,7 @@
 
 namespace vostrel {
 
-// False off X11 (and for no window): the caller then does nothing.
+/// False off X11 (and for no window): the caller then does nothing.
 inline bool X11Of(SDL_Window* window, Display** display, Window* xwindow) {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);

@@ -30,53 +30,65 @@ struct xdg_wm_base;
 
 namespace vostrel {
 
-// What the pointer is routed to: one per popup surface.
+/// What the pointer is routed to: one per popup surface.
 class IPopupPointerTarget {
 public:
     virtual ~IPopupPointerTarget() = default;
+    /// Pointer input on the target's surface.
     virtual void PointerEvent(const TPopupPointer& event) = 0;
-    // Device pixels per logical one, rounded up: the cursor's size.
+    /// Device pixels per logical one, rounded up: the cursor's size.
     virtual int CursorScale() const = 0;
 };
 
+/// The popups' own link to the compositor on one Wayland display: the
+/// globals they need and the seat's pointer, whose events on a popup's surface
+/// go to that popup.
 class TWaylandPopupLink {
 public:
-    // The link for a display, made on first use; null when the compositor
-    // lacks what a popup needs (wl_compositor 4, wl_shm, xdg_wm_base).
+    /// The link for a display, made on first use; null when the compositor
+    /// lacks what a popup needs (wl_compositor 4, wl_shm, xdg_wm_base).
     static std::shared_ptr<TWaylandPopupLink> For(wl_display* display);
     ~TWaylandPopupLink();
     TWaylandPopupLink(const TWaylandPopupLink&) = delete;
     TWaylandPopupLink& operator=(const TWaylandPopupLink&) = delete;
 
+    /// The display.
     wl_display* Display() const { return fDisplay; }
-    // The link's own queue, for the roundtrips of setting a popup up.
+    /// The link's own queue, for the roundtrips of setting a popup up.
     wl_event_queue* SetupQueue() const { return fQueue; }
+    /// The bound globals (the viewporter may be null).
+    /// @{
     wl_compositor* Compositor() const { return fCompositor; }
     wl_shm* Shm() const { return fShm; }
     wp_viewporter* Viewporter() const { return fViewporter; }
-    // The xdg_wm_base as a wrapper on the setup queue: what it makes starts
-    // there.
+    /// @}
+    /// The xdg_wm_base as a wrapper on the setup queue: what it makes starts
+    /// there.
     xdg_wm_base* WmBaseForSetup() const { return fWmBaseSetup; }
 
-    // The seat, and the serial of the last press, key or touch the client
-    // had on any of its surfaces (SDL's window too: the compositor sends a
-    // client's input to each of its objects for the seat), 0 before any:
-    // what a request made for an input event names it by.
+    /// The seat, and the serial of the last press, key or touch the client
+    /// had on any of its surfaces (SDL's window too: the compositor sends a
+    /// client's input to each of its objects for the seat), 0 before any:
+    /// what a request made for an input event names it by.
     wl_seat* Seat() const { return fSeat; }
+    /// See Seat.
     uint32_t InputSerial() const { return fInputSerial; }
-    // A finger is down now, and the serial it went down with.
+    /// A finger is down now, and the serial it went down with.
     bool TouchHeld() const { return fTouchesDown > 0; }
+    /// See TouchHeld.
     uint32_t TouchSerial() const { return fTouchSerial; }
 
+    /// Sends the pointer's events on surface to target.
     void Route(wl_surface* surface, IPopupPointerTarget* target);
+    /// Stops routing surface's events.
     void Unroute(wl_surface* surface);
 
 private:
     explicit TWaylandPopupLink(wl_display* display);
     bool Bind();
     void TakePointer(bool has);
-    // The keyboard and the touch screen only for their serials
-    // (wayland_input_serials.cpp).
+    /// The keyboard and the touch screen only for their serials
+    /// (wayland_input_serials.cpp).
     void TakeKeyboardAndTouch(uint32_t caps);
     void SetCursor(uint32_t serial, int scale);
     IPopupPointerTarget* Focused() const;
