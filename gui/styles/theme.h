@@ -239,6 +239,7 @@ public:
     TEditTheme Edit;
     /// The Selection.* keys.
     TSelectionTheme Selection;
+    /// The TitleBar.* and Menu.* keys.
     TTitleBarTheme TitleBar;
 
     /// Same values.
