@@ -68,8 +68,10 @@ check "… down to its height of 72 ($band_low at y 68)" near "$band_low" 32 80 
 check "below it the dark theme's window ($below at y 76)" near "$below" 80 80 80
 check "the content has the dark theme's background ($content)" near "$content" 80 80 80
 region_colours() { convert "$tmp/$shot.png" -crop "$1" +repage -format '%k' info:; }
-button=$(region_colours 64x32+576+40) plain=$(region_colours 64x32+420+40)
-check "the host's button shows at the end of the menu row ($button colours there, $plain in the bare row)" \
+# The button stands in the bar's start slot, after Help (File, Edit and
+# Help take x 72 to 222 at this width).
+button=$(region_colours 56x28+226+40) plain=$(region_colours 64x32+420+40)
+check "the host's button shows after the menus ($button colours there, $plain in the bare row)" \
     [ "$button" -gt 10 -a "$plain" -le 2 ]
 
 # --- The menus' order: each opened from the keyboard, its panel's left
@@ -85,8 +87,9 @@ panel_left() {  # panel_left <Alt key> : the left edge of what its menu opened
     keys Escape
     local h x y
     read -r _ h x y <<<"$(changed_box "$tmp/$shot.png" "$tmp/$shot-menu-$1.png")"
-    # A panel is taller than the bar's row and starts at its foot.
-    if [ "${h:-0}" -gt 40 ] && [ "${y:-0}" -ge 40 ]; then echo "$x"; else echo "none"; fi
+    # A panel is taller than the bar's row; what changed starts in the
+    # menus' row (the lit label, from y 36 of the 72-high bar), not above.
+    if [ "${h:-0}" -gt 40 ] && [ "${y:-0}" -ge 34 ]; then echo "$x"; else echo "none"; fi
 }
 file_x=$(panel_left f) edit_x=$(panel_left e) help_x=$(panel_left h)
 echo "     menu panels' left edges: File $file_x, Edit $edit_x, Help $help_x"
