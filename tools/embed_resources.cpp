@@ -88,7 +88,8 @@ std::string Source(const TOptions& o, const std::vector<std::string>& names, con
     for (size_t i = 0; i < contents.size(); ++i) {
         s << "const unsigned char r" << i << "[] = {";
         size_t column = 0;
-        for (unsigned char byte : contents[i]) {
+        for (const char c : contents[i]) {
+            const auto byte = static_cast<unsigned char>(c);
             if (column++ % 20 == 0) s << "\n    ";
             s << "0x" << kHex[byte >> 4] << kHex[byte & 15] << ',';
         }
