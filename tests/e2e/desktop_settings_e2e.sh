@@ -106,6 +106,9 @@ settings 350 lower "close,maximize:" Adwaita
 kill -HUP "$helper_pid"
 check "… and so are its changes" wait_for 5 heard 'double-click=350 action=lower'
 
-xdotool key --window "$id" alt+F4
+# To the focused window through XTEST: a key sent to the window itself
+# fails on its release once the press has closed it.
+xdotool windowactivate --sync "$id" 2>/dev/null || true
+xdotool key alt+F4
 check_ends_cleanly "Alt+F4"
 finish "desktop settings followed, inactive look, tooltip"
