@@ -11,13 +11,16 @@ namespace vostrel {
 TfrmMain::TfrmMain(TComponent* owner) : TForm(owner) {
     LoadOwnLayout(*this, "TfrmMain");
     BindFields();
-    // The caption buttons are read, and their tooltips say, in Chinese.
-    TCaptionButtonTexts texts;
+    // The bar is read, and its tooltips say, in Chinese.
+    TTitleBarTexts texts;
     texts.minimise = {"最小化", "最小化"};
     texts.maximise = {"最大化", "最大化"};
     texts.restore = {"还原", "还原"};
     texts.close = {"关闭", "关闭"};
-    fraTitleBar->SetCaptionButtonTexts(texts);
+    texts.userPicture = "用户头像";
+    texts.windowMenu = "窗口菜单";
+    texts.moreMenus = "更多菜单";
+    fraTitleBar->SetTexts(texts);
 }
 
 void TfrmMain::BindFields() {

@@ -46,7 +46,7 @@ TLabel* TfraTitleBar::MakeMoreMenus() {
     label->OnMouseLeave = TNotifyEvent(this, &TfraTitleBar::MenuItemMouseLeave);
     label->OnMouseDown = TMouseEvent(this, &TfraTitleBar::MainMenuItemMouseDown);
     TagMenuControl(label, RoleTag::MenuBarItem);
-    label->SetAccessibleName("更多菜单");
+    label->SetAccessibleName(f_Texts.moreMenus);
     label->SetVisible(false);
     lblTip->BringToFront();
 

@@ -63,9 +63,9 @@ TfraTitleBar::TfraTitleBar(TComponent* owner) : TTitleBar(owner), fKinds(std::ma
     // Read as buttons by what they do, not by their glyphs.
     for (TLabel* button : {lblMinBtn, lblMaxBtn, lblCloseBtn}) button->SetAccessibleRole(TAccessibleRole::PushButton);
     // Their names and tooltips: the host's words (English until set).
-    SetCaptionButtonTexts(f_ButtonTexts);
+    SetTexts(f_Texts);
     rectUserImage->SetAccessibleRole(TAccessibleRole::Image);
-    rectUserImage->SetAccessibleName("用户头像");
+    rectUserImage->SetAccessibleName(f_Texts.userPicture);
     // The bar itself is no panel to the user: its parts are read in the
     // window's own place, and the caption as the window's name.
     SetAccessibleRole(TAccessibleRole::None);

@@ -34,17 +34,21 @@ struct TCaptionButtonText {
     bool operator==(const TCaptionButtonText&) const = default;
 };
 
-/// The words of the caption buttons and of the bar's own window menu.
+/// The words the bar speaks: what its caption buttons are read as and say
+/// in their tooltips, and the accessible names of its other parts.
 ///
 /// The maximise button is read as `restore` while the window is maximised.
-/// The window menu's items take the same names.
-struct TCaptionButtonTexts {
+/// The window menu's items take the caption buttons' names.
+struct TTitleBarTexts {
     TCaptionButtonText minimise{"Minimise", "Minimise"};  ///< the minimise button
     TCaptionButtonText maximise{"Maximise", "Maximise"};  ///< the maximise button, window not maximised
     TCaptionButtonText restore{"Restore", "Restore"};     ///< the maximise button, window maximised
     TCaptionButtonText close{"Close", "Close"};           ///< the close button
+    std::string userPicture{"User picture"};              ///< the user picture
+    std::string windowMenu{"Window menu"};                ///< the bar's own window menu
+    std::string moreMenus{"More menus"};  ///< the label holding the menus that do not fit the bar
     /// Whether every text is the same.
-    bool operator==(const TCaptionButtonTexts&) const = default;
+    bool operator==(const TTitleBarTexts&) const = default;
 };
 
 /// A menu item was chosen: the bar and the item's name (its component name,
@@ -137,10 +141,10 @@ public:
     virtual void SetButtonLayout(const TButtonLayout& layout) = 0;
     /// Which caption buttons show and on which side.
     virtual const TButtonLayout& ButtonLayout() const = 0;
-    /// Sets the caption buttons' accessible names and tooltips (and the window menu's names).
-    virtual void SetCaptionButtonTexts(const TCaptionButtonTexts& texts) = 0;
-    /// The caption buttons' accessible names and tooltips.
-    virtual const TCaptionButtonTexts& CaptionButtonTexts() const = 0;
+    /// Sets the words the bar speaks: the caption buttons' names and tooltips, and its parts' names.
+    virtual void SetTexts(const TTitleBarTexts& texts) = 0;
+    /// The words the bar speaks.
+    virtual const TTitleBarTexts& Texts() const = 0;
 
     /// Whether the bar is laid out right to left (the application's direction when it was made).
     virtual bool RightToLeft() const = 0;

@@ -61,18 +61,20 @@ const char* TfraTitleBar::MaximiseGlyph() const {
 
 void TfraTitleBar::SetMaximiseGlyph(const char* glyph) {
     lblMaxBtn->SetText(glyph);
-    const TCaptionButtonText& t = std::string_view(glyph) == "2" ? f_ButtonTexts.restore : f_ButtonTexts.maximise;
+    const TCaptionButtonText& t = std::string_view(glyph) == "2" ? f_Texts.restore : f_Texts.maximise;
     lblMaxBtn->SetAccessibleName(t.name);
     lblMaxBtn->SetHint(t.tooltip);
 }
 
-void TfraTitleBar::SetCaptionButtonTexts(const TCaptionButtonTexts& texts) {
-    f_ButtonTexts = texts;
+void TfraTitleBar::SetTexts(const TTitleBarTexts& texts) {
+    f_Texts = texts;
     lblMinBtn->SetAccessibleName(texts.minimise.name);
     lblMinBtn->SetHint(texts.minimise.tooltip);
     lblCloseBtn->SetAccessibleName(texts.close.name);
     lblCloseBtn->SetHint(texts.close.tooltip);
     SetMaximiseGlyph(MaximiseGlyph());
+    if (rectUserImage) rectUserImage->SetAccessibleName(texts.userPicture);
+    if (f_MoreLabel) f_MoreLabel->SetAccessibleName(texts.moreMenus);
     // The bar's own window menu takes the same words.
     NameWindowMenuItems();
 }

@@ -21,14 +21,14 @@ namespace {
 // The items: name, text (the caption buttons' names), caption glyph.
 struct TWindowMenuEntry {
     const char* name;
-    TCaptionButtonText TCaptionButtonTexts::*text;
+    TCaptionButtonText TTitleBarTexts::*text;
     const char* glyph;
 };
 constexpr TWindowMenuEntry kEntries[] = {
-    {"itmWindowRestore", &TCaptionButtonTexts::restore, "2"},
-    {"itmWindowMinimise", &TCaptionButtonTexts::minimise, "0"},
-    {"itmWindowMaximise", &TCaptionButtonTexts::maximise, "1"},
-    {"itmWindowClose", &TCaptionButtonTexts::close, "r"},
+    {"itmWindowRestore", &TTitleBarTexts::restore, "2"},
+    {"itmWindowMinimise", &TTitleBarTexts::minimise, "0"},
+    {"itmWindowMaximise", &TTitleBarTexts::maximise, "1"},
+    {"itmWindowClose", &TTitleBarTexts::close, "r"},
 };
 constexpr float kItemHeight = 32;
 constexpr float kPanelPadding = 2;
@@ -91,7 +91,7 @@ TRectangle* TfraTitleBar::MakeWindowMenu() {
     panel->Stroke().SetColor(ColorWithAlpha(TAlphaColors::Lightsteelblue, 0.6f));
     // Read as a menu holding its items, wherever it is drawn from.
     panel->SetAccessibleRole(TAccessibleRole::Menu);
-    panel->SetAccessibleName("窗口菜单");
+    panel->SetAccessibleName(f_Texts.windowMenu);
     float y = 0;
     for (const TWindowMenuEntry& e : kEntries) {
         auto* item = new TRectangle(this);
@@ -101,7 +101,7 @@ TRectangle* TfraTitleBar::MakeWindowMenu() {
         item->SetBounds(kPanelPadding, kPanelPadding + y, 140, kItemHeight);
         item->SetAlign(TAlignLayout::Top);
         y += kItemHeight;
-        AddItemText(item, (f_ButtonTexts.*e.text).name);
+        AddItemText(item, (f_Texts.*e.text).name);
         // The caption button's glyph in the picture's place.
         auto* glyph = new TLabel(this);
         glyph->SetParent(item);
@@ -128,11 +128,13 @@ TRectangle* TfraTitleBar::MakeWindowMenu() {
 
 void TfraTitleBar::NameWindowMenuItems() {
     if (!f_WindowMenu) return;
+    f_WindowMenu->SetAccessibleName(f_Texts.windowMenu);
     for (const TWindowMenuEntry& e : kEntries)
         if (auto* item = dynamic_cast<TControl*>(FindComponent(e.name)))
             for (int k = 0; k < item->ChildrenCount(); ++k)
                 if (auto* text = dynamic_cast<TLabel*>(item->Children(k)); text && text->Align() == TAlignLayout::Client) {
-                    text->SetText((f_ButtonTexts.*e.text).name);
+                    text->SetText((f_Texts.*e.text).name);
+                    item->SetAccessibleName(text->Text());
                     break;
                 }
 }

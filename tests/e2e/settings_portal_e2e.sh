@@ -40,6 +40,15 @@ check "the portal's settings at start reach the program" \
 sleep 0.5
 shoot "$tmp/light.png"
 light=$(convert "$tmp/light.png" -resize 1x1 -colorspace Gray -format '%[fx:int(255*mean)]' info:)
+# The viewer's light theme states the bar's keys: its File menu opens light.
+width=$(geometry | cut -dx -f1)
+click_at $((width - 189)) 48
+shoot "$tmp/light-menu.png"
+grey_at() { convert "$1" -crop "1x1+$2+$3" -colorspace Gray -format '%[fx:int(255*mean)]' info:; }
+panel=$(grey_at "$tmp/light-menu.png" $((width - 200)) 120)
+check "the light theme's File panel is light too (grey $panel)" [ "$panel" -gt 200 ]
+xdotool key Escape
+sleep 0.3
 
 kill -USR1 "$helper_pid"
 check "the portal's change reaches the running program" \

@@ -1,6 +1,6 @@
 // The title bar as a host uses it (titlebar/title_bar.h): made with
-// Create, its slots, its theme keys, its window-state event, the caption
-// buttons' words and the items' state at run time.
+// Create, its slots, its theme keys, its window-state event, the bar's
+// words and the items' state at run time.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,24 +104,32 @@ TEST(TitleBarApi, WindowStateEventOncePerChange) {
                                                TWindowState::wsNormal}));
 }
 
-TEST(TitleBarApi, CaptionButtonsReadInTheHostsWords) {
+TEST(TitleBarApi, TheBarIsReadInTheHostsWords) {
     NotesWindow w;
     TfraTitleBar& b = w.frame();
     EXPECT_EQ(b.lblMinBtn->AccessibleName(), "Minimise");
     EXPECT_EQ(b.lblMaxBtn->AccessibleName(), "Maximise");
     EXPECT_EQ(b.lblCloseBtn->AccessibleName(), "Close");
     EXPECT_EQ(b.lblCloseBtn->Hint(), "Close");
+    EXPECT_EQ(b.rectUserImage->AccessibleName(), "User picture");
+    ASSERT_NE(b.MoreMenusLabel(), nullptr);
+    EXPECT_EQ(b.MoreMenusLabel()->AccessibleName(), "More menus");
 
-    TCaptionButtonTexts texts;
+    TTitleBarTexts texts;
     texts.minimise = {"Réduire", "Réduire la fenêtre"};
     texts.maximise = {"Agrandir", ""};
     texts.restore = {"Restaurer", "Restaurer la taille"};
     texts.close = {"Fermer", "Fermer"};
-    w.bar->SetCaptionButtonTexts(texts);
-    EXPECT_EQ(w.bar->CaptionButtonTexts(), texts);
+    texts.userPicture = "Photo de l'utilisateur";
+    texts.windowMenu = "Menu de la fenêtre";
+    texts.moreMenus = "Autres menus";
+    w.bar->SetTexts(texts);
+    EXPECT_EQ(w.bar->Texts(), texts);
     EXPECT_EQ(b.lblMinBtn->AccessibleName(), "Réduire");
     EXPECT_EQ(b.lblMinBtn->Hint(), "Réduire la fenêtre");
     EXPECT_EQ(b.lblMaxBtn->Hint(), "");
+    EXPECT_EQ(b.rectUserImage->AccessibleName(), "Photo de l'utilisateur");
+    EXPECT_EQ(b.MoreMenusLabel()->AccessibleName(), "Autres menus");
     w.form->SetWindowState(TWindowState::wsMaximized);
     EXPECT_EQ(b.lblMaxBtn->AccessibleName(), "Restaurer");
     EXPECT_EQ(b.lblMaxBtn->Hint(), "Restaurer la taille");
@@ -130,14 +138,23 @@ TEST(TitleBarApi, CaptionButtonsReadInTheHostsWords) {
     ASSERT_NE(w.Find("itmWindowClose"), nullptr);
     EXPECT_EQ(w.Find("itmWindowClose")->AccessibleName(), "Fermer");
     EXPECT_EQ(w.Find("itmWindowRestore")->AccessibleName(), "Restaurer");
+    EXPECT_EQ(w.Find("pnlWindowMenu")->AccessibleName(), "Menu de la fenêtre");
+    // Words given while the menu exists reach it too.
+    texts.windowMenu = "Fenêtre";
+    texts.close.name = "Quitter";
+    w.bar->SetTexts(texts);
+    EXPECT_EQ(w.Find("pnlWindowMenu")->AccessibleName(), "Fenêtre");
+    EXPECT_EQ(w.Find("itmWindowClose")->AccessibleName(), "Quitter");
 }
 
-TEST(TitleBarApi, ShippedWindowReadsItsButtonsInChinese) {
+TEST(TitleBarApi, ShippedWindowIsReadInChinese) {
     MainWindow w;
+    EXPECT_EQ(w.bar().rectUserImage->AccessibleName(), "用户头像");
+    EXPECT_EQ(w.bar().Texts().windowMenu, "窗口菜单");
     EXPECT_EQ(w.bar().lblMinBtn->AccessibleName(), "最小化");
     EXPECT_EQ(w.bar().lblMaxBtn->AccessibleName(), "最大化");
     EXPECT_EQ(w.bar().lblCloseBtn->AccessibleName(), "关闭");
-    EXPECT_EQ(w.bar().CaptionButtonTexts().restore.name, "还原");
+    EXPECT_EQ(w.bar().Texts().restore.name, "还原");
 }
 
 TEST(TitleBarApi, ItemStateAtRunTime) {

@@ -47,8 +47,8 @@ public:
 
     void SetButtonLayout(const TButtonLayout& layout) override;
     const TButtonLayout& ButtonLayout() const override { return f_ButtonLayout; }
-    void SetCaptionButtonTexts(const TCaptionButtonTexts& texts) override;
-    const TCaptionButtonTexts& CaptionButtonTexts() const override { return f_ButtonTexts; }
+    void SetTexts(const TTitleBarTexts& texts) override;
+    const TTitleBarTexts& Texts() const override { return f_Texts; }
     // Mirrored: the application read right to left when the bar was made
     // (TApplication::SetBiDiMode): buttons at the left, picture and menus
     // at the right, panels opening leftwards, Left and Right swapped.
@@ -202,7 +202,7 @@ private:
     // A shortcut's text: the items' text colour, fainter.
     TAlphaColor ShortcutColor() const;
     // The caption buttons' words and the window state last reported.
-    TCaptionButtonTexts f_ButtonTexts;
+    TTitleBarTexts f_Texts;
     TWindowState f_ReportedState = TWindowState::wsNormal;
 
     void BindFields();
