@@ -21,8 +21,7 @@ need_pyatspi
 
 own_session_bus "$@"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
-[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
+vostrel=$(program_path "${1:-$root/build/vostrel}")
 
 # The program's application in the registry, as a screen reader lists them.
 in_registry() {

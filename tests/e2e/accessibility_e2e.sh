@@ -24,8 +24,7 @@ need_pyatspi
 
 own_session_bus "$@"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
-[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
+vostrel=$(program_path "${1:-$root/build/vostrel}")
 
 status() {
     gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \

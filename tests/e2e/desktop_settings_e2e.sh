@@ -19,8 +19,7 @@ e2e_timeout=80
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-program=$(realpath "${1:-$root/build/vostrel}")
-[ -x "$program" ] || { echo "FAIL: no program at $program" >&2; exit 1; }
+program=$(program_path "${1:-$root/build/vostrel}")
 
 conf="$tmp/xsettingsd.conf"
 settings() {  # settings <double-click ms> <action> <layout> <theme>

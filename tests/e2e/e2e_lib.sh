@@ -50,6 +50,14 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# A program the test runs, as an absolute path: var=$(program_path <path>);
+# under set -e a missing one ends the test there, failed.
+program_path() {
+    local path
+    path=$(realpath "$1") && [ -x "$path" ] || { echo "FAIL: no program at $1" >&2; return 1; }
+    echo "$path"
+}
+
 failures=0
 check() {  # check <description> <command...>
     local what=$1

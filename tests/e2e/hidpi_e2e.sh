@@ -14,8 +14,7 @@ e2e_needs="xrdb"
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
-[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
+vostrel=$(program_path "${1:-$root/build/vostrel}")
 
 echo "Xft.dpi: 192" | xrdb -merge
 check "the server's resources say 192 dpi" [ "$(xrdb -query | sed -n 's/^Xft.dpi:\s*//p')" = 192 ]

@@ -21,8 +21,7 @@ fi
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
-[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
+vostrel=$(program_path "${1:-$root/build/vostrel}")
 
 keys() { xdotool key --delay 80 "$@"; sleep 0.4; }
 

@@ -11,8 +11,7 @@ e2e_needs="Xvfb openbox xprop xdotool import convert compare"
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-host=$(realpath "${1:-$root/build/tests/menu_host}")
-[ -x "$host" ] || { echo "FAIL: no program at $host" >&2; exit 1; }
+host=$(program_path "${1:-$root/build/tests/menu_host}")
 
 long="The quarterly report of the northern district's water board, with every appendix, $(printf 'and more %.0s' {1..40})"
 buttons() {  # buttons <png>: the caption buttons' corner of the bar

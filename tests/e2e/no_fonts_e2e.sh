@@ -12,8 +12,7 @@ e2e_timeout=60
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-program=$(realpath "${1:-$root/build/vostrel}")
-[ -x "$program" ] || { echo "FAIL: no program at $program" >&2; exit 1; }
+program=$(program_path "${1:-$root/build/vostrel}")
 
 cat >"$tmp/fonts.conf" <<'EOS'
 <?xml version="1.0"?>

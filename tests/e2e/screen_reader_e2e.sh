@@ -27,10 +27,9 @@ for tool in /usr/bin/orca speech-dispatcher espeak-ng; do
 done
 own_session_bus "$@"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
+vostrel=$(program_path "${1:-$root/build/vostrel}")
 viewer=${2:-}
 entry_host=${3:-}
-[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
 
 # A home of the test's own; speech to ALSA's null device, since with no
 # sound card the default output blocks Orca at its first utterance.

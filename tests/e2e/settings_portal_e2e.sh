@@ -13,8 +13,7 @@ e2e_needs="Xvfb openbox xdotool dbus-run-session convert"
 source "$(dirname "$0")/e2e_lib.sh"
 own_session_bus "$@"
 
-viewer=$(realpath "${1:-$root/build/examples/vostrel-text-viewer}")
-[ -x "$viewer" ] || { echo "FAIL: no program at $viewer" >&2; exit 1; }
+viewer=$(program_path "${1:-$root/build/examples/vostrel-text-viewer}")
 /usr/bin/python3 -c 'from gi.repository import Gio' 2>/dev/null || { echo "SKIP: no python3-gi" >&2; exit 77; }
 
 wm=org.gnome.desktop.wm.preferences

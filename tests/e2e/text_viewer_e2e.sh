@@ -23,8 +23,7 @@ e2e_timeout=70
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-viewer=$(realpath "${1:-$root/build/examples/vostrel-text-viewer}")
-[ -x "$viewer" ] || { echo "FAIL: no program at $viewer" >&2; exit 1; }
+viewer=$(program_path "${1:-$root/build/examples/vostrel-text-viewer}")
 
 readonly caption="Text Viewer"
 # The viewer's window, whatever file its title names.

@@ -19,8 +19,7 @@ e2e_timeout=80
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-program=$(realpath "${1:-$root/build/vostrel}")
-[ -x "$program" ] || { echo "FAIL: no program at $program" >&2; exit 1; }
+program=$(program_path "${1:-$root/build/vostrel}")
 
 # The chooser keeps its recent files and settings in a home of its own.
 mkdir -p "$tmp/home" "$tmp/prefix/bin"

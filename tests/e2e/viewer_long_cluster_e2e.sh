@@ -15,8 +15,7 @@ e2e_timeout=60
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-viewer=$(realpath "${1:-$root/build/examples/vostrel-text-viewer}")
-[ -x "$viewer" ] || { echo "FAIL: no program at $viewer" >&2; exit 1; }
+viewer=$(program_path "${1:-$root/build/examples/vostrel-text-viewer}")
 find_window() { id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$id" ]; }
 
 file="$tmp/accents.txt"

@@ -23,9 +23,8 @@ e2e_timeout=110
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
+vostrel=$(program_path "${1:-$root/build/vostrel}")
 pointer=$(realpath "${2:-$root/build/tests/virtual_pointer}")
-[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
 
 # The layout of the one output (client points of the window: e2e_lib.sh).
 screen_w=1920 screen_h=1080

@@ -18,9 +18,8 @@ e2e_timeout=100
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
+vostrel=$(program_path "${1:-$root/build/vostrel}")
 pointer=$(realpath "${2:-$root/build/tests/virtual_pointer}")
-[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
 
 start_virtual_pointer "$pointer" "$extent_w" "$extent_h"
 # A keyboard on the seat, so that the window has the keyboard focus to keep.

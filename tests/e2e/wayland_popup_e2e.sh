@@ -23,9 +23,8 @@ e2e_timeout=85
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-probe=$(realpath "${1:-$root/build/tests/wayland_popup_probe}")
+probe=$(program_path "${1:-$root/build/tests/wayland_popup_probe}")
 pointer=$(realpath "${2:-$root/build/tests/virtual_pointer}")
-[ -x "$probe" ] || { echo "FAIL: no probe at $probe" >&2; exit 1; }
 export SDL_VIDEODRIVER=wayland
 
 extent_w=11520 extent_h=6480

@@ -15,11 +15,8 @@ set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
-wm_request=$(realpath "${2:-$root/build/tests/wm_request}")
-for f in "$vostrel" "$wm_request"; do
-    [ -x "$f" ] || { echo "FAIL: no program at $f" >&2; exit 1; }
-done
+vostrel=$(program_path "${1:-$root/build/vostrel}")
+wm_request=$(program_path "${2:-$root/build/tests/wm_request}")
 # --- Screenshot mode: the first frame goes to a file and the program ends.
 first_frame() {  # first_frame <label> <out.png> [env args]
     local label=$1 out=$2

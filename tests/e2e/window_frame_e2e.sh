@@ -17,11 +17,8 @@ set -euo pipefail
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
-x_cursor=$(realpath "${2:-$root/build/tests/x_cursor}")
-for f in "$vostrel" "$x_cursor"; do
-    [ -x "$f" ] || { echo "FAIL: no program at $f" >&2; exit 1; }
-done
+vostrel=$(program_path "${1:-$root/build/vostrel}")
+x_cursor=$(program_path "${2:-$root/build/tests/x_cursor}")
 
 start_program "$vostrel"
 

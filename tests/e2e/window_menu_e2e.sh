@@ -13,8 +13,7 @@ e2e_needs="Xvfb openbox xprop xdotool import compare"
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-vostrel=$(realpath "${1:-$root/build/vostrel}")
-[ -x "$vostrel" ] || { echo "FAIL: no program at $vostrel" >&2; exit 1; }
+vostrel=$(program_path "${1:-$root/build/vostrel}")
 
 start_program "$vostrel"
 check "openbox lists no _GTK_SHOW_WINDOW_MENU" bash -c '! xprop -root _NET_SUPPORTED | grep -q _GTK_SHOW_WINDOW_MENU'

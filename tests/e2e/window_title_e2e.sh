@@ -16,10 +16,8 @@ e2e_timeout=80
 # shellcheck source=e2e_lib.sh
 source "$(dirname "$0")/e2e_lib.sh"
 
-viewer=$(realpath "${1:-$root/build/examples/vostrel-text-viewer}")
-props=$(realpath "${2:-}")
-[ -x "$viewer" ] || { echo "FAIL: no program at $viewer" >&2; exit 1; }
-[ -x "$props" ] || { echo "FAIL: no x_text_prop at $props" >&2; exit 1; }
+viewer=$(program_path "${1:-$root/build/examples/vostrel-text-viewer}")
+props=$(program_path "${2:-}")
 
 find_window() { id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$id" ]; }
 prop() { "$props" "$id" "$1" | cut -d' ' -f2-; }
