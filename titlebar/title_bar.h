@@ -129,8 +129,10 @@ public:
     /// The place at the bar's start, after the picture and the menus, for the host's controls.
     ///
     /// Give a control added here an alignment (Left, say) and a width: the
-    /// slot is as wide as what it holds, mirrored with the bar right to
-    /// left, and counted in MinimumWindowSize(). It stands in the menus' row.
+    /// slot is as wide as what it holds, and counted in MinimumWindowSize().
+    /// It stands in the menus' row. Right to left, the slot's place is
+    /// mirrored with the bar, while what it holds keeps the alignments
+    /// given: a host with several controls there aligns them by RightToLeft().
     virtual TLayout* StartSlot() const = 0;
     /// The place at the bar's end, before the caption buttons, for the host's controls.
     ///
