@@ -11,7 +11,8 @@
 # The menu opens by a click on its label and an item is chosen by pointer
 # (the host does not see that press), then by keys (Alt+S, S). With a menu
 # open, a click on the scene closes it and reaches the host; a drag on the
-# caption moves the window; the close button raises the host's event, which
+# caption moves the window; the maximise button maximises and restores it;
+# the close button raises the host's event, which
 # here ends the program with status 0. With VOSTREL_E2E_KEEP=<dir> the
 # screenshots are kept there.
 set -euo pipefail
@@ -36,16 +37,27 @@ panel_open() { [ "$(colour_at 150,100)" = "srgb(0,0,0)" ]; }
 
 start_program "$host"
 width=$(geometry | cut -dx -f1)
-shoot "$tmp/$name-start.png"
+# The scene's colour is the most common one below the bar, whatever moves
+# on it; the first frame may take a moment on a software rasteriser.
+common=""
+scene_shows() {
+    shoot "$tmp/$name-start.png" || return 1
+    common=$(convert "$tmp/$name-start.png" -crop "${width}x300+0+100" +repage -format %c histogram:info: |
+        awk '$1 + 0 > n {n = $1 + 0; c = $NF} END {print c}')
+    [ "$common" = "$scene" ]
+}
+check "below the bar the host's scene shows (most common colour $common)" wait_for 10 scene_shows
 band=$(pixels "$tmp/$name-start.png" 300,40)
-check "the bar's band is drawn over the scene, blending it ($band over $scene)" \
-    [ "$band" != "$scene" -a "$band" != "srgb(0,0,0)" ]
+# The band is translucent: each channel of the scene's darkened, not black.
+blended() {
+    awk -v b="$band" -v s="$scene" 'BEGIN {
+        gsub(/[^0-9,]/, "", b); gsub(/[^0-9,]/, "", s); split(b, x, ","); split(s, y, ",")
+        for (i = 1; i <= 3; i++) if (!(x[i] < y[i])) exit 1
+        exit (x[1] + x[2] + x[3] > 0) ? 0 : 1 }'
+}
+check "the bar's band is drawn over the scene, blending it ($band over $scene)" blended
 check "the caption has text drawn" \
     [ "$(convert "$tmp/$name-start.png" -crop 200x24+$((width / 2 - 100))+4 +repage -format '%k' info:)" -gt 2 ]
-# The scene's colour is the most common one below the bar, whatever moves on it.
-common=$(convert "$tmp/$name-start.png" -crop "${width}x300+0+100" +repage -format %c histogram:info: |
-    awk '$1 + 0 > n {n = $1 + 0; c = $NF} END {print c}')
-check "below the bar the host's scene shows ($common)" [ "$common" = "$scene" ]
 
 click_at 80 48
 check "a click on the menu's label opens its panel" panel_open
@@ -80,6 +92,12 @@ sleep 0.5
 after=$(position)
 moved=$(awk -F, -v a="$before" -v b="$after" 'BEGIN {split(a, p, ","); split(b, q, ","); print q[1] - p[1] "," q[2] - p[2]}')
 check "a drag on the caption moves the window by the pointer's 100,60 (from $before to $after)" [ "$moved" = "100,60" ]
+
+size=$(geometry)
+click_at $((width - 48)) 16
+check "the maximise button maximises the host's window (got $(geometry))" wait_for 3 geometry_is 1920x1080
+click_at $((1920 - 48)) 16
+check "… and pressed again restores it to $size (got $(geometry))" wait_for 3 geometry_is "$size"
 
 click_at $((width - 16)) 16
 check "the close button raises the host's event" hears "close requested"
