@@ -1,7 +1,8 @@
 // A host's frame with the title bar on top, on a real display (run under
 // Xvfb): an SDL_Renderer host at 1920 x 1080 drawing a scene of 200
-// rectangles, alone and with the library's part of each frame (its events,
-// Draw and the upload). With the bar idle nothing is drawn or uploaded
+// rectangles, alone and with the bar: the whole frame's time, and the
+// library's part of it (its events, Draw and the upload: library_us). With
+// the bar idle nothing is drawn or uploaded
 // ("rects" 0); a menu step (the highlight moved by a key) uploads only what
 // it changed ("upload_us" the upload alone).
 #include <SDL.h>
@@ -83,8 +84,9 @@ void BM_HostFrameAlone(benchmark::State& state) {
     }
 }
 
-// The library's part of a frame with the bar idle: a pointer move over the
-// host's content, Draw, the upload and the texture drawn over the scene.
+// A frame with the bar idle: the library's part (a pointer move over the
+// host's content, Draw and the upload: library_us), then the texture drawn
+// over the scene and presented.
 void BM_HostFrameIdleBar(benchmark::State& state) {
     THostRig rig;
     TBar bar(rig.window);
@@ -104,8 +106,10 @@ void BM_HostFrameIdleBar(benchmark::State& state) {
         const std::vector<THostRect>& drawn = bar.host.Draw();
         rects += int64_t(drawn.size());
         overlay.Upload(bar.host.Image(), drawn);
-        overlay.Draw();
         library += std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();
+        // Blending the texture over the frame is the renderer's work, done
+        // at the present: it is in the frame's time, not in library_us.
+        overlay.Draw();
         SDL_RenderPresent(rig.renderer);
         ++frame;
     }

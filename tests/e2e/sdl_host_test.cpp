@@ -106,6 +106,10 @@ TEST_F(SdlHostTest, ImageIsTheBarOverNothing) {
     EXPECT_EQ(image.Height, kHeight);
     EXPECT_GT(PixelAt(kCaptionRow) >> 24, 0u) << "the band is drawn";
     EXPECT_EQ(PixelAt(kContent), 0u) << "the host's part is transparent";
+    // Only the band needs drawing over the host's frame.
+    EXPECT_EQ(image.Covered, (THostRect{0, 0, kWidth, image.Covered.H}));
+    EXPECT_GT(image.Covered.H, kCaptionRow.y);
+    EXPECT_LT(image.Covered.H, kContent.y);
 }
 
 TEST_F(SdlHostTest, IdleBarDrawsNothingAndArmsNoTimer) {
@@ -121,6 +125,8 @@ TEST_F(SdlHostTest, PressesOnTheBarAreTakenAndOnTheContentNot) {
     const std::vector<THostRect> drawn = host->Draw();
     ASSERT_FALSE(drawn.empty()) << "the panel opening is drawn";
     EXPECT_TRUE(PanelShown());
+    const THostRect covered = host->Image().Covered;
+    EXPECT_GT(covered.Y + covered.H, kFirstItem.y) << "the open panel is drawn over the frame too";
     EXPECT_EQ(Click(kFirstItem), std::make_pair(true, true));
     EXPECT_EQ(chosen, std::vector<std::string>{"itmFaster"});
     host->Draw();

@@ -1,5 +1,6 @@
 #include "gui/platform/sdl/sdl_host.h"
 
+#include <cairo.h>
 #include <poll.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 
 #include "gui/form/application.h"
 #include "gui/form/internal/form_internal.h"
+#include "gui/form/internal/form_painter.h"
 #include "gui/platform/raw_key.h"
 #include "gui/platform/sdl/internal/sdl_host_window.h"
 #include "gui/platform/sdl/internal/sdl_input.h"
@@ -230,8 +232,24 @@ const std::vector<THostRect>& TSdlHost::Draw() {
     if (const auto r = fHostWindow->Paint(fClock.NowMicros())) fDrawn.push_back({r->x, r->y, r->w, r->h});
     if (cairo_surface_t* image = fHostWindow->Image())
         fImage = {cairo_image_surface_get_data(image), cairo_image_surface_get_width(image),
-                  cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image)};
+                  cairo_image_surface_get_height(image), cairo_image_surface_get_stride(image), CoveredArea()};
     return fDrawn;
+}
+
+// What the form's shown controls reach, but for the host's part behind them.
+THostRect TSdlHost::CoveredArea() const {
+    TForm& form = fHostWindow->Form();
+    TRectF area{};
+    for (int i = 0; i < form.ChildrenCount(); ++i) {
+        const TControl* c = form.Children(i)->AsControl();
+        if (!c || !c->Visible() || c == form.Background() || fHostWindow->IsHostArea(c)) continue;
+        const TRectF r = c->AbsoluteVisualRect();
+        area = area.IsEmpty() ? r : area.Union(r);
+    }
+    cairo_surface_t* image = fHostWindow->Image();
+    const TPixelRect px = DevicePixels(area, fHostWindow->Scale(), cairo_image_surface_get_width(image),
+                                       cairo_image_surface_get_height(image));
+    return px.IsEmpty() ? THostRect{} : THostRect{px.Left, px.Top, px.Width(), px.Height()};
 }
 
 int TSdlHost::WaitTimeoutMs() const {

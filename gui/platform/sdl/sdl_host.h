@@ -44,6 +44,10 @@ struct THostImage {
     /// @}
     /// Bytes from one row to the next.
     int Stride = 0;
+    /// Where anything is drawn (the bar, an open menu), in device pixels:
+    /// the rest is transparent, so only this part needs drawing over the
+    /// host's frame.
+    THostRect Covered;
 };
 
 /// The platform for a program that owns its window and its loop: the host
@@ -113,6 +117,7 @@ private:
     bool WindowEvent(const SDL_Event& e);
     void ServeSources();
     void TakePass();
+    THostRect CoveredArea() const;
 
     SDL_Window* fWindow;
     uint32_t fWindowId = 0;

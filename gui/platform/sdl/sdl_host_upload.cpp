@@ -50,6 +50,7 @@ bool THostTexture::Make(int width, int height) {
 
 bool THostTexture::Upload(const THostImage& image, const std::vector<THostRect>& rects) {
     if (!image.Pixels) return fTexture != nullptr;
+    fCovered = image.Covered;
     if (!fTexture || fWidth != image.Width || fHeight != image.Height) {
         if (!Make(image.Width, image.Height)) return false;
         Copy(image, {0, 0, image.Width, image.Height});
@@ -75,8 +76,16 @@ void THostTexture::Copy(const THostImage& image, const THostRect& rect) {
     SDL_UpdateTexture(fTexture, &to, fScratch.data(), r.W * 4);
 }
 
+// The texture's pixels are the target's (the window's pixel size), so the
+// covered part goes where it lies; a target of another size is scaled to.
 void THostTexture::Draw() {
-    if (fTexture) SDL_RenderCopy(fRenderer, fTexture, nullptr, nullptr);
+    if (!fTexture || fCovered.W == 0) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(fRenderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    const SDL_Rect from{fCovered.X, fCovered.Y, fCovered.W, fCovered.H};
+    const SDL_Rect to{fCovered.X * w / fWidth, fCovered.Y * h / fHeight, fCovered.W * w / fWidth,
+                      fCovered.H * h / fHeight};
+    SDL_RenderCopy(fRenderer, fTexture, &from, &to);
 }
 
 // The entry points used, found through SDL: OpenGL 2.1 and ES 2 share them.
@@ -170,8 +179,6 @@ constexpr const char* kFragmentShader =
     "uniform sampler2D uImage;\n"
     "void main() { gl_FragColor = texture2D(uImage, vTexCoord); }\n";
 
-// The image's first row at the top of the viewport.
-constexpr GLfloat kQuad[] = {-1, 1, 0, 0, 1, 1, 1, 0, -1, -1, 0, 1, 1, -1, 1, 1};
 
 bool OnGles() {
     int mask = 0;
@@ -231,6 +238,7 @@ THostGlTexture::~THostGlTexture() {
 
 void THostGlTexture::Upload(const THostImage& image, const std::vector<THostRect>& rects) {
     if (!Ready() || !image.Pixels) return;
+    fCovered = image.Covered;
     TGl& gl = *fGl;
     GLint bound = 0;
     gl.GetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
@@ -265,7 +273,15 @@ void THostGlTexture::Copy(const THostImage& image, const THostRect& rect) {
 }
 
 void THostGlTexture::Draw() {
-    if (!Ready() || !fTexture) return;
+    if (!Ready() || !fTexture || fCovered.W == 0) return;
+    // The covered part as a strip of two triangles, the image's first row at
+    // the top of the viewport: x, y in clip space, then u, v.
+    const auto fx = [this](int x) { return GLfloat(x) / GLfloat(fWidth); };
+    const auto fy = [this](int y) { return GLfloat(y) / GLfloat(fHeight); };
+    const GLfloat u0 = fx(fCovered.X), u1 = fx(fCovered.X + fCovered.W);
+    const GLfloat v0 = fy(fCovered.Y), v1 = fy(fCovered.Y + fCovered.H);
+    const GLfloat quad[] = {u0 * 2 - 1, 1 - v0 * 2, u0, v0, u1 * 2 - 1, 1 - v0 * 2, u1, v0,
+                            u0 * 2 - 1, 1 - v1 * 2, u0, v1, u1 * 2 - 1, 1 - v1 * 2, u1, v1};
     TGl& gl = *fGl;
     GLint program = 0, texture = 0, active = 0, buffer = 0, viewport[4] = {};
     GLint blend[4] = {};
@@ -292,8 +308,8 @@ void THostGlTexture::Draw() {
     gl.BindTexture(GL_TEXTURE_2D, fTexture);
     gl.Uniform1i(fSampler, 0);
     gl.BindBuffer(GL_ARRAY_BUFFER, 0);
-    gl.VertexAttribPointer(GLuint(fPosition), 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), kQuad);
-    gl.VertexAttribPointer(GLuint(fTexCoord), 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), kQuad + 2);
+    gl.VertexAttribPointer(GLuint(fPosition), 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), quad);
+    gl.VertexAttribPointer(GLuint(fTexCoord), 2, GL_FLOAT, GL_FALSE, 4 * sizeof(GLfloat), quad + 2);
     gl.EnableVertexAttribArray(GLuint(fPosition));
     gl.EnableVertexAttribArray(GLuint(fTexCoord));
     gl.DrawArrays(GL_TRIANGLE_STRIP, 0, 4);

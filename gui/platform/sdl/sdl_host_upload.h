@@ -26,7 +26,8 @@ public:
     /// time, or when the window's size changed). False when the renderer
     /// cannot make the texture.
     bool Upload(const THostImage& image, const std::vector<THostRect>& rects);
-    /// Draws the texture over the renderer's target, blended by its alpha.
+    /// Draws the texture's covered part (THostImage::Covered, as last
+    /// uploaded) over the renderer's target, blended by its alpha.
     void Draw();
     /// The texture (null before the first Upload).
     SDL_Texture* Texture() const { return fTexture; }
@@ -41,6 +42,7 @@ private:
     SDL_Renderer* fRenderer;
     SDL_Texture* fTexture = nullptr;
     int fWidth = 0, fHeight = 0;
+    THostRect fCovered;
     bool fPremultiplied = true;
     std::vector<uint32_t> fScratch;
 };
@@ -61,7 +63,8 @@ public:
     /// Copies the rectangles Draw answered from the image into the texture;
     /// the whole image when the texture is made anew.
     void Upload(const THostImage& image, const std::vector<THostRect>& rects);
-    /// Draws the texture over the whole viewport, premultiplied alpha
+    /// Draws the texture's covered part (THostImage::Covered, as last
+    /// uploaded) where it lies in the viewport, premultiplied alpha
     /// blended; the GL state it touches is put back as it was.
     void Draw();
     /// The texture's name (0 before the first Upload).
@@ -75,6 +78,7 @@ private:
     unsigned fProgram = 0;
     unsigned fTexture = 0;
     int fWidth = 0, fHeight = 0;
+    THostRect fCovered;
     int fPosition = -1, fTexCoord = -1, fSampler = -1;
     std::vector<uint32_t> fScratch;
 };

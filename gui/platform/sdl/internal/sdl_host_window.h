@@ -56,6 +56,8 @@ public:
     /// Whether a press at a client point is the form's: a control of its
     /// own lies there (the bar, an open panel), not the host's area.
     bool Takes(TPointF client) const;
+    /// Whether a control is the host's part.
+    bool IsHostArea(const TControl* control) const { return control == fHostArea.Get(); }
     /// The window's size changed (SDL's units): the form follows.
     void Resized();
     /// Draws the form's damage into the image; the device pixels drawn.
