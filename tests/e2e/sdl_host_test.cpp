@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,36 @@ TEST_F(SdlHostTest, CloseAsksTheHostAndKeepsTheForm) {
     host->Draw();
     EXPECT_TRUE(form->Visible());
     EXPECT_FALSE(SDL_HasEvent(SDL_QUIT)) << "the library quits nothing";
+}
+
+// A host's own hit test still answers where the bar leaves a press to the
+// host: here its content drags the window, through the window manager.
+TEST_F(SdlHostTest, HostsOwnHitTestIsAskedBelowTheBar) {
+    int asked = 0;
+    host->SetHostHitTest(
+        [](SDL_Window*, const SDL_Point* p, void* data) {
+            ++*static_cast<int*>(data);
+            return p->y > 100 ? SDL_HITTEST_DRAGGABLE : SDL_HITTEST_NORMAL;
+        },
+        &asked);
+    SDL_ShowWindow(window);
+    const auto pump = [](int ms) {
+        for (Uint64 end = SDL_GetTicks64() + Uint64(ms); SDL_GetTicks64() < end; SDL_Delay(10)) SDL_PumpEvents();
+    };
+    pump(500);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    const std::string press = "xdotool mousemove " + std::to_string(x + kContent.x) + " " +
+                              std::to_string(y + kContent.y) + " mousedown 1";
+    ASSERT_EQ(std::system(press.c_str()), 0);
+    pump(300);
+    ASSERT_EQ(std::system("xdotool mousemove_relative -- 40 30 && sleep 0.2 && xdotool mouseup 1"), 0);
+    pump(500);
+    int x2 = 0, y2 = 0;
+    SDL_GetWindowPosition(window, &x2, &y2);
+    EXPECT_GT(asked, 0);
+    EXPECT_EQ(x2 - x, 40);
+    EXPECT_EQ(y2 - y, 30);
 }
 
 // The texture over a scene gives what blending the premultiplied image
