@@ -2,7 +2,7 @@
 # A host that keeps its own SDL window and loop, with the title bar on top,
 # end to end on a virtual display:
 #
-#   tests/e2e/sdl_host_e2e.sh <example host> <background colour of its scene>
+#   tests/e2e/sdl_host_e2e.sh <example host> <background colour of its scene> [pauses]
 #
 # (the SDL_Renderer example, or the OpenGL one on Mesa's software renderer).
 # The host prints what reaches it ("chosen <item>", "click x y", "close
@@ -12,7 +12,8 @@
 # (the host does not see that press), then by keys (Alt+S, S). With a menu
 # open, a click on the scene closes it and reaches the host; a drag on the
 # caption moves the window; the maximise button maximises and restores it;
-# the close button raises the host's event, which
+# a host that pauses (the third argument) sleeps in the library's wait with
+# the bar idle, using no CPU; the close button raises the host's event, which
 # here ends the program with status 0. With VOSTREL_E2E_KEEP=<dir> the
 # screenshots are kept there.
 set -euo pipefail
@@ -24,6 +25,7 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 host=$(realpath "${1:?usage: sdl_host_e2e.sh <host> <scene colour>}")
 scene=${2:?usage: sdl_host_e2e.sh <host> <scene colour>}
+pauses=${3:-}
 [ -x "$host" ] || { echo "FAIL: no program at $host" >&2; exit 1; }
 name=$(basename "$host")
 export LIBGL_ALWAYS_SOFTWARE=1
@@ -46,7 +48,7 @@ scene_shows() {
         awk '$1 + 0 > n {n = $1 + 0; c = $NF} END {print c}')
     [ "$common" = "$scene" ]
 }
-check "below the bar the host's scene shows (most common colour $common)" wait_for 10 scene_shows
+check "below the bar the host's scene ($scene) is the most common colour" wait_for 10 scene_shows
 band=$(pixels "$tmp/$name-start.png" 300,40)
 # The band is translucent: each channel of the scene's darkened, not black.
 blended() {
@@ -73,6 +75,17 @@ check "Alt+S opens the menu from the keyboard" panel_open
 keys s
 check "S chooses Slower in the open panel" hears "chosen itmSlower"
 check "… and the host hears neither key as a click" [ "$(grep -c '^click' "$tmp/stdout")" -eq 0 ]
+
+if [ -n "$pauses" ]; then
+    keys alt+s p
+    check "Alt+S, P pauses the scene" hears "chosen itmPause"
+    ticks() { awk '{print $14 + $15}' "/proc/$pid/stat"; }
+    t0=$(ticks)
+    sleep 3
+    t1=$(ticks)
+    check "paused, with the bar idle, the host sleeps: $((t1 - t0)) ticks of CPU in 3 s" [ $((t1 - t0)) -eq 0 ]
+    keys alt+s p
+fi
 
 click_at 80 48
 check "the menu opens again" panel_open
