@@ -53,6 +53,10 @@ SDL_HitTestResult TSdlHitTest::Answer(SDL_Window* window, int x, int y) {
     if (SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) return SDL_HITTEST_NORMAL;
     const double k = fUnitsPerLogical();
     const TFrameHit hit = TFormDriver::FrameHitAt(fForm, {float(x / k), float(y / k)});
+    if (hit == TFrameHit::Normal && fNext) {
+        const SDL_Point p{x, y};
+        return fNext(window, &p, fNextData);
+    }
     if (hit != TFrameHit::Drag) return Translate(hit);
     const int64_t now = fPlatform.Clock().NowMicros();
     const auto near = [&](int a, int b) { return std::abs(a - b) / k <= fPlatform.DoubleClickDistance(); };

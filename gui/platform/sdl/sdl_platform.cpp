@@ -21,6 +21,7 @@
 #include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/internal/sdl_display_fd.h"
 #include "gui/platform/sdl/internal/sdl_hit_test.h"
+#include "gui/platform/sdl/internal/sdl_input.h"
 #include "gui/platform/sdl/internal/sdl_keys.h"
 #include "gui/platform/sdl/internal/sdl_surface.h"
 #include "gui/platform/sdl/internal/sdl_window.h"
@@ -32,36 +33,6 @@ namespace {
 
 // Taken during static initialisation, before main and before any window.
 const auto kProcessStart = std::chrono::steady_clock::now();
-
-TShiftState ShiftState(uint32_t buttons) {
-    TShiftState s = ShiftFromSdlMods(static_cast<Uint16>(SDL_GetModState()));
-    if (buttons & SDL_BUTTON_LMASK) s = s | TShiftState::ssLeft;
-    if (buttons & SDL_BUTTON_RMASK) s = s | TShiftState::ssRight;
-    if (buttons & SDL_BUTTON_MMASK) s = s | TShiftState::ssMiddle;
-    return s;
-}
-
-std::optional<TMouseButton> MouseButton(uint8_t sdlButton) {
-    switch (sdlButton) {
-        case SDL_BUTTON_LEFT: return TMouseButton::mbLeft;
-        case SDL_BUTTON_RIGHT: return TMouseButton::mbRight;
-        case SDL_BUTTON_MIDDLE: return TMouseButton::mbMiddle;
-        default: return std::nullopt;
-    }
-}
-
-SDL_SystemCursor SystemCursorFor(TCursor cursor) {
-    switch (cursor) {
-        case crIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
-        case crHandPoint: return SDL_SYSTEM_CURSOR_HAND;
-        case crSizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
-        case crSizeNS: return SDL_SYSTEM_CURSOR_SIZENS;
-        case crSizeWE: return SDL_SYSTEM_CURSOR_SIZEWE;
-        case crSizeNWSE: return SDL_SYSTEM_CURSOR_SIZENWSE;
-        case crSizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
-        default: return SDL_SYSTEM_CURSOR_ARROW;
-    }
-}
 
 // SDL turns SIGINT and SIGTERM into a quit event: the windows close and
 // the program ends cleanly, a chooser it started ended and reaped. A hang-up
@@ -255,7 +226,7 @@ void TSdlPlatform::Register(uint32_t windowId, TSdlWindow* window) { fWindows[wi
 void TSdlPlatform::Unregister(uint32_t windowId) { fWindows.erase(windowId); }
 
 SDL_Cursor* TSdlPlatform::SystemCursor(TCursor cursor) {
-    const SDL_SystemCursor id = SystemCursorFor(cursor);
+    const SDL_SystemCursor id = SdlSystemCursor(cursor);
     if (!fCursors[id]) fCursors[id] = SDL_CreateSystemCursor(id);
     return fCursors[id];
 }
@@ -310,26 +281,26 @@ void TSdlPlatform::DeliverPopupInput(TSdlWindow& w) {
     TForm& form = w.Form();
     for (const TSdlPopups::TInput& in : w.Popups().TakeInput()) {
         const TPopupPointer& p = in.pointer;
-        const auto button = MouseButton(uint8_t(p.button));
+        const auto button = SdlMouseButton(uint8_t(p.button));
         switch (p.kind) {
             case K::Enter:
             case K::Motion:
                 w.Pointer().Moved({p.x, p.y});
-                TFormDriver::MouseMove(form, p.x, p.y, ShiftState(fButtonsHeld));
+                TFormDriver::MouseMove(form, p.x, p.y, SdlShiftState(fButtonsHeld));
                 break;
             case K::Leave: w.PointerLeft(); break;
             case K::Press:
                 if (!button || InputBlocked()) break;
                 fButtonsHeld |= SDL_BUTTON(p.button);
-                TFormDriver::MouseDown(form, *button, p.x, p.y, ShiftState(fButtonsHeld));
+                TFormDriver::MouseDown(form, *button, p.x, p.y, SdlShiftState(fButtonsHeld));
                 break;
             case K::Release:
                 if (!button || InputBlocked()) break;
                 fButtonsHeld &= ~SDL_BUTTON(p.button);
-                TFormDriver::MouseUp(form, *button, p.x, p.y, ShiftState(fButtonsHeld));
+                TFormDriver::MouseUp(form, *button, p.x, p.y, SdlShiftState(fButtonsHeld));
                 break;
             case K::Wheel:
-                if (!InputBlocked()) TFormDriver::MouseWheel(form, p.x, p.y, p.steps, ShiftState(fButtonsHeld));
+                if (!InputBlocked()) TFormDriver::MouseWheel(form, p.x, p.y, p.steps, SdlShiftState(fButtonsHeld));
                 break;
             case K::Dismissed: TFormDriver::DismissPopups(form); break;
         }
@@ -492,8 +463,9 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             if (TSdlWindow* w = find(e.motion.windowID)) {
                 const TPointF p = w->EventPointer(e.motion.windowID, e.motion.x, e.motion.y);
                 w->Pointer().Moved(p);
-                w->lastGlobal = w->RecentlyMoved() ? std::optional(TSdlWindow::GlobalPointer()) : std::nullopt;
-                TFormDriver::MouseMove(w->Form(), p.X, p.Y, ShiftState(fButtonsHeld));
+                TSdlWindowPlace& place = w->Place();
+                place.lastGlobal = place.RecentlyMoved() ? std::optional(TSdlWindowPlace::GlobalPointer()) : std::nullopt;
+                TFormDriver::MouseMove(w->Form(), p.X, p.Y, SdlShiftState(fButtonsHeld));
             }
             break;
         case SDL_MOUSEBUTTONDOWN:
@@ -504,22 +476,23 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 fButtonsHeld |= SDL_BUTTON(e.button.button);
             else
                 fButtonsHeld &= ~SDL_BUTTON(e.button.button);
-            auto button = MouseButton(e.button.button);
+            auto button = SdlMouseButton(e.button.button);
             TSdlWindow* w = find(e.button.windowID);
             if (!button || !w) break;
-            const TShiftState others = ShiftState(fButtonsHeld & ~SDL_BUTTON(e.button.button));
+            const TShiftState others = SdlShiftState(fButtonsHeld & ~SDL_BUTTON(e.button.button));
             if (down) {
                 const TPointF p = ButtonPoint(*w, e.button.windowID, e.button.button, {e.button.x, e.button.y}, others);
-                TFormDriver::MouseDown(w->Form(), *button, p.X, p.Y, ShiftState(fButtonsHeld));
+                TFormDriver::MouseDown(w->Form(), *button, p.X, p.Y, SdlShiftState(fButtonsHeld));
             } else {
                 // SDL drops a motion whose window coordinates equal the last
                 // ones, which happens when the window has just followed the
                 // pointer; catch up on where it really is before the release.
                 const TPointF p = ButtonPoint(*w, e.button.windowID, e.button.button, {e.button.x, e.button.y},
-                                              others | ShiftState(SDL_BUTTON(e.button.button)));
-                if (w->RecentlyMoved() && w->lastGlobal && !(*w->lastGlobal == TSdlWindow::GlobalPointer()))
-                    TFormDriver::MouseMove(w->Form(), p.X, p.Y, ShiftState(fButtonsHeld | SDL_BUTTON(e.button.button)));
-                TFormDriver::MouseUp(w->Form(), *button, p.X, p.Y, ShiftState(fButtonsHeld));
+                                              others | SdlShiftState(SDL_BUTTON(e.button.button)));
+                const TSdlWindowPlace& place = w->Place();
+                if (place.RecentlyMoved() && place.lastGlobal && !(*place.lastGlobal == TSdlWindowPlace::GlobalPointer()))
+                    TFormDriver::MouseMove(w->Form(), p.X, p.Y, SdlShiftState(fButtonsHeld | SDL_BUTTON(e.button.button)));
+                TFormDriver::MouseUp(w->Form(), *button, p.X, p.Y, SdlShiftState(fButtonsHeld));
             }
             break;
         }
@@ -528,8 +501,8 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 int x = 0, y = 0;
                 SDL_GetMouseState(&x, &y);
                 const float steps = float(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y);
-                const TPointF p = ButtonPoint(*w, e.wheel.windowID, 0, {x, y}, ShiftState(fButtonsHeld));
-                TFormDriver::MouseWheel(w->Form(), p.X, p.Y, steps, ShiftState(fButtonsHeld));
+                const TPointF p = ButtonPoint(*w, e.wheel.windowID, 0, {x, y}, SdlShiftState(fButtonsHeld));
+                TFormDriver::MouseWheel(w->Form(), p.X, p.Y, steps, SdlShiftState(fButtonsHeld));
             }
             break;
         case SDL_KEYDOWN:
@@ -539,7 +512,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
                 const TKeyCode key = KeyFromSdl(e.key.keysym.sym);
                 if (key == vkNone) break;
                 // Auto-repeat arrives as further presses, as it should.
-                const TShiftState shift = ShiftFromSdlMods(e.key.keysym.mod) | (ShiftState(fButtonsHeld) & AnyButton);
+                const TShiftState shift = ShiftFromSdlMods(e.key.keysym.mod) | (SdlShiftState(fButtonsHeld) & AnyButton);
                 if (e.type == SDL_KEYDOWN)
                     TFormDriver::KeyDown(w->Form(), key, 0, shift);
                 else
@@ -551,7 +524,7 @@ void TSdlPlatform::Dispatch(const SDL_Event& e) {
             if (std::exchange(fDropText, false)) break;
             if (TSdlWindow* w = find(e.text.windowID)) {
                 const Uint16 mods = static_cast<Uint16>(SDL_GetModState());
-                if (!TypesNoText(mods)) TFormDriver::TextInput(w->Form(), e.text.text, ShiftState(fButtonsHeld));
+                if (!TypesNoText(mods)) TFormDriver::TextInput(w->Form(), e.text.text, SdlShiftState(fButtonsHeld));
             }
             break;
         case SDL_WINDOWEVENT: {

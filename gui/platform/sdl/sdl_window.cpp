@@ -120,6 +120,7 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
         fWindow = CreateSdlWindow(form, k);
     }
     fId = SDL_GetWindowID(fWindow);
+    fPlace.SetWindow(fWindow);
     // A window manager that honours this never makes the window too large to draw.
     SDL_SetWindowMaximumSize(fWindow, kMaxSurfaceSide, kMaxSurfaceSide);
     if (SdlOnWayland()) {
@@ -193,42 +194,11 @@ void TSdlWindow::SetCaption(const std::string& caption) {
     if (!X11SetTitle(fWindow, caption)) SDL_SetWindowTitle(fWindow, caption.c_str());
 }
 
-// Moves go through the window manager and are confirmed later. Until the
-// confirmation of the last one arrives, the place asked for is the answer:
-// otherwise a late confirmation of an earlier move would be read back, and
-// a drag that sets Left then Top would lose steps. A move the window
-// manager never confirms (it chose another place) stops counting after
-// half a second.
-bool TSdlWindow::MovePending() const { return fRequested && SDL_GetTicks64() - fRequestedAt < 500; }
+TWindowPos TSdlWindow::Position() const { return fPlace.Position(UnitsPerLogical()); }
 
-TWindowPos TSdlWindow::Position() const {
-    if (MovePending()) return fPlace.asked;
-    TWindowPos p;
-    SDL_GetWindowPosition(fWindow, &p.X, &p.Y);
-    return fPlace.Logical(p, UnitsPerLogical());
-}
+TWindowPos TSdlWindow::ScreenOrigin() const { return fPlace.ScreenOrigin(); }
 
-// X11 places windows in device pixels, as SDL reports them. A Wayland
-// client never learns where it is: the client area is then its own origin.
-TWindowPos TSdlWindow::ScreenOrigin() const {
-    if (SdlOnWayland()) return {};
-    TWindowPos p;
-    SDL_GetWindowPosition(fWindow, &p.X, &p.Y);
-    return p;
-}
-
-void TSdlWindow::SetPosition(TWindowPos pos) {
-    TWindowPos now;
-    if (MovePending())
-        now = *fRequested;
-    else
-        SDL_GetWindowPosition(fWindow, &now.X, &now.Y);
-    const TWindowPos units = fPlace.Ask(pos, UnitsPerLogical(), now);
-    fRequested = units;
-    fLastRequested = units;
-    fRequestedAt = SDL_GetTicks64();
-    SDL_SetWindowPosition(fWindow, units.X, units.Y);
-}
+void TSdlWindow::SetPosition(TWindowPos pos) { fPlace.SetPosition(pos, UnitsPerLogical()); }
 
 double TSdlWindow::UnitsPerLogical() const { return fScale / SdlPixelRatio(fWindow); }
 
@@ -245,25 +215,8 @@ void TSdlWindow::SetScale(double scale) {
     fPresentAll = true;
 }
 
-bool TSdlWindow::RecentlyMoved() const { return fRequestedAt && SDL_GetTicks64() - fRequestedAt < 1000; }
-
-TWindowPos TSdlWindow::GlobalPointer() {
-    TWindowPos p;
-    SDL_GetGlobalMouseState(&p.X, &p.Y);
-    return p;
-}
-
-TPointF TSdlWindow::ClientPointer(int x, int y) const {
-    const double k = UnitsPerLogical();
-    if (!RecentlyMoved()) return {float(x / k), float(y / k)};
-    const TWindowPos g = GlobalPointer();
-    return {float((g.X - fLastRequested.X) / k), float((g.Y - fLastRequested.Y) / k)};
-}
-
 void TSdlWindow::Moved(TWindowPos pos) {
-    if (fRequested && *fRequested == pos) fRequested.reset();
-    const bool moved = fKnownPos && !(*fKnownPos == pos);
-    fKnownPos = pos;
+    const bool moved = fPlace.Moved(pos);
     fUsableBounds.reset();
     if (moved) TFormDriver::HandleMoved(fForm);
 }

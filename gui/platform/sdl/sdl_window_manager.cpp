@@ -3,21 +3,25 @@
 #include "gui/platform/sdl/internal/sdl_window_manager.h"
 
 #include "gui/form/internal/form_internal.h"
+#include "gui/platform/backend.h"
 #include "gui/platform/sdl/internal/sdl_surface.h"
 #include "gui/platform/sdl/internal/sdl_window.h"
 
 namespace vostrel {
 
-bool TSdlWindow::ShowWindowMenu(TPointF client) {
-    if (SdlOnWayland()) {
-        const double k = UnitsPerLogical();
-        return WaylandShowWindowMenu(fWindow, int(client.X * k), int(client.Y * k));
-    }
-    const TWindowPos origin = ScreenOrigin();
-    return X11ShowWindowMenu(fWindow, origin.X + int(client.X * Scale()), origin.Y + int(client.Y * Scale()));
+bool SdlShowWindowMenu(SDL_Window* window, const IWindowHandle& handle, double unitsPerLogical, TPointF client) {
+    if (SdlOnWayland())
+        return WaylandShowWindowMenu(window, int(client.X * unitsPerLogical), int(client.Y * unitsPerLogical));
+    const TWindowPos origin = handle.ScreenOrigin();
+    const double scale = handle.Scale();
+    return X11ShowWindowMenu(window, origin.X + int(client.X * scale), origin.Y + int(client.Y * scale));
 }
 
-bool TSdlWindow::Lower() { return !SdlOnWayland() && X11LowerWindow(fWindow); }
+bool SdlLowerWindow(SDL_Window* window) { return !SdlOnWayland() && X11LowerWindow(window); }
+
+bool TSdlWindow::ShowWindowMenu(TPointF client) { return SdlShowWindowMenu(fWindow, *this, UnitsPerLogical(), client); }
+
+bool TSdlWindow::Lower() { return SdlLowerWindow(fWindow); }
 
 bool TSdlWindow::BeginTouchMove() { return SdlOnWayland() && WaylandBeginTouchMove(fWindow); }
 

@@ -29,6 +29,11 @@ public:
     bool Install(SDL_Window* window);
     /// SDL's question: what a left press at (x, y), in SDL's window units, does.
     SDL_HitTestResult Answer(SDL_Window* window, int x, int y);
+    /// Where the form answers Normal, asks this one (a host's own hit test).
+    void ChainTo(SDL_HitTest next, void* data) {
+        fNext = next;
+        fNextData = data;
+    }
 
 private:
     TForm& fForm;
@@ -39,6 +44,8 @@ private:
         int x, y;
     };
     std::optional<TPress> fLastDrag;
+    SDL_HitTest fNext = nullptr;
+    void* fNextData = nullptr;
 };
 
 /// A press the window manager took for a move, at client (x, y) in SDL's

@@ -11,6 +11,7 @@
 #include "gui/platform/sdl/sdl_platform.h"
 #include "gui/platform/sdl/internal/sdl_popups.h"
 #include "gui/platform/sdl/internal/sdl_texture_surface.h"
+#include "gui/platform/sdl/internal/sdl_window_place.h"
 #include "gui/platform/window_scale.h"
 
 typedef struct _cairo_surface cairo_surface_t;
@@ -92,20 +93,10 @@ public:
     /// The window manager reports the window's new size (SDL's units).
     void Resized(int width, int height);
     /// The pointer in logical client coordinates for an event reported at
-    /// (x, y) in SDL's units. Shortly after the program moved the window (a
-    /// drag), the event's own coordinates may be relative to where the
-    /// window was; the pointer's place on the screen less the place asked
-    /// for is then the right answer.
-    TPointF ClientPointer(int x, int y) const;
-    /// Whether the program moved the window a moment ago.
-    bool RecentlyMoved() const;
-    /// The last place asked for, in SDL's units.
-    TWindowPos fLastRequested{};
-    /// The pointer's place on the screen when the form last heard of it
-    /// during a drag, for catching up on motion SDL did not report.
-    std::optional<TWindowPos> lastGlobal;
-    /// The pointer's place on the screen, in SDL's units.
-    static TWindowPos GlobalPointer();
+    /// (x, y) in SDL's units (TSdlWindowPlace::ClientPointer).
+    TPointF ClientPointer(int x, int y) const { return fPlace.ClientPointer(x, y, UnitsPerLogical()); }
+    /// Where the window is and was asked to go.
+    TSdlWindowPlace& Place() { return fPlace; }
     /// What the form was last told of the pointer's place (pointer_place.h).
     TPointerPlace& Pointer() { return fPointer; }
     /// Draws the form's damage into the window surface and presents it
@@ -124,8 +115,6 @@ private:
     bool BindTexture();
     /// Sends the size limits SDL keeps to the window system again.
     void ResendSizeLimits();
-    /// A move asked for recently and not yet confirmed.
-    bool MovePending() const;
     /// False while the window is larger than a surface may be.
     bool SizeWithinLimit();
     void ReleaseSurface();
@@ -135,11 +124,7 @@ private:
     SDL_Window* fWindow = nullptr;
     std::unique_ptr<TSdlHitTest> fHitTest;
     double fScale = 1;
-    /// A move asked for and not yet confirmed (SDL's units), and when it was
-    /// asked for; and the last place asked for, logical and in SDL's units.
-    std::optional<TWindowPos> fRequested;
-    TWindowPlace fPlace;
-    uint64_t fRequestedAt = 0;
+    TSdlWindowPlace fPlace;
     uint32_t fId = 0;
     bool fShown = false;
     bool fPresentAll = false;
@@ -163,8 +148,6 @@ private:
     TPointerPlace fPointer;
     std::unique_ptr<TSdlPopups> fPopups;
     bool fLeavePending = false;
-    /// Where the window manager last said the window is, once it said.
-    std::optional<TWindowPos> fKnownPos;
     /// Wayland: what notes the input serials the window menu names.
     std::shared_ptr<void> fInputSerials;
     /// The usable area of the window's display, in SDL's units, once read.

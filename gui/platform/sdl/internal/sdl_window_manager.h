@@ -5,10 +5,20 @@
 #include <cstdint>
 #include <memory>
 
+#include "gui/core/geometry.h"
+
 struct SDL_Window;
 struct wl_display;
 
 namespace vostrel {
+
+class IWindowHandle;
+
+/// The desktop's window menu for a window at a client point (logical
+/// pixels), on X11 or Wayland; handle is the form's side of the window.
+bool SdlShowWindowMenu(SDL_Window* window, const IWindowHandle& handle, double unitsPerLogical, TPointF client);
+/// Puts the window below the others where the window system can (X11).
+bool SdlLowerWindow(SDL_Window* window);
 
 /// X11: the window manager's window menu at a place on the screen (device
 /// pixels), through _GTK_SHOW_WINDOW_MENU, where the manager lists that in
