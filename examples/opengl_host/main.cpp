@@ -79,6 +79,8 @@ int main() {
         TSdlHost host(window);
         TApplication application(host);
         UseTitleBar(application);
+        // The library's dark look: light text on the bar's dark band.
+        application.StyleManager().SetStyleFromResource("themes/dark.style");
         auto* form = new TForm(&application);
         application.SetMainForm(form);
         TTitleBar* bar = TTitleBar::Create(form);
