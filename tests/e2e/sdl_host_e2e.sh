@@ -58,8 +58,8 @@ blended() {
         exit (x[1] + x[2] + x[3] > 0) ? 0 : 1 }'
 }
 check "the bar's band is drawn over the scene, blending it ($band over $scene)" blended
-check "the caption has text drawn" \
-    [ "$(convert "$tmp/$name-start.png" -crop 200x24+$((width / 2 - 100))+4 +repage -format '%k' info:)" -gt 2 ]
+caption_max=$(convert "$tmp/$name-start.png" -crop 200x24+$((width / 2 - 100))+4 -colorspace Gray -format '%[fx:int(255*maxima)]' info:)
+check "the caption is drawn light on the dark band (brightest grey $caption_max)" [ "$caption_max" -gt 180 ]
 
 click_at 80 48
 check "a click on the menu's label opens its panel" panel_open
