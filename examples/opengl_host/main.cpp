@@ -13,6 +13,9 @@
 #include "titlebar/menu_builder.h"
 #include "titlebar/title_bar.h"
 #include "titlebar/use_title_bar.h"
+#ifdef VOSTREL_HAVE_ATK
+#include "gui/platform/atk/accessibility.h"  // screen readers, when they listen
+#endif
 
 using namespace vostrel;
 
@@ -107,6 +110,9 @@ int main() {
             running = false;
         };
         form->Show();
+#ifdef VOSTREL_HAVE_ATK
+        TAccessibility accessibility(application);
+#endif
 
         THostGlTexture overlay;
         if (!overlay.Ready()) {

@@ -15,6 +15,9 @@
 #include "titlebar/menu_builder.h"
 #include "titlebar/title_bar.h"
 #include "titlebar/use_title_bar.h"
+#ifdef VOSTREL_HAVE_ATK
+#include "gui/platform/atk/accessibility.h"  // screen readers, when they listen
+#endif
 
 using namespace vostrel;
 
@@ -103,6 +106,9 @@ int main() {
             running = false;
         };
         form->Show();
+#ifdef VOSTREL_HAVE_ATK
+        TAccessibility accessibility(application);
+#endif
 
         THostTexture overlay(renderer);
         Uint64 last = SDL_GetPerformanceCounter();
