@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "gui/core/internal/startup_timeline.h"
+
 namespace vostrel {
 
 namespace {
@@ -28,6 +30,7 @@ std::optional<std::string> NoFontMessage(const std::string& family) {
 
 bool FontsUsable(const std::string& family) {
     static const bool usable = [&family] {
+        const TStartupSpan span("fontconfig-init");
         const std::optional<std::string> message = NoFontMessage(family);
         if (message) std::fprintf(stderr, "vostrel: %s\n", message->c_str());
         return !message;
