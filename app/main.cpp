@@ -13,6 +13,7 @@
 #include "gui/core/internal/startup_timeline.h"
 #include "gui/form/application.h"
 #include "gui/loader/class_registry.h"
+#include "gui/paint/font_check.h"
 #include "gui/platform/sdl/first_frame_report.h"
 #include "gui/platform/sdl/sdl_platform.h"
 #include "program_identity.h"
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         return answer->ExitStatus;
     }
     StartupStamp("main");
+    // Fontconfig's load overlaps opening the display and building the window.
+    LoadFontsInBackground();
     TFirstFrameReport report;
     try {
         RegisterProgramClasses();
