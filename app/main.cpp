@@ -10,8 +10,10 @@
 #include "app/command_line.h"
 #include "app/main_form.h"
 #include "app/program_classes.h"
+#include "gui/core/internal/startup_timeline.h"
 #include "gui/form/application.h"
 #include "gui/loader/class_registry.h"
+#include "gui/paint/font_check.h"
 #include "gui/platform/sdl/first_frame_report.h"
 #include "gui/platform/sdl/sdl_platform.h"
 #include "program_identity.h"
@@ -29,10 +31,15 @@ int main(int argc, char** argv) {
         std::fputs(answer->Err.c_str(), stderr);
         return answer->ExitStatus;
     }
+    StartupStamp("main");
+    // Fontconfig's load overlaps opening the display and building the window.
+    LoadFontsInBackground();
     TFirstFrameReport report;
     try {
         RegisterProgramClasses();
+        StartupStamp("classes-registered");
         TSdlPlatform platform(report.Display(), VOSTREL_APP_ID);
+        StartupStamp("sdl-ready");
         report.Attach(platform);
         TApplication application(platform);
         application.SetTitle("Vostrel");
@@ -40,6 +47,7 @@ int main(int argc, char** argv) {
         TfrmMain* frmMain = nullptr;
         application.Initialize();
         application.CreateForm(frmMain);
+        StartupStamp("main-form-made");
 #ifdef VOSTREL_HAVE_ATK
         // Costs nothing until an assistive technology listens.
         TAccessibility accessibility(application);

@@ -33,6 +33,13 @@ static long long RealtimeMicros() {
     return t.tv_sec * 1000000LL + t.tv_nsec / 1000;
 }
 
+// The same stamps as the program's start-up timeline (startup_timeline.h),
+// for the parts the two have in common.
+static std::string gStamps;
+static void Stamp(const char* what) {
+    gStamps += std::string("startup-stamp=") + what + "@" + std::to_string(RealtimeMicros()) + "\n";
+}
+
 static void Text(cairo_t* cr, const char* text, double x, double y, double w, double h, double size) {
     const TPangoLayout ownedLayout(pango_cairo_create_layout(cr));
     const TPangoFontDescription ownedFont(pango_font_description_new());
@@ -49,15 +56,19 @@ static void Text(cairo_t* cr, const char* text, double x, double y, double w, do
 }
 
 int main() {
+    Stamp("main");
     // The window surface as the program gets it: SDL's own framebuffer with
     // no OpenGL behind it, except on Wayland, where SDL 2 has only the
     // emulated one (gui/platform/sdl/sdl_surface.cpp).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
+    Stamp("sdl-ready");
     const char* driver = SDL_GetCurrentVideoDriver();
     if (driver && std::string(driver) == "wayland") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "opengles2");
     SDL_Window* window = SDL_CreateWindow("Form1", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 860, 385,
                                           SDL_WINDOW_BORDERLESS);
+    // Made shown: on X11 SDL returns once it is mapped.
+    Stamp("window-mapped");
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!surface) {
         std::fprintf(stderr, "bare_window: no window surface: %s\n", SDL_GetError());
@@ -78,9 +89,11 @@ int main() {
     cairo_set_source_rgb(cr, 1, 1, 1);
     const char* labels[] = {"文件", "编辑", "帮助"};
     for (int i = 0; i < 3; ++i) Text(cr, labels[i], 64 + 50 * i, 32, 50, 32, 12);
+    Stamp("drawn");
     cairo_surface_flush(target);
     SDL_UpdateWindowSurface(window);
-    std::printf("first-frame-at-us=%lld\nresident-kib=%ld\n", RealtimeMicros(), ResidentKiB());
+    Stamp("first-frame");
+    std::printf("first-frame-at-us=%lld\nresident-kib=%ld\n%s", RealtimeMicros(), ResidentKiB(), gStamps.c_str());
     std::fflush(stdout);
     // BARE_WINDOW_LINGER_MS: stay up that long, answering events, before ending.
     if (const char* linger = std::getenv("BARE_WINDOW_LINGER_MS")) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 #include "gui/core/fmx_object.h"
+#include "gui/core/internal/startup_timeline.h"
 #include "gui/core/resource_store.h"
 
 namespace vostrel {
@@ -173,6 +174,7 @@ private:
 }  // namespace
 
 LayoutDocument ParseLayoutDocument(std::string_view text, std::string_view resourceName) {
+    const TStartupSpan span("layout-parse");
     ParseResult parsed = ParseLayoutText(text, resourceName);
     if (!parsed.ok()) throw ELayoutError(parsed.error);
     const LayoutDocument& doc = *parsed.document;
@@ -186,6 +188,7 @@ LayoutDocument ParseLayoutDocument(std::string_view text, std::string_view resou
 
 void LoadLayout(TComponent& root, const std::string& rootClass, std::string_view resourceName,
                 const TResourceStore& resources, const TClassRegistry& registry, const TLayoutCheck& check) {
+    const TStartupSpan span("layout-load");
     const TNestedLoad nesting(resourceName);
     std::optional<std::string_view> text = resources.Find(resourceName);
     if (!text) throw ELayoutError(ParseError{std::string(resourceName), 0, 0, "Resource " + rootClass + " not found"});

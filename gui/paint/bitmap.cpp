@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "gui/core/internal/startup_timeline.h"
 #include "gui/paint/cairo_ptr.h"
 
 namespace vostrel {
@@ -64,6 +65,7 @@ std::optional<std::pair<uint32_t, uint32_t>> PngHeaderSize(std::string_view png)
 }
 
 void TDrawing::Decode() {
+    const TStartupSpan span("picture-decode");
     decoded = true;
     PngReader reader{png};
     TCairoSurface s(cairo_image_surface_create_from_png_stream(ReadChunk, &reader));

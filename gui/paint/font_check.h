@@ -16,6 +16,17 @@ namespace vostrel {
 /// is at least one (fontconfig then falls back to it for any family).
 std::optional<std::string> NoFontMessage(const std::string& family);
 
+/// Starts loading fontconfig's configuration and font list on a thread of
+/// its own, so that it overlaps what a program does before its first text
+/// (opening the display, building its window). Only the first call does
+/// anything.
+void LoadFontsInBackground();
+
+/// Waits for the load LoadFontsInBackground started, if any; from then on
+/// none starts. What asks fontconfig calls it first: two loads at once
+/// would each do the whole work.
+void WaitForFontsLoaded();
+
 /// Whether any font can be used, asked of fontconfig the first time only;
 /// that time, a NoFontMessage goes to standard error.
 bool FontsUsable(const std::string& family);

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "gui/paint/font_check.h"
+
 namespace vostrel {
 
 namespace {
@@ -22,6 +24,7 @@ std::map<std::string, TGlyphDrawer, TNoCase>& Fallbacks() {
 bool LookUpFamily(const std::string& family) {
     // The family as a pattern of its own, not parsed as a font name: a
     // name may hold characters (':', '-') that a font name gives a meaning.
+    WaitForFontsLoaded();
     FcPattern* pattern = FcPatternCreate();
     if (!pattern) return false;
     FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));

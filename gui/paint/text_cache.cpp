@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <unordered_map>
 
+#include "gui/core/internal/startup_timeline.h"
 #include "gui/core/strings.h"
 #include "gui/paint/pango_ptr.h"
 #include "gui/paint/font_check.h"
@@ -95,6 +96,7 @@ PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& fon
     if (!FontsUsable(font.Family)) return nullptr;
     TTextCache& cache = TextCache();
     if (!cache.context) {
+        const TStartupSpan span("pango-context");
         cache.context = pango_font_map_create_context(pango_cairo_font_map_get_default());
         pango_context_set_base_dir(cache.context, BaseDir(cache.direction));
     }
@@ -119,6 +121,7 @@ PangoLayout* CachedLayout(cairo_t* cr, const std::string& text, const TFont& fon
     const std::string bounded = bound ? BoundForShaping(text).text : std::string();
     const std::string& shaped = bound ? bounded : text;
     if (bound) underlineAt = -1;  // its offset may no longer fall on its character
+    StartupStamp("first-text-layout");
     TPangoLayout layout(pango_layout_new(cache.context));
     PangoLayout* l = layout.get();
     pango_layout_set_font_description(l, FontDescription(font, fontKey));

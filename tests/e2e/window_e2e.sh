@@ -28,6 +28,14 @@ first_frame() {  # first_frame <label> <out.png> [env args]
     check "screenshot mode $label writes an 860x385 PNG" [ "$([ -s "$out" ] && png_size "$out")" = 860x385 ]
     [ -s "$out" ] && check "the screenshot $label is not all one colour" varied "$out"
     sed -n "s/^first-frame-ms=/     first frame $label after (ms): /p" "$tmp/stdout"
+    # The start-up timeline: each stamp once, in the order start-up reaches them.
+    local order
+    order=$(sed -n 's/^startup-stamp=\([a-z-]*\)@[0-9]*$/\1/p' "$tmp/stdout" |
+        grep -xE 'main|sdl-ready|main-form-made|window-created|window-mapped|first-frame' | paste -sd' ')
+    check "screenshot mode $label prints the start-up stamps in order (got '$order')" \
+        [ "$order" = "main sdl-ready main-form-made window-created window-mapped first-frame" ]
+    check "screenshot mode $label stamps come in time order" \
+        awk -F@ '/^startup-stamp=/ { if ($2 < last) exit 1; last = $2 }' "$tmp/stdout"
 }
 first_frame "on the display" "$tmp/first.png"
 first_frame "without a display" "$tmp/first-headless.png" -u DISPLAY
@@ -107,5 +115,6 @@ wait_for 5 geometry_is 860x385 || true
 # --- Closing it as a taskbar does ends the program normally.
 "$wm_request" close "$id"
 check_ends_cleanly "closing the window"
+check "a run not asked for figures prints no start-up timeline" [ -z "$(grep '^startup-' "$tmp/stdout")" ]
 
 finish "window"

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "gui/core/internal/startup_timeline.h"
 #include "gui/core/timer.h"
 #include "gui/form/form.h"
 
@@ -62,14 +63,15 @@ void TFirstFrameReport::Attach(TSdlPlatform& platform) {
 // The figures are taken when the frame is on screen, before the screenshot
 // is written.
 void TFirstFrameReport::Presented(int64_t microsSinceStart) {
+    StartupStamp("first-frame");
     fPresentedAtMicros = RealtimeMicros();
     fPresentedMs = microsSinceStart / 1000;
     fResidentKiB = ResidentKiB();
 }
 
 void TFirstFrameReport::Done(TForm& form, bool written) {
-    std::printf("first-frame-ms=%lld\nfirst-frame-at-us=%lld\nresident-kib=%ld\n", fPresentedMs,
-                fPresentedAtMicros, fResidentKiB);
+    std::printf("first-frame-ms=%lld\nfirst-frame-at-us=%lld\nresident-kib=%ld\n%s", fPresentedMs,
+                fPresentedAtMicros, fResidentKiB, TakeStartupTimeline().c_str());
     std::fflush(stdout);
     if (!written) fFailed = true;
     const char* linger = std::getenv("VOSTREL_SCREENSHOT_LINGER_MS");

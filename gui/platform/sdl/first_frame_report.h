@@ -13,7 +13,9 @@ namespace vostrel {
 /// draws offscreen. VOSTREL_REPORT_FIRST_FRAME=1 does the same without
 /// writing a picture. With `VOSTREL_SCREENSHOT_LINGER_MS=<ms>` as well, the
 /// window stays that long after the first frame before it closes (so that
-/// the CPU used meanwhile can be measured).
+/// the CPU used meanwhile can be measured). Either variable also prints the
+/// start-up timeline (`startup-stamp=` and `startup-total=` lines, see
+/// docs/ARCHITECTURE.md, Start-up).
 class TFirstFrameReport {
 public:
     /// Reads the environment.

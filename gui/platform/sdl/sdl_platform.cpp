@@ -193,15 +193,19 @@ std::unique_ptr<IWindowHandle> TSdlPlatform::CreateWindowFor(TForm& form) {
     }
     // Presses are placed where X says they happened (ButtonPoint).
     X11ReportButtons(window->Native());
-    // The portal answers later, through the loop; until then XSETTINGS' word stands.
-    if (first && !fPortal) {
-        fPortal = std::make_unique<TSettingsPortal>([this](const TDesktopSettings& s) {
-            fPortalSettings = s;
-            PublishDesktopSettings();
-        });
-        if (IEventSource* source = fPortal->Source()) AddEventSource(*source);
-    }
     return window;
+}
+
+// The portal answers later, through the loop; until then XSETTINGS' word
+// stands. It is asked once the first frame is up, which does not wait for
+// its answer: the connection to the session bus is no part of that frame.
+void TSdlPlatform::StartSettingsPortal() {
+    if (fPortal) return;
+    fPortal = std::make_unique<TSettingsPortal>([this](const TDesktopSettings& s) {
+        fPortalSettings = s;
+        PublishDesktopSettings();
+    });
+    if (IEventSource* source = fPortal->Source()) AddEventSource(*source);
 }
 
 void TSdlPlatform::ReadDesktopSettings(SDL_Window* window) {
@@ -247,6 +251,7 @@ void TSdlPlatform::PaintDamaged() {
         if (!fFirstFrameSeen) {
             fFirstFrameSeen = true;
             if (fFirstFrameDone) FirstFramePresented(*w);
+            StartSettingsPortal();
         }
         w->SetIconOnce();
     }

@@ -117,6 +117,7 @@ private:
     /// with the settings portal's, published to the application.
     void ReadDesktopSettings(SDL_Window* window);
     void PublishDesktopSettings();
+    void StartSettingsPortal();
     /// The desktop's scale, read through the first window asked about.
     double DesktopScale(SDL_Window* window);
     void Dispatch(const SDL_Event& e);

@@ -8,6 +8,7 @@
 
 #include "gui/form/internal/form_internal.h"
 #include "gui/form/internal/form_painter.h"
+#include "gui/core/internal/startup_timeline.h"
 #include "gui/core/resource_store.h"
 #include "gui/paint/bitmap.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
@@ -137,6 +138,7 @@ TSdlWindow::TSdlWindow(TForm& form, TSdlPlatform& platform)
     // Resize zones and drags go to the window manager (sdl_hit_test.h).
     fHitTest = std::make_unique<TSdlHitTest>(form, platform, [this] { return UnitsPerLogical(); });
     fHitTest->Install(fWindow);
+    StartupStamp("window-created");
 }
 
 TSdlWindow::~TSdlWindow() {
@@ -167,7 +169,10 @@ void TSdlWindow::SetIconOnce() {
 }
 
 void TSdlWindow::Show() {
+    StartupStamp("window-show");
     SDL_ShowWindow(fWindow);
+    // On X11, SDL returns once the window is mapped.
+    StartupStamp("window-mapped");
     // SDL's Wayland driver sends size limits only to a toplevel, which it
     // makes on showing the window (and drops on hiding it): the limits set
     // while it was hidden go now.
@@ -401,6 +406,7 @@ bool TSdlWindow::BindTexture() {
 
 bool TSdlWindow::Paint(int64_t nowMicros) {
     if (!fShown || (!TFormDriver::HasDamage(fForm) && !fPresentAll)) return false;
+    const TStartupSpan span("paint");
     if (!BindSurface()) return false;
     // Before painting: a new surface is the client size the form lays out
     // for (the window manager may have resized the window meanwhile), then
