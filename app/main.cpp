@@ -32,14 +32,17 @@ int main(int argc, char** argv) {
         return answer->ExitStatus;
     }
     StartupStamp("main");
-    // Fontconfig's load overlaps opening the display and building the window.
-    LoadFontsInBackground();
     TFirstFrameReport report;
     try {
         RegisterProgramClasses();
         StartupStamp("classes-registered");
         TSdlPlatform platform(report.Display(), VOSTREL_APP_ID);
         StartupStamp("sdl-ready");
+        // Fontconfig's load overlaps building the window. Not earlier: SDL's
+        // start may fork (libdbus launching a session bus where none runs),
+        // and a fork while another thread holds a lock can leave the child
+        // stuck before its exec, and SDL waiting on it for good.
+        LoadFontsInBackground();
         report.Attach(platform);
         TApplication application(platform);
         application.SetTitle("Vostrel");

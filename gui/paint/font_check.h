@@ -18,8 +18,9 @@ std::optional<std::string> NoFontMessage(const std::string& family);
 
 /// Starts loading fontconfig's configuration and font list on a thread of
 /// its own, so that it overlaps what a program does before its first text
-/// (opening the display, building its window). Only the first call does
-/// anything.
+/// (building its window). Call it once the display is open: opening it may
+/// fork (libdbus launching a session bus), which is unsafe while another
+/// thread runs. Only the first call does anything.
 void LoadFontsInBackground();
 
 /// Waits for the load LoadFontsInBackground started, if any; from then on
