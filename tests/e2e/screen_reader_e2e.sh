@@ -55,15 +55,16 @@ sleep 1
 # What Orca said from byte $1 of its log on, one utterance a line.
 said_since() { tail -c +"$(($1 + 1))" "$log" | sed -n "s/^.*SPEECH OUTPUT: '\(.*\)'.*$/\1/p"; }
 mark() { stat -c %s "$log"; }
-# heard <from> <expected words> <description>: waits up to 5 s for Orca to
-# say the words since byte <from> of its log. Words starting with ^ are a
+# heard <from> <expected words> <description>: waits up to 10 s for Orca to
+# say the words since byte <from> of its log (on a loaded machine it has
+# been seen to lag by more than 5). Words starting with ^ are a
 # whole utterance's pattern (a single character is found in too many words).
 heard() {
     local from=$1 words=$2 what=$3
     spoke() {
         if [[ $words == ^* ]]; then said_since "$from" | grep -qE -- "$words'"; else said_since "$from" | grep -qF -- "$words"; fi
     }
-    if wait_for 5 spoke; then
+    if wait_for 10 spoke; then
         echo "ok   $what: Orca says \"$words\""
     else
         echo "FAIL $what: Orca does not say \"$words\"; it said:" >&2
