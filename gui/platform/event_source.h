@@ -28,4 +28,25 @@ public:
     virtual void Dispatch(std::span<const TPollFd> fds) = 0;
 };
 
+/// One wait over the sources, as an event loop makes it: Prepare asks each
+/// for its descriptors and time limit, the loop may add descriptors of its
+/// own after theirs, Poll waits, and Dispatch hands each source its own.
+class TSourceWait {
+public:
+    /// Asks the sources, lowering timeoutMs as they need. A copy of the
+    /// list is kept, as a source may be removed while they are dispatched.
+    void Prepare(const std::vector<IEventSource*>& sources, int& timeoutMs);
+    /// The descriptors to wait on: the sources', then any the loop appends.
+    std::vector<TPollFd>& Fds() { return fFds; }
+    /// Waits on Fds() for up to timeoutMs (-1: no limit).
+    void Poll(int timeoutMs);
+    /// Hands each source what happened on its descriptors.
+    void Dispatch();
+
+private:
+    std::vector<IEventSource*> fSources;
+    std::vector<TPollFd> fFds;
+    std::vector<size_t> fFirsts;  // where each source's descriptors start, then the end
+};
+
 }  // namespace vostrel

@@ -1,7 +1,6 @@
 #include "gui/platform/sdl/sdl_host.h"
 
 #include <cairo.h>
-#include <poll.h>
 
 #include <algorithm>
 #include <climits>
@@ -199,19 +198,10 @@ bool TSdlHost::WindowEvent(const SDL_Event& e) {
 // The sources are served without waiting: the host's wait is SDL's.
 void TSdlHost::ServeSources() {
     if (EventSources().empty()) return;
-    const std::vector<IEventSource*> sources = EventSources();
-    std::vector<size_t> firsts;
-    fPollFds.clear();
     int timeoutMs = -1;
-    for (IEventSource* source : sources) {
-        firsts.push_back(fPollFds.size());
-        source->Prepare(fPollFds, timeoutMs);
-    }
-    firsts.push_back(fPollFds.size());
-    static_assert(sizeof(TPollFd) == sizeof(pollfd));
-    ::poll(reinterpret_cast<pollfd*>(fPollFds.data()), nfds_t(fPollFds.size()), 0);
-    for (size_t i = 0; i < sources.size(); ++i)
-        sources[i]->Dispatch(std::span(fPollFds).subspan(firsts[i], firsts[i + 1] - firsts[i]));
+    fSourceWait.Prepare(EventSources(), timeoutMs);
+    fSourceWait.Poll(0);
+    fSourceWait.Dispatch();
 }
 
 // What TApplication's pass does after input: due timers, then the pass's

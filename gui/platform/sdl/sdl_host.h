@@ -135,7 +135,7 @@ private:
     bool fReshow = false;
     SDL_HitTest fHostHitTest = nullptr;
     void* fHostHitTestData = nullptr;
-    std::vector<TPollFd> fPollFds;
+    TSourceWait fSourceWait;
 };
 
 }  // namespace vostrel

@@ -337,18 +337,8 @@ void TSdlPlatform::WaitForEvents(std::optional<int64_t> deadline) {
 // one poll over their descriptors and the display's, and SDL is pumped
 // instead of waited on.
 void TSdlPlatform::WaitWithSources(std::optional<int64_t> deadline) {
-    // A copy, as a source may be removed while the sources are dispatched.
-    std::vector<IEventSource*>& sources = fSourcesNow;
-    sources = EventSources();
-    fPollFds.clear();
-    std::vector<size_t>& firsts = fSourceFirsts;
-    firsts.clear();
     int timeoutMs = -1;
-    for (IEventSource* source : sources) {
-        firsts.push_back(fPollFds.size());
-        source->Prepare(fPollFds, timeoutMs);
-    }
-    firsts.push_back(fPollFds.size());
+    fSourceWait.Prepare(EventSources(), timeoutMs);
     if (deadline) {
         const int64_t left = std::max<int64_t>(0, *deadline - fClock.NowMicros());
         const int ms = int(std::min<int64_t>((left + 999) / 1000, INT_MAX));
@@ -356,7 +346,7 @@ void TSdlPlatform::WaitWithSources(std::optional<int64_t> deadline) {
     }
     std::optional<int> displayFd;
     if (!fWindows.empty()) displayFd = SdlDisplayFd(fWindows.begin()->second->Native());
-    if (displayFd) fPollFds.push_back({*displayFd, POLLIN, 0});
+    if (displayFd) fSourceWait.Fds().push_back({*displayFd, POLLIN, 0});
     // Whatever ran since the last pump (painting, a source's dispatch) may
     // have left output unflushed or read events into the display library's
     // own queue, where the descriptor no longer tells of them: pumping
@@ -365,10 +355,8 @@ void TSdlPlatform::WaitWithSources(std::optional<int64_t> deadline) {
     if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) timeoutMs = 0;
     // With no display to watch (SDL's offscreen driver) nothing can arrive
     // unannounced but a signal, which ends the poll as well.
-    static_assert(sizeof(TPollFd) == sizeof(pollfd));
-    ::poll(reinterpret_cast<pollfd*>(fPollFds.data()), nfds_t(fPollFds.size()), timeoutMs);
-    for (size_t i = 0; i < sources.size(); ++i)
-        sources[i]->Dispatch(std::span(fPollFds).subspan(firsts[i], firsts[i + 1] - firsts[i]));
+    fSourceWait.Poll(timeoutMs);
+    fSourceWait.Dispatch();
     SDL_Event e;
     while (SDL_PollEvent(&e)) Dispatch(e);
 }

@@ -158,9 +158,7 @@ private:
     TSdlClipboard fClipboard;
     TQuitSignals fQuitSignals;
     /// Kept, so that a wait allocates nothing once they have grown.
-    std::vector<TPollFd> fPollFds;
-    std::vector<size_t> fSourceFirsts;
-    std::vector<IEventSource*> fSourcesNow;
+    TSourceWait fSourceWait;
 };
 
 }  // namespace vostrel
