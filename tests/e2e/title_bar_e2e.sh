@@ -85,8 +85,10 @@ xdotool click --repeat 2 --delay 60 1
 wait_for 5 geometry_is 860x385 || true
 check "a second double-click restores it (got $(geometry))" geometry_is 860x385
 
-# --- The close button ends the program normally.
-sleep 0.5
+# --- The close button ends the program normally, once the restored window
+# has stopped moving (under load its place may come after its size).
+still() { local a; a=$(position); sleep 0.3; [ "$(position)" = "$a" ]; }
+wait_for 5 still || true
 at 844 16 0.3
 xdotool click 1
 check_ends_cleanly "the close button"
