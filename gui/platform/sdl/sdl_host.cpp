@@ -3,13 +3,11 @@
 #include <cairo.h>
 
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "gui/form/application.h"
 #include "gui/form/internal/form_internal.h"
 #include "gui/form/internal/form_painter.h"
-#include "gui/platform/raw_key.h"
 #include "gui/platform/sdl/internal/sdl_host_window.h"
 #include "gui/platform/sdl/internal/sdl_input.h"
 #include "gui/platform/sdl/internal/sdl_keys.h"
@@ -150,11 +148,7 @@ bool TSdlHost::KeyEvent(const SDL_Event& e) {
     if (e.key.windowID != fWindowId) return false;
     const bool press = e.type == SDL_KEYDOWN;
     if (HasKeySnoop()) {
-        const SDL_Keycode sym = e.key.keysym.sym;
-        const std::string text = press && sym >= 0x20 && sym < 0x7f ? std::string(1, char(sym)) : std::string();
-        TRawKey raw = RawKeyFor(KeyFromSdl(sym), press, ShiftFromSdlMods(e.key.keysym.mod), text);
-        raw.time = e.key.timestamp;
-        if (SnoopKey(raw)) {
+        if (SnoopKey(SdlRawKey(e.key))) {
             fDropText = press;
             return true;
         }
@@ -246,10 +240,7 @@ int TSdlHost::WaitTimeoutMs() const {
     if (!fHostWindow) return -1;
     int ms = -1;
     if (TApplication* app = fHostWindow->Form().Application())
-        if (const auto due = app->Timers().NextDeadline()) {
-            const int64_t left = std::max<int64_t>(0, *due - fClock.NowMicros());
-            ms = int(std::min<int64_t>((left + 999) / 1000, INT_MAX));
-        }
+        if (const auto due = app->Timers().NextDeadline()) ms = SdlWaitMs(*due - fClock.NowMicros());
     if (TFormDriver::HasDamage(fHostWindow->Form())) ms = 0;
     if (!EventSources().empty()) ms = ms < 0 ? kSourcePollMs : std::min(ms, kSourcePollMs);
     return ms;

@@ -1,5 +1,9 @@
 #include "gui/platform/sdl/internal/sdl_input.h"
 
+#include <algorithm>
+#include <climits>
+#include <string>
+
 #include "gui/platform/sdl/internal/sdl_keys.h"
 
 namespace vostrel {
@@ -32,6 +36,19 @@ SDL_SystemCursor SdlSystemCursor(TCursor cursor) {
         case crSizeNESW: return SDL_SYSTEM_CURSOR_SIZENESW;
         default: return SDL_SYSTEM_CURSOR_ARROW;
     }
+}
+
+TRawKey SdlRawKey(const SDL_KeyboardEvent& key) {
+    const bool press = key.type == SDL_KEYDOWN;
+    const SDL_Keycode sym = key.keysym.sym;
+    const std::string text = press && sym >= 0x20 && sym < 0x7f ? std::string(1, char(sym)) : std::string();
+    TRawKey raw = RawKeyFor(KeyFromSdl(sym), press, ShiftFromSdlMods(key.keysym.mod), text);
+    raw.time = key.timestamp;
+    return raw;
+}
+
+int SdlWaitMs(int64_t leftMicros) {
+    return int(std::min<int64_t>((std::max<int64_t>(0, leftMicros) + 999) / 1000, INT_MAX));
 }
 
 }  // namespace vostrel

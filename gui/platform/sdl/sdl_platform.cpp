@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -17,7 +16,6 @@
 #include <vector>
 
 #include "gui/form/internal/form_internal.h"
-#include "gui/platform/raw_key.h"
 #include "gui/platform/sdl/sdl_desktop_scale.h"
 #include "gui/platform/sdl/internal/sdl_display_fd.h"
 #include "gui/platform/sdl/internal/sdl_hit_test.h"
@@ -326,7 +324,7 @@ void TSdlPlatform::WaitForEvents(std::optional<int64_t> deadline) {
                 if (!SDL_PollEvent(&e)) return;
                 break;
             }
-            if (SDL_WaitEventTimeout(&e, int(std::min<int64_t>((left + 999) / 1000, INT_MAX)))) break;
+            if (SDL_WaitEventTimeout(&e, SdlWaitMs(left))) break;
         }
     }
     Dispatch(e);
@@ -340,8 +338,7 @@ void TSdlPlatform::WaitWithSources(std::optional<int64_t> deadline) {
     int timeoutMs = -1;
     fSourceWait.Prepare(EventSources(), timeoutMs);
     if (deadline) {
-        const int64_t left = std::max<int64_t>(0, *deadline - fClock.NowMicros());
-        const int ms = int(std::min<int64_t>((left + 999) / 1000, INT_MAX));
+        const int ms = SdlWaitMs(*deadline - fClock.NowMicros());
         timeoutMs = timeoutMs < 0 ? ms : std::min(timeoutMs, ms);
     }
     std::optional<int> displayFd;
@@ -387,12 +384,7 @@ bool TSdlPlatform::SnoopSdlKey(const SDL_Event& e) {
     if (fRawKeySeen) {
         taken = fRawKeyTaken;
     } else {
-        const bool press = e.type == SDL_KEYDOWN;
-        const SDL_Keycode sym = e.key.keysym.sym;
-        const std::string text = press && sym >= 0x20 && sym < 0x7f ? std::string(1, char(sym)) : std::string();
-        TRawKey raw = RawKeyFor(KeyFromSdl(sym), press, ShiftFromSdlMods(e.key.keysym.mod), text);
-        raw.time = e.key.timestamp;
-        taken = SnoopKey(raw);
+        taken = SnoopKey(SdlRawKey(e.key));
     }
     fRawKeySeen = false;
     fDropText = taken && e.type == SDL_KEYDOWN;
