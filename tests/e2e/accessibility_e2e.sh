@@ -26,10 +26,7 @@ own_session_bus "$@"
 
 vostrel=$(program_path "${1:-$root/build/vostrel}")
 
-status() {
-    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<$1>" >/dev/null
-}
+status() { accessibility_status "$1"; }
 # The accessibility bus's own name for the program's connection, if it registered.
 registered() {
     local address

@@ -217,6 +217,13 @@ fi
 rect() { swaymsg -t get_tree -r | jq -r '.. | objects | select(.name? == "Form1") | .rect | "\(.x) \(.y) \(.width) \(.height)"' | head -n 1; }
 shown() { [ -n "$(rect)" ]; }
 
+# Turns the session's accessibility status on or off (true or false), as a
+# screen reader starting or ending does.
+accessibility_status() {
+    gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
+        --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<$1>" >/dev/null
+}
+
 # The system's python, which has pyatspi (from Debian's packages), as
 # $python; or the test is skipped (77).
 need_pyatspi() {

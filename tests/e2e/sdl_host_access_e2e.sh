@@ -16,8 +16,7 @@ need_pyatspi
 own_session_bus "$@"
 
 host=$(program_path "${1:-$root/build/examples/vostrel-sdl-renderer-host}")
-gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
-    --method org.freedesktop.DBus.Properties.Set org.a11y.Status IsEnabled "<true>" >/dev/null
+accessibility_status true
 
 find_window() { id=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$id" ]; }
 start_program "$host"
